@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running and testing Quorinth needs.
+# The README's commands and CI both call this one script, so the list lives only here.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ make pkgconf clang-format
+  qt6-base-dev qt6-multimedia-dev libgl-dev
+  # fonts the window was drawn for (metric-compatible Arial and Arial Narrow)
+  fonts-liberation
+  # tests and benchmarks
+  googletest libgtest-dev libbenchmark-dev
+  # a real X server, screenshots and start-up timing
+  xvfb x11-utils xdotool imagemagick libx11-dev hyperfine
+  # real sound without a sound card, and the tool that makes the cues
+  pulseaudio pulseaudio-utils sox
+  # fuzzing and sanitizers
+  clang libclang-rt-14-dev
+  # packaging and its checks
+  dpkg-dev file desktop-file-utils appstream
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

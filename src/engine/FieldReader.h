@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorinth
+{
+
+// One field of a content file and the line (from 1) on which it starts.
+struct Field {
+    std::string text;
+    int line = 0;
+
+    bool operator==(const Field &) const = default;
+};
+
+// Splits a content file's text into its fields.
+// - A field ends at a comma or a line end (CR LF, lone CR or lone LF).
+// - Blanks (spaces, tabs) before a field and at the end of an unquoted field are dropped.
+// - A field in double quotes keeps everything between them, commas, blanks and line ends
+//   included; "" inside stands for one quote. After the closing quote, blanks and one comma or
+//   line end are consumed; any other text starts the next field.
+// - An empty line, or nothing between two commas (or after a final comma), is one empty field.
+//   The line end after the last field makes no field, and blanks alone at the end are ignored.
+// Throws RuntimeError naming file and the line of a quote that is never closed.
+std::vector<Field> splitFields(std::string_view text, const std::filesystem::path &file);
+
+} // namespace quorinth

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Iconv.h"
+
+#include "RuntimeError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+
+namespace quorinth
+{
+
+namespace
+{
+
+class IconvHandle
+{
+public:
+    IconvHandle(const char *from, const char *to)
+        : handle_(iconv_open(to, from))
+    {
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw RuntimeError(std::string("cannot convert text from ") + from + " to " + to +
+                               ": " + std::strerror(errno));
+    }
+    ~IconvHandle() { iconv_close(handle_); }
+    IconvHandle(const IconvHandle &) = delete;
+    IconvHandle &operator=(const IconvHandle &) = delete;
+
+    iconv_t get() const { return handle_; }
+
+private:
+    iconv_t handle_;
+};
+
+} // namespace
+
+Conversion convertWithIconv(std::string_view input, const char *from, const char *to)
+{
+    IconvHandle converter(from, to);
+    Conversion result;
+    // UTF-8 output takes at most four bytes for each input byte of the encodings used here.
+    std::string output(input.size() * 4 + 4, '\0');
+
+    char *in = const_cast<char *>(input.data());
+    std::size_t inLeft = input.size();
+    char *out = output.data();
+    std::size_t outLeft = output.size();
+    while (inLeft > 0) {
+        if (iconv(converter.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1))
+            continue;
+        if (errno == E2BIG) {
+            const std::size_t used = output.size() - outLeft;
+            output.resize(output.size() * 2);
+            out = output.data() + used;
+            outLeft = output.size() - used;
+            continue;
+        }
+        result.failedAt = input.size() - inLeft;
+        break;
+    }
+    output.resize(output.size() - outLeft);
+    result.text = std::move(output);
+    return result;
+}
+
+} // namespace quorinth

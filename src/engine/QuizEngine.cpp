@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "QuizEngine.h"
+
+#include "Checked16.h"
+#include "DeckShuffle.h"
+#include "ScoreLine.h"
+
+namespace quorinth
+{
+
+QuizEngine::QuizEngine(WindowOps &window, SoundCues &sound, RandomSource &random,
+                       std::filesystem::path contentDirectory)
+    : window_(window)
+    , sound_(sound)
+    , random_(random)
+    , contentDirectory_(std::move(contentDirectory))
+{
+}
+
+void QuizEngine::Form_Load()
+{
+    state_.CurrentItem = 1;
+    ReadNames(namesOf(OpenContentFile(kFirstNamesFile)));
+    const std::int16_t pairCount = ReadPairs(pairsOf(OpenContentFile(kFirstPairsFile)));
+    state_.Score = 0;
+    state_.ItemCount = pairCount;
+    ShuffleDeck(state_, random_);
+    showFirstClueAndScore();
+}
+
+void QuizEngine::Command1_Click(std::int16_t Index)
+{
+    const std::string caption = window_.nameCaption(Index);
+    if (caption == state_.AnswerList(state_.CurrentItem)) {
+        sound_.PlaySoundCue(kRightCue);
+        state_.Score = checkedAdd(state_.Score, 1);
+        if (state_.Score >= state_.ItemCount)
+            state_.Score = state_.ItemCount;
+        state_.CurrentItem = checkedAdd(state_.CurrentItem, 1);
+        if (state_.CurrentItem <= state_.ItemCount)
+            window_.setClueText(state_.ClueList(state_.CurrentItem));
+    } else {
+        sound_.PlaySoundCue(kWrongCue);
+        state_.Score = checkedSubtract(state_.Score, 1);
+        if (state_.Score <= 0)
+            state_.Score = 0;
+    }
+    window_.setScoreText(ScoreLine(state_.Score, state_.ItemCount));
+    if (state_.CurrentItem > state_.ItemCount)
+        GameOver();
+}
+
+void QuizEngine::Command2_Click()
+{
+    sound_.PlaySoundCue(kResetCue);
+    enableBoard();
+    ShuffleDeck(state_, random_);
+    state_.CurrentItem = 1;
+    state_.Score = 0;
+    showFirstClueAndScore();
+}
+
+void QuizEngine::Command3_Click()
+{
+    sound_.PlaySoundCue(kToggleCue);
+    // The caption names the set the click loads: "New" loads the second, anything else the first.
+    const bool toSecondSet = window_.toggleCaption() == kFirstSetCaption;
+    const std::string newCaption = toSecondSet ? kSecondSetCaption : kFirstSetCaption;
+    const std::vector<Field> names =
+        namesOf(OpenContentFile(toSecondSet ? kSecondNamesFile : kFirstNamesFile));
+    const std::vector<Pair> pairs =
+        pairsOf(OpenContentFile(toSecondSet ? kSecondPairsFile : kFirstPairsFile));
+
+    enableBoard();
+    state_.CurrentItem = 1;
+    window_.setToggleCaption(newCaption);
+    ReadNames(names);
+    const std::int16_t pairCount = ReadPairs(pairs);
+    state_.ItemCount = pairCount;
+    state_.Score = 0;
+    ShuffleDeck(state_, random_);
+    showFirstClueAndScore();
+}
+
+void QuizEngine::GameOver()
+{
+    window_.setClueText(kGameOverText);
+    for (std::int16_t i = 1; i <= kNameCount; ++i)
+        window_.setNameEnabled(i, false);
+}
+
+ContentFile QuizEngine::OpenContentFile(std::string_view fileName) const
+{
+    return readContentFile(contentDirectory_ / fileName);
+}
+
+void QuizEngine::ReadNames(const std::vector<Field> &names)
+{
+    std::int16_t i = 1;
+    for (const Field &name : names) {
+        state_.NameList(i) = name.text;
+        window_.setNameCaption(i, state_.NameList(i));
+        i = checkedAdd(i, 1);
+    }
+}
+
+std::int16_t QuizEngine::ReadPairs(const std::vector<Pair> &pairs)
+{
+    std::int16_t j = 1;
+    for (const Pair &pair : pairs) {
+        state_.ClueList(j) = pair.clue.text;
+        state_.AnswerList(j) = pair.answer.text;
+        j = checkedAdd(j, 1);
+    }
+    return checkedSubtract(j, 1);
+}
+
+void QuizEngine::enableBoard()
+{
+    for (std::int16_t k = 1; k <= kNameCount; ++k)
+        window_.setNameEnabled(k, true);
+}
+
+void QuizEngine::showFirstClueAndScore()
+{
+    window_.setClueText(state_.ClueList(1));
+    window_.setScoreText(ScoreLine(state_.Score, state_.ItemCount));
+}
+
+} // namespace quorinth

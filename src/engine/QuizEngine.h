@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ContentSet.h"
+#include "QuizState.h"
+#include "RandomSource.h"
+#include "SoundCues.h"
+#include "WindowOps.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace quorinth
+{
+
+inline constexpr const char *kFirstNamesFile = "data1.txt";
+inline constexpr const char *kSecondNamesFile = "data2.txt";
+inline constexpr const char *kFirstPairsFile = "data3.txt";
+inline constexpr const char *kSecondPairsFile = "data4.txt";
+// The toggle's caption while the first set is loaded, and while the second is.
+inline constexpr const char *kFirstSetCaption = "New";
+inline constexpr const char *kSecondSetCaption = "Old";
+inline constexpr const char *kGameOverText = "Game Over - Please Reset";
+
+// The game: the quiz state and the handlers of the window's four events. It reaches the window
+// only through WindowOps and the sound only through SoundCues. Every handler runs to its end on
+// the caller's thread. Errors are RuntimeError; what each handler leaves behind when one is thrown
+// is stated with it.
+class QuizEngine
+{
+public:
+    // contentDirectory holds data1.txt to data4.txt.
+    QuizEngine(WindowOps &window, SoundCues &sound, RandomSource &random,
+               std::filesystem::path contentDirectory);
+
+    // Start-up: loads the first content set and starts a game. On a content error the window may
+    // hold some names already; there is nothing to play, so the caller ends the program.
+    void Form_Load();
+    // A click on name button Index (1 to 36): judges it against the clue on show.
+    void Command1_Click(std::int16_t Index);
+    // "Reset": the same deck again in a new order.
+    void Command2_Click();
+    // The set toggle: loads the other content set and starts a game on it. Both of its files are
+    // read and checked first; if either fails, only the cue has happened and the game, the board
+    // and every caption stay as they were.
+    void Command3_Click();
+
+    const QuizState &state() const { return state_; }
+    const std::filesystem::path &contentDirectory() const { return contentDirectory_; }
+
+private:
+    void GameOver();
+    ContentFile OpenContentFile(std::string_view fileName) const;
+    void ReadNames(const std::vector<Field> &names);
+    std::int16_t ReadPairs(const std::vector<Pair> &pairs);
+    void enableBoard();
+    void showFirstClueAndScore();
+
+    WindowOps &window_;
+    SoundCues &sound_;
+    RandomSource &random_;
+    std::filesystem::path contentDirectory_;
+    QuizState state_;
+};
+
+} // namespace quorinth

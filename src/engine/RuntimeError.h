@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace quorinth
+{
+
+// The one error the engine raises: a content file it cannot use, an index past an array's bounds,
+// a 16-bit overflow. what() is a whole sentence meant for the player or the content's author;
+// about a line of a content file it starts with "FILE:LINE: "; about a whole file, the sentence
+// names the file itself ("cannot open FILE: ...").
+class RuntimeError : public std::runtime_error
+{
+public:
+    explicit RuntimeError(const std::string &sentence);
+    // line 0: the error is about the file as a whole.
+    RuntimeError(const std::filesystem::path &file, int line, const std::string &sentence);
+
+    // The file and line the error is about; empty and 0 when it is not about a content file.
+    const std::filesystem::path &file() const { return file_; }
+    int line() const { return line_; }
+    // The sentence without the file and line.
+    const std::string &sentence() const { return sentence_; }
+
+private:
+    std::filesystem::path file_;
+    int line_ = 0;
+    std::string sentence_;
+};
+
+} // namespace quorinth

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContentFile.h"
+#include "ContentDirectory.h"
+#include "RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorinth
+{
+namespace
+{
+
+using testing::ContentDirectory;
+
+std::vector<std::string> texts(const std::vector<Field> &fields)
+{
+    std::vector<std::string> result;
+    for (const Field &field : fields)
+        result.push_back(field.text);
+    return result;
+}
+
+struct FieldCase {
+    const char *name;
+    std::string bytes;
+    std::vector<std::string> fields;
+};
+
+void PrintTo(const FieldCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class FieldSyntax : public ::testing::TestWithParam<FieldCase>
+{
+};
+
+TEST_P(FieldSyntax, SplitsIntoTheFieldsAnAuthorMeant)
+{
+    const FieldCase &c = GetParam();
+    EXPECT_EQ(texts(parseContentFile(c.bytes, "data3.txt").fields), c.fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ContentFile, FieldSyntax,
+    ::testing::Values(
+        FieldCase{"LineFeeds", "Hydrogen,H\nHelium,He\n", {"Hydrogen", "H", "Helium", "He"}},
+        FieldCase{"CrLf", "a,b\r\nc,d\r\n", {"a", "b", "c", "d"}},
+        FieldCase{"LoneCr", "a,b\rc,d\r", {"a", "b", "c", "d"}},
+        FieldCase{"NoFinalLineEnd", "a\nb", {"a", "b"}},
+        FieldCase{"FinalEmptyLineIsOneEmptyField", "a\nb\n\n", {"a", "b", ""}},
+        FieldCase{"EmptyLineInTheMiddle", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        FieldCase{"NothingBetweenCommas", "a,,b\n", {"a", "", "b"}},
+        FieldCase{"NothingAfterAFinalComma", "clue,", {"clue", ""}},
+        FieldCase{"NothingAfterACommaAtLineEnd", "clue,\nx,y\n", {"clue", "", "x", "y"}},
+        FieldCase{"BlanksAroundUnquotedFieldsDropped", "  Hydrogen ,\tH\t\n", {"Hydrogen", "H"}},
+        FieldCase{"BlanksInsideAFieldKept", "New  York,x\n", {"New  York", "x"}},
+        FieldCase{"BlanksAloneAfterTheLastLineAreIgnored", "a\n   \t", {"a"}},
+        FieldCase{"QuotedFieldKeepsCommasAndBlanks",
+                  "\" Lightest, first \",Hydrogen\n",
+                  {" Lightest, first ", "Hydrogen"}},
+        FieldCase{
+            "DoubledQuoteStandsForOne", "\"He said \"\"hi\"\"\",Tom\n", {"He said \"hi\"", "Tom"}},
+        FieldCase{"QuotedFieldHoldsALineEnd", "\"two\nlines\",x\n", {"two\nlines", "x"}},
+        FieldCase{"BlanksAfterClosingQuoteConsumed", "\"a\"  , b\n", {"a", "b"}},
+        FieldCase{"TextAfterClosingQuoteStartsTheNextField", "\"a\"b,c\n", {"a", "b", "c"}},
+        FieldCase{"QuoteInsideUnquotedFieldIsKept", "Tom \"Jr\",x\n", {"Tom \"Jr\"", "x"}},
+        FieldCase{"EmptyQuotedField", "\"\",x\n", {"", "x"}},
+        FieldCase{"CtrlZEndsTheFile", "a,b\r\n\x1A\x1A garbage \x81\r\n", {"a", "b"}},
+        FieldCase{"EmptyFile", "", {}},
+        FieldCase{"Utf8ByteOrderMarkSkipped", "\xEF\xBB\xBFZo\xC3\xAB\n", {"Zo\xC3\xAB"}},
+        FieldCase{
+            "Windows1252ConvertedToUtf8", "Zo\xEB,Amp\xE8re\r\n", {"Zo\xC3\xAB", "Amp\xC3\xA8re"}},
+        FieldCase{"Windows1252PunctuationConverted",
+                  "\x93quoted\x94\n",
+                  {"\xE2\x80\x9Cquoted\xE2\x80\x9D"}},
+        FieldCase{
+            "Utf16WithByteOrderMark", std::string("\xFF\xFEZ\0o\0\xEB\0\n\0", 10), {"Zo\xC3\xAB"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ContentFile, FieldsCarryTheLineTheyStartOn)
+{
+    const ContentFile file = parseContentFile("a,b\n\"c\nc\",d\r\n\re\n", "x.txt");
+    std::vector<int> lines;
+    for (const Field &field : file.fields)
+        lines.push_back(field.line);
+    EXPECT_EQ(lines, (std::vector<int>{1, 1, 2, 3, 4, 5}));
+}
+
+TEST(ContentFile, ReportsTheEncodingItReadTheFileIn)
+{
+    EXPECT_EQ(parseContentFile("Zo\xC3\xAB", "x").encoding, TextEncoding::Utf8);
+    EXPECT_EQ(parseContentFile("Zo\xEB", "x").encoding, TextEncoding::Windows1252);
+}
+
+TEST(ContentFile, UnclosedQuoteIsAnErrorAtTheLineWhereItOpened)
+{
+    try {
+        parseContentFile("a,b\nc,d\n\"never closed,x\ny,z\n", "/c/data3.txt");
+        FAIL() << "an unclosed quote was accepted";
+    } catch (const RuntimeError &error) {
+        EXPECT_STREQ(error.what(),
+                     "/c/data3.txt:3: a double quote opens a field here but is never closed");
+        EXPECT_EQ(error.line(), 3);
+    }
+}
+
+TEST(ContentFile, BytesThatAreNeitherUtf8NorWindows1252AreAnErrorAtTheirLine)
+{
+    // 0x81 has no character in Windows-1252.
+    try {
+        parseContentFile("a\r\nb\r\nc\x81\r\n", "/c/data1.txt");
+        FAIL() << "an undecodable byte was accepted";
+    } catch (const RuntimeError &error) {
+        EXPECT_STREQ(error.what(), "/c/data1.txt:3: byte 0x81 is neither UTF-8 nor Windows-1252 "
+                                   "text; save the file as UTF-8");
+    }
+}
+
+TEST(ContentFile, BrokenUtf8AfterAByteOrderMarkIsAnError)
+{
+    EXPECT_THROW(parseContentFile("\xEF\xBB\xBF"
+                                  "a\n\xE9t\xE9\n",
+                                  "x"),
+                 RuntimeError);
+}
+
+TEST(ContentFile, MissingFileNamesTheFileAndTheReason)
+{
+    const ContentDirectory dir;
+    const auto path = dir.path() / "data3.txt";
+    try {
+        readContentFile(path);
+        FAIL() << "a missing file was read";
+    } catch (const RuntimeError &error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "cannot open " + path.string() + ": No such file or directory");
+        EXPECT_EQ(error.file(), path);
+    }
+}
+
+TEST(ContentFile, DirectoryIsAnErrorNotAnEmptyFile)
+{
+    const ContentDirectory dir;
+    std::filesystem::create_directory(dir.path() / "data1.txt");
+    EXPECT_THROW(readContentFile(dir.path() / "data1.txt"), RuntimeError);
+}
+
+TEST(ContentFile, UnreadableFileIsAnErrorNotAnEmptyFile)
+{
+    const ContentDirectory dir;
+    const auto locked = dir.write("data2.txt", "a\n");
+    chmod(locked.c_str(), 0);
+    if (access(locked.c_str(), R_OK) == 0)
+        GTEST_SKIP() << "running as root: permissions do not stop reading";
+    EXPECT_THROW(readContentFile(locked), RuntimeError);
+}
+
+TEST(ContentFile, ReadsTheFileFromDisk)
+{
+    const ContentDirectory dir;
+    const auto path = dir.write("data1.txt", "Hydrogen\r\nHelium\r\n");
+    const ContentFile file = readContentFile(path);
+    EXPECT_EQ(texts(file.fields), (std::vector<std::string>{"Hydrogen", "Helium"}));
+    EXPECT_EQ(file.path, path);
+}
+
+} // namespace
+} // namespace quorinth

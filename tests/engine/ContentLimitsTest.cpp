@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContentSet.h"
+#include "RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+namespace quorinth
+{
+namespace
+{
+
+std::string lines(int count, const std::string &prefix)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += prefix + std::to_string(i) + "\n";
+    return text;
+}
+
+std::string pairLines(int count)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "Clue " + std::to_string(i) + ",Name " + std::to_string(i) + "\n";
+    return text;
+}
+
+std::string errorOf(auto load)
+{
+    try {
+        load();
+    } catch (const RuntimeError &error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(ContentLimits, ThirtySixNamesFillTheBoard)
+{
+    const auto names = namesOf(parseContentFile(lines(36, "Name "), "/c/data1.txt"));
+    ASSERT_EQ(names.size(), 36u);
+    EXPECT_EQ(names.back().text, "Name 36");
+}
+
+TEST(ContentLimits, AnEmptyLineAfterTheThirtySixthNameIsAThirtySeventh)
+{
+    EXPECT_EQ(errorOf([] { namesOf(parseContentFile(lines(36, "N") + "\n", "/c/data1.txt")); }),
+              "/c/data1.txt:37: a 37th name; a names file holds at most 36 names, one for each "
+              "button (an empty line counts as an empty name)");
+}
+
+TEST(ContentLimits, ThirtySeventhNameOnALongLineIsReportedAtThatLine)
+{
+    std::string text = lines(35, "N");
+    text += "Last,Extra\n";
+    EXPECT_EQ(errorOf([&] { namesOf(parseContentFile(text, "/c/data2.txt")); }).substr(0, 16),
+              "/c/data2.txt:36:");
+}
+
+TEST(ContentLimits, FiveHundredPairsLoad)
+{
+    const auto pairs = pairsOf(parseContentFile(pairLines(500), "/c/data3.txt"));
+    ASSERT_EQ(pairs.size(), 500u);
+    EXPECT_EQ(pairs.back().clue.text, "Clue 500");
+    EXPECT_EQ(pairs.back().answer.text, "Name 500");
+}
+
+TEST(ContentLimits, FiveHundredAndFirstPairIsRefusedAtItsLine)
+{
+    EXPECT_EQ(errorOf([] { pairsOf(parseContentFile(pairLines(501), "/c/data3.txt")); }),
+              "/c/data3.txt:501: a 501st pair; a pairs file holds at most 500 pairs");
+}
+
+TEST(ContentLimits, ClueWithoutAnAnswerAtTheEndIsRefusedAtItsLine)
+{
+    EXPECT_EQ(errorOf([] {
+                  pairsOf(
+                      parseContentFile("Clue 1,Name 1\nClue 2,Name 2\nClue 3\n", "/c/data4.txt"));
+              }),
+              "/c/data4.txt:3: the last clue has no answer: the file ends after it (write the "
+              "clue, a comma, then the answer)");
+}
+
+TEST(ContentLimits, PairsAreConsecutiveFieldsWhateverTheLines)
+{
+    const auto pairs = pairsOf(parseContentFile("c1\na1\nc2,a2,c3\na3", "x"));
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[1].clue.text, "c2");
+    EXPECT_EQ(pairs[2].answer.text, "a3");
+}
+
+TEST(ContentLimits, EmptyFilesHoldNoNamesAndNoPairs)
+{
+    EXPECT_TRUE(namesOf(parseContentFile("", "x")).empty());
+    EXPECT_TRUE(pairsOf(parseContentFile("", "x")).empty());
+}
+
+} // namespace
+} // namespace quorinth

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ContentDirectory.h"
+#include "QuizEngine.h"
+#include "RecordingFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace quorinth::testing
+{
+
+// "Name 1" ... "Name count", one per line.
+inline std::string namesText(int count, const std::string &prefix = "Name ")
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += prefix + std::to_string(i) + "\n";
+    return text;
+}
+
+// "Clue k,Name k" for k = 1 ... count: the answer to clue k is on button k.
+inline std::string pairsText(int count, const std::string &prefix = "Name ")
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "Clue " + std::to_string(i) + "," + prefix + std::to_string(i) + "\n";
+    return text;
+}
+
+// An engine on a fake window and a fake sound, playing content files the test writes.
+class GameFixture : public ::testing::Test
+{
+protected:
+    void writeSet(int set, const std::string &names, const std::string &pairs)
+    {
+        dir.write(set == 1 ? kFirstNamesFile : kSecondNamesFile, names);
+        dir.write(set == 1 ? kFirstPairsFile : kSecondPairsFile, pairs);
+    }
+
+    void start(const std::string &names, const std::string &pairs)
+    {
+        writeSet(1, names, pairs);
+        engine->Form_Load();
+        log.clear();
+    }
+
+    // The button a player who knows the answer to the clue on show would click.
+    std::int16_t rightButton() const
+    {
+        const std::string &answer = engine->state().AnswerList(engine->state().CurrentItem);
+        for (std::int16_t i = 1; i <= 36; ++i) {
+            if (window.captions[i] == answer)
+                return i;
+        }
+        ADD_FAILURE() << "no button carries the answer \"" << answer << "\"";
+        return 1;
+    }
+
+    std::int16_t wrongButton() const { return rightButton() == 1 ? 2 : 1; }
+
+    void answerRight() { engine->Command1_Click(rightButton()); }
+    void answerWrong() { engine->Command1_Click(wrongButton()); }
+
+    bool logHas(const std::string &entry) const
+    {
+        return std::find(log.begin(), log.end(), entry) != log.end();
+    }
+
+    ContentDirectory dir;
+    CallLog log;
+    FakeWindow window{log};
+    FakeSound sound{log};
+    ClockRandomSource random;
+    std::unique_ptr<QuizEngine> engine =
+        std::make_unique<QuizEngine>(window, sound, random, dir.path());
+};
+
+} // namespace quorinth::testing

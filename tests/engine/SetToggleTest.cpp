@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameFixture.h"
+
+#include "RuntimeError.h"
+
+namespace quorinth::testing
+{
+namespace
+{
+
+class SetToggle : public GameFixture
+{
+protected:
+    void SetUp() override
+    {
+        writeSet(2, namesText(30, "Other "), pairsText(4, "Other "));
+        start(namesText(36), pairsText(3));
+    }
+};
+
+TEST_F(SetToggle, TwoClicksLoadTheSecondSetThenTheFirstAgain)
+{
+    engine->Command3_Click();
+    EXPECT_EQ(window.toggle, "Old");
+    EXPECT_EQ(window.captions[1], "Other 1");
+    EXPECT_EQ(window.score, "Score =  0 / 4");
+    answerRight();
+    EXPECT_EQ(window.score, "Score =  1 / 4");
+
+    engine->Command3_Click();
+    EXPECT_EQ(window.toggle, "New");
+    EXPECT_EQ(window.captions[1], "Name 1");
+    EXPECT_EQ(window.score, "Score =  0 / 3");
+}
+
+TEST_F(SetToggle, SoundsTheLaserFirstThenEnablesTheBoardBeforeWritingTheCaption)
+{
+    engine->Command3_Click();
+    ASSERT_EQ(log.size(), 1u + 36u + 1u + 30u + 2u);
+    EXPECT_EQ(log[0], "cue LASER.WAV");
+    EXPECT_EQ(log[1], "enable 1 on");
+    EXPECT_EQ(log[36], "enable 36 on");
+    EXPECT_EQ(log[37], "toggle Old");
+    EXPECT_EQ(log[38], "caption 1 Other 1");
+    EXPECT_EQ(log[67], "caption 30 Other 30");
+    EXPECT_EQ(log[68], "clue " + engine->state().ClueList(1));
+    EXPECT_EQ(log[69], "score Score =  0 / 4");
+}
+
+TEST_F(SetToggle, OnlyTheExactCaptionNewSelectsTheSecondSet)
+{
+    for (const char *caption : {"new", "New ", "", "Old"}) {
+        window.toggle = caption;
+        engine->Command3_Click();
+        EXPECT_EQ(window.toggle, "New") << '"' << caption << '"';
+        EXPECT_EQ(window.captions[1], "Name 1") << '"' << caption << '"';
+    }
+}
+
+TEST_F(SetToggle, ShorterSetLeavesTheOtherSetsNamesOnTheLastButtons)
+{
+    engine->Command3_Click();
+    EXPECT_EQ(window.captions[30], "Other 30");
+    EXPECT_EQ(window.captions[31], "Name 31");
+    EXPECT_EQ(window.captions[36], "Name 36");
+    EXPECT_TRUE(window.boardEnabled());
+}
+
+TEST_F(SetToggle, SetWithoutPairsShowsAClueLeftOverFromTheOtherSet)
+{
+    writeSet(2, namesText(2, "Other "), "");
+    const std::string leftOver = engine->state().ClueList(1);
+    engine->Command3_Click();
+    EXPECT_EQ(window.clue, leftOver);
+    EXPECT_EQ(window.score, "Score =  0 / 0");
+    engine->Command1_Click(1);
+    EXPECT_EQ(window.clue, "Game Over - Please Reset");
+}
+
+TEST_F(SetToggle, RereadsTheFilesSoAnEditSinceStartUpIsSeen)
+{
+    engine->Command3_Click();
+    writeSet(1, "Edited\n", "Only clue,Edited\n");
+    engine->Command3_Click();
+    EXPECT_EQ(window.captions[1], "Edited");
+    EXPECT_EQ(window.clue, "Only clue");
+    EXPECT_EQ(window.score, "Score =  0 / 1");
+}
+
+TEST_F(SetToggle, ResetAfterGameOverOnTheSecondSetStaysOnIt)
+{
+    engine->Command3_Click();
+    for (int i = 0; i < 4; ++i)
+        answerRight();
+    ASSERT_TRUE(window.boardDisabled());
+    engine->Command2_Click();
+    EXPECT_TRUE(window.boardEnabled());
+    EXPECT_EQ(window.toggle, "Old");
+    EXPECT_EQ(window.score, "Score =  0 / 4");
+}
+
+// "~" in message stands for the content directory.
+struct BrokenSet {
+    const char *name;
+    const char *file;
+    const char *bytes; // nullptr: the file is missing
+    const char *message;
+};
+
+void PrintTo(const BrokenSet &broken, std::ostream *out)
+{
+    *out << broken.name;
+}
+
+class SetToggleOnBrokenContent : public SetToggle, public ::testing::WithParamInterface<BrokenSet>
+{
+};
+
+// A faulty file must not leave half a set loaded: the player keeps the game they were playing.
+TEST_P(SetToggleOnBrokenContent, ChangesNothingButTheCueAndReportsTheFile)
+{
+    const BrokenSet &broken = GetParam();
+    if (broken.bytes)
+        dir.write(broken.file, broken.bytes);
+    else
+        std::filesystem::remove(dir.path() / broken.file);
+    answerRight();
+    answerRight();
+    answerRight();
+    ASSERT_TRUE(window.boardDisabled());
+    const FakeWindow before = window;
+    const QuizState stateBefore = engine->state();
+    log.clear();
+
+    try {
+        engine->Command3_Click();
+        FAIL() << "a broken " << broken.file << " was loaded";
+    } catch (const RuntimeError &error) {
+        std::string expected = broken.message;
+        expected.replace(expected.find('~'), 1, dir.path().string());
+        EXPECT_EQ(error.what(), expected);
+    }
+    EXPECT_EQ(log, (CallLog{"cue LASER.WAV"}));
+    EXPECT_EQ(window.toggle, before.toggle);
+    EXPECT_EQ(window.captions, before.captions);
+    EXPECT_EQ(window.enabled, before.enabled);
+    EXPECT_EQ(window.clue, before.clue);
+    EXPECT_EQ(window.score, before.score);
+    EXPECT_EQ(engine->state().CurrentItem, stateBefore.CurrentItem);
+    EXPECT_EQ(engine->state().Score, stateBefore.Score);
+    EXPECT_EQ(engine->state().ItemCount, stateBefore.ItemCount);
+    EXPECT_EQ(engine->state().ClueList(1), stateBefore.ClueList(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetToggle, SetToggleOnBrokenContent,
+    ::testing::Values(
+        BrokenSet{"MissingNames", "data2.txt", nullptr,
+                  "cannot open ~/data2.txt: No such file or directory"},
+        BrokenSet{"MissingPairs", "data4.txt", nullptr,
+                  "cannot open ~/data4.txt: No such file or directory"},
+        BrokenSet{"TooManyNames", "data2.txt",
+                  "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n21\n22\n"
+                  "23\n24\n25\n26\n27\n28\n29\n30\n31\n32\n33\n34\n35\n36\n37\n",
+                  "~/data2.txt:37: a 37th name; a names file holds at most 36 names, one for each "
+                  "button (an empty line counts as an empty name)"},
+        BrokenSet{"ClueWithoutAnswer", "data4.txt", "Clue 1,Other 1\nClue 2\n",
+                  "~/data4.txt:2: the last clue has no answer: the file ends after it (write the "
+                  "clue, a comma, then the answer)"},
+        BrokenSet{"UnclosedQuote", "data4.txt", "Clue 1,Other 1\n\"Clue 2,Other 2\n",
+                  "~/data4.txt:2: a double quote opens a field here but is never closed"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quorinth::testing

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "SoundCues.h"
+#include "WindowOps.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quorinth::testing
+{
+
+// One ordered record of everything the engine did to the window and the sound, so a test can
+// check what came first ("cue CHIMES.WAV", "score Score =  1 / 3", ...).
+using CallLog = std::vector<std::string>;
+
+// A window that keeps what the engine wrote and logs every write.
+class FakeWindow : public WindowOps
+{
+public:
+    explicit FakeWindow(CallLog &log)
+        : log_(log)
+    {
+        enabled.fill(true);
+    }
+
+    void setNameCaption(std::int16_t index, const std::string &caption) override
+    {
+        captions.at(index) = caption;
+        log_.push_back("caption " + std::to_string(index) + " " + caption);
+    }
+    std::string nameCaption(std::int16_t index) const override { return captions.at(index); }
+    void setNameEnabled(std::int16_t index, bool on) override
+    {
+        enabled.at(index) = on;
+        log_.push_back("enable " + std::to_string(index) + (on ? " on" : " off"));
+    }
+    std::string toggleCaption() const override { return toggle; }
+    void setToggleCaption(const std::string &caption) override
+    {
+        toggle = caption;
+        log_.push_back("toggle " + caption);
+    }
+    void setClueText(const std::string &text) override
+    {
+        clue = text;
+        log_.push_back("clue " + text);
+    }
+    void setScoreText(const std::string &text) override
+    {
+        score = text;
+        log_.push_back("score " + text);
+    }
+
+    bool boardEnabled() const
+    {
+        for (int i = 1; i <= 36; ++i) {
+            if (!enabled[i])
+                return false;
+        }
+        return true;
+    }
+    bool boardDisabled() const
+    {
+        for (int i = 1; i <= 36; ++i) {
+            if (enabled[i])
+                return false;
+        }
+        return true;
+    }
+
+    // Index 0 is unused: buttons are numbered 1 to 36.
+    std::array<std::string, 37> captions;
+    std::array<bool, 37> enabled;
+    std::string toggle = "New";
+    std::string clue;
+    std::string score = "Score = 0/0";
+
+private:
+    CallLog &log_;
+};
+
+class FakeSound : public SoundCues
+{
+public:
+    explicit FakeSound(CallLog &log)
+        : log_(log)
+    {
+    }
+    void PlaySoundCue(const std::string &fileName) override
+    {
+        cues.push_back(fileName);
+        log_.push_back("cue " + fileName);
+    }
+
+    std::vector<std::string> cues;
+
+private:
+    CallLog &log_;
+};
+
+} // namespace quorinth::testing
