@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProxyStyle>
+
+namespace quorinth
+{
+
+// Fusion, but with flat button faces in the exact palette colour inside a raised 3D bevel, as the
+// window was designed; Fusion's own gradient would wash the yellow, green and cyan faces out.
+// Fusion is the base because it honours palette colours where some desktop styles do not.
+class ClassicButtonStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ClassicButtonStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+};
+
+} // namespace quorinth

@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Form1.h"
+
+#include "CaptionButton.h"
+#include "ClassicButtonStyle.h"
+#include "RuntimeError.h"
+#include "WindowLayout.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace quorinth
+{
+
+namespace
+{
+
+constexpr QColor kWindowRed(255, 0, 0);
+constexpr QColor kNameYellow(255, 255, 0);
+constexpr QColor kResetGreen(0, 255, 0);
+constexpr QColor kToggleCyan(0, 255, 255);
+constexpr QColor kScorePink(255, 192, 255);
+constexpr QColor kClueBlue(0, 0, 255);
+
+QFont boldFont(const QString &family, double pointSize)
+{
+    // Linux rarely has the faces the window was drawn for; Liberation's have the same widths.
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial Narrow"),
+                                  QStringLiteral("Liberation Sans Narrow"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    Q_UNUSED(substituted);
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+// Sets a colour role in every colour group, so a disabled control keeps its designed colour.
+void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+Form1::Form1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , controlStyle_(new ClassicButtonStyle)
+{
+    controlStyle_->setParent(this);
+    setWindowTitle(QStringLiteral("Quorinth"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/quorinth/quorinth-16.xpm"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/quorinth/quorinth-32.xpm"), QSize(32, 32));
+    setWindowIcon(icon);
+    setFixedSize(layout::pixelsFromTwips(layout::kClientWidthTwips),
+                 layout::pixelsFromTwips(layout::kClientHeightTwips));
+    setColour(this, QPalette::Window, kWindowRed);
+    setAutoFillBackground(true);
+
+    createTextBoxes();
+    createButtons();
+    setTabOrder();
+}
+
+void Form1::createTextBoxes()
+{
+    const QFont font = boldFont(QStringLiteral("Arial"), layout::kTextBoxPointSize);
+
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setGeometry(layout::pixelsFromTwips(layout::kText1));
+    text1_->setStyle(controlStyle_);
+    text1_->setFont(font);
+    text1_->setReadOnly(true);
+    text1_->setTabChangesFocus(true);
+    text1_->setWordWrapMode(QTextOption::WordWrap);
+    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The box is two lines high; the default margin would cut the second line short.
+    text1_->document()->setDocumentMargin(1);
+    text1_->setFocusPolicy(Qt::StrongFocus);
+    text1_->setAccessibleName(QStringLiteral("Clue"));
+    setColour(text1_, QPalette::Text, kClueBlue);
+
+    text2_ = new QLineEdit(QStringLiteral("Score = 0/0"), this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setGeometry(layout::pixelsFromTwips(layout::kText2));
+    text2_->setStyle(controlStyle_);
+    text2_->setFont(font);
+    text2_->setReadOnly(true);
+    text2_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    text2_->setTextMargins(0, 0, 0, 0);
+    text2_->setAccessibleName(QStringLiteral("Score"));
+    setColour(text2_, QPalette::Base, kScorePink);
+}
+
+void Form1::createButtons()
+{
+    const auto makeButton = [this](const QString &caption, const layout::TwipRect &place,
+                                   const QFont &font, const QColor &face) {
+        auto *button = new CaptionButton(caption, this);
+        button->setGeometry(layout::pixelsFromTwips(place));
+        button->setStyle(controlStyle_);
+        button->setFont(font);
+        button->setFocusPolicy(Qt::StrongFocus);
+        setColour(button, QPalette::Button, face);
+        return button;
+    };
+
+    const QFont commandFont = boldFont(QStringLiteral("Arial Narrow"), layout::kCommandPointSize);
+    command3_ = makeButton(QStringLiteral("New"), layout::kCommand3, commandFont, kToggleCyan);
+    command3_->setObjectName(QStringLiteral("Command3"));
+    connect(command3_, &QPushButton::clicked, this, &Form1::toggleClicked);
+
+    command2_ = makeButton(QStringLiteral("Reset"), layout::kCommand2, commandFont, kResetGreen);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    connect(command2_, &QPushButton::clicked, this, &Form1::resetClicked);
+
+    const QFont nameFont = boldFont(QStringLiteral("Arial Narrow"), layout::kNameButtonPointSize);
+    for (int i = 1; i <= 36; ++i) {
+        CaptionButton *button = makeButton(QString(), layout::nameButton(i), nameFont, kNameYellow);
+        button->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        button->setAccessibleDescription(QStringLiteral("Name button %1").arg(i));
+        const auto index = static_cast<std::int16_t>(i);
+        connect(button, &QPushButton::clicked, this, [this, index] { emit nameClicked(index); });
+        command1_[static_cast<std::size_t>(i - 1)] = button;
+    }
+}
+
+void Form1::setTabOrder()
+{
+    QWidget *previous = text1_;
+    const auto chain = [&previous](QWidget *next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(text2_);
+    for (CaptionButton *button : command1_)
+        chain(button);
+    chain(command2_);
+    chain(command3_);
+}
+
+CaptionButton *Form1::Command1(int index) const
+{
+    if (index < 1 || index > 36)
+        throw RuntimeError("there is no name button " + std::to_string(index));
+    return command1_[static_cast<std::size_t>(index - 1)];
+}
+
+void Form1::setNameCaption(std::int16_t index, const std::string &caption)
+{
+    Command1(index)->setCaption(fromUtf8(caption));
+}
+
+std::string Form1::nameCaption(std::int16_t index) const
+{
+    return Command1(index)->caption().toStdString();
+}
+
+void Form1::setNameEnabled(std::int16_t index, bool enabled)
+{
+    Command1(index)->setEnabled(enabled);
+}
+
+std::string Form1::toggleCaption() const
+{
+    return command3_->caption().toStdString();
+}
+
+void Form1::setToggleCaption(const std::string &caption)
+{
+    command3_->setCaption(fromUtf8(caption));
+}
+
+void Form1::setClueText(const std::string &text)
+{
+    text1_->setPlainText(fromUtf8(text));
+}
+
+void Form1::setScoreText(const std::string &text)
+{
+    text2_->setText(fromUtf8(text));
+}
+
+void Form1::setVisible(bool visible)
+{
+    if (visible && !centred_) {
+        centreOnScreen();
+        centred_ = true;
+    }
+    QWidget::setVisible(visible);
+}
+
+void Form1::centreOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    move(available.center() - rect().center());
+}
+
+} // namespace quorinth

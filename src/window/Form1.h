@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "WindowOps.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QStyle;
+
+namespace quorinth
+{
+
+class CaptionButton;
+
+// The game's one window: the clue box Text1, the score box Text2, the set toggle Command3,
+// "Reset" (Command2) and the 36 name buttons Command1(1..36), laid out as designed and fixed in
+// size. It implements the engine's window operations and reports clicks as signals; it holds no
+// game logic.
+class Form1 : public QWidget, public WindowOps
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+    // Window operations. An index outside 1 to 36 throws RuntimeError.
+    void setNameCaption(std::int16_t index, const std::string &caption) override;
+    std::string nameCaption(std::int16_t index) const override;
+    void setNameEnabled(std::int16_t index, bool enabled) override;
+    std::string toggleCaption() const override;
+    void setToggleCaption(const std::string &caption) override;
+    void setClueText(const std::string &text) override;
+    void setScoreText(const std::string &text) override;
+
+    QPlainTextEdit *Text1() const { return text1_; }
+    QLineEdit *Text2() const { return text2_; }
+    CaptionButton *Command1(int index) const;
+    CaptionButton *Command2() const { return command2_; }
+    CaptionButton *Command3() const { return command3_; }
+
+    void setVisible(bool visible) override;
+
+signals:
+    void nameClicked(std::int16_t index);
+    void resetClicked();
+    void toggleClicked();
+
+private:
+    void createTextBoxes();
+    void createButtons();
+    void setTabOrder();
+    void centreOnScreen();
+
+    // The controls keep the designed look whatever style the player's desktop has.
+    QStyle *controlStyle_;
+    QPlainTextEdit *text1_ = nullptr;
+    QLineEdit *text2_ = nullptr;
+    CaptionButton *command3_ = nullptr;
+    CaptionButton *command2_ = nullptr;
+    std::array<CaptionButton *, 36> command1_{};
+    bool centred_ = false;
+};
+
+} // namespace quorinth

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "RuntimeError.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace quorinth
+{
+
+class Form1;
+class QuizEngine;
+
+// Delivers the window's clicks to the engine's handlers and hands every error they raise to the
+// reporter. An error from the set toggle leaves the game as it was, so play goes on; any other
+// error means the game's state can no longer be trusted, so the program ends after the report.
+class GameBinding : public QObject
+{
+    Q_OBJECT
+
+public:
+    using ErrorReporter = std::function<void(const RuntimeError &)>;
+
+    GameBinding(Form1 &form, QuizEngine &engine, ErrorReporter reporter, QObject *parent = nullptr);
+
+private:
+    void runOrEnd(const std::function<void()> &handler);
+
+    QuizEngine &engine_;
+    ErrorReporter reporter_;
+};
+
+} // namespace quorinth

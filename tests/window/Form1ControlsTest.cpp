@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CaptionButton.h"
+#include "Form1.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+namespace quorinth
+{
+namespace
+{
+
+TEST(Form1Controls, StartWithTheirCreationTextsAllVisibleAndEnabled)
+{
+    Form1 form;
+    form.show();
+    EXPECT_EQ(form.Text1()->toPlainText(), "");
+    EXPECT_EQ(form.Text2()->text(), "Score = 0/0");
+    EXPECT_EQ(form.toggleCaption(), "New");
+    EXPECT_EQ(form.Command2()->caption(), "Reset");
+    for (std::int16_t i = 1; i <= 36; ++i) {
+        EXPECT_EQ(form.nameCaption(i), "") << i;
+        EXPECT_TRUE(form.Command1(i)->isEnabled()) << i;
+        EXPECT_TRUE(form.Command1(i)->isVisible()) << i;
+    }
+}
+
+TEST(Form1Controls, CaptionsReadBackExactlyAsWritten)
+{
+    Form1 form;
+    for (const std::string caption : {"Tom & Jerry", "Iron ", " Iron", "&&", "Zo\xC3\xAB",
+                                      "Schr\xC3\xB6"
+                                      "dinger"}) {
+        form.setNameCaption(5, caption);
+        EXPECT_EQ(form.nameCaption(5), caption);
+    }
+    form.setToggleCaption("Old");
+    EXPECT_EQ(form.toggleCaption(), "Old");
+}
+
+TEST(Form1Controls, AmpersandInACaptionIsShownAndSpokenNotTakenAsAShortcut)
+{
+    Form1 form;
+    form.setNameCaption(1, "Tom & Jerry");
+    // "&&" is how a button shows one "&".
+    EXPECT_EQ(form.Command1(1)->text(), "Tom && Jerry");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Command1(1))->text(QAccessible::Name),
+              "Tom & Jerry");
+    EXPECT_TRUE(form.Command1(1)->shortcut().isEmpty());
+}
+
+TEST(Form1Controls, ScreenReaderFindsTheClueAndTheScoreByName)
+{
+    Form1 form;
+    form.setClueText("Lightest element");
+    form.setScoreText("Score =  0 / 3");
+    const QAccessibleInterface *clue = QAccessible::queryAccessibleInterface(form.Text1());
+    EXPECT_EQ(clue->text(QAccessible::Name), "Clue");
+    EXPECT_EQ(clue->text(QAccessible::Value), "Lightest element");
+    const QAccessibleInterface *score = QAccessible::queryAccessibleInterface(form.Text2());
+    EXPECT_EQ(score->text(QAccessible::Name), "Score");
+    EXPECT_EQ(score->text(QAccessible::Value), "Score =  0 / 3");
+}
+
+TEST(Form1Controls, ClueBoxIsReadOnlyAndWrapsALongClueOntoItsSecondLine)
+{
+    Form1 form;
+    form.show();
+    const std::string clue =
+        "Discovered in 1898 by Marie and Pierre Curie, it is named after her homeland";
+    form.setClueText(clue);
+    QPlainTextEdit *box = form.Text1();
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->toPlainText().toStdString(), clue);
+    const QTextBlock block = box->document()->firstBlock();
+    EXPECT_EQ(block.layout()->lineCount(), 2);
+    // Both lines are inside the box, and nothing scrolls.
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->height());
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+}
+
+TEST(Form1Controls, ScoreTextIsCentred)
+{
+    const Form1 form;
+    EXPECT_EQ(form.Text2()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_TRUE(form.Text2()->isReadOnly());
+}
+
+bool near(QColor actual, QColor expected)
+{
+    return std::abs(actual.red() - expected.red()) <= 24 &&
+           std::abs(actual.green() - expected.green()) <= 24 &&
+           std::abs(actual.blue() - expected.blue()) <= 24;
+}
+
+// Looks at the painted window, as a player does: some styles ignore palette colours.
+TEST(Form1Controls, PaintsEveryFaceInItsDesignedColour)
+{
+    Form1 form;
+    form.setNameCaption(1, "Hydrogen");
+    form.setClueText("The lightest element");
+    form.setScoreText("Score =  0 / 3");
+    form.show();
+    const QImage shot = form.grab().toImage();
+    shot.save(QStringLiteral(QUORINTH_SCREENSHOT_DIR "/form1.png"));
+
+    const auto colourAt = [&shot](QWidget *widget, QPoint offset) {
+        return shot.pixelColor(widget->geometry().topLeft() + offset);
+    };
+    EXPECT_TRUE(near(shot.pixelColor(2, 2), QColor(255, 0, 0))) << "window";
+    EXPECT_TRUE(near(shot.pixelColor(124, 70), QColor(255, 0, 0))) << "between buttons";
+    EXPECT_TRUE(near(colourAt(form.Command1(1), {4, 8}), QColor(255, 255, 0))) << "name";
+    EXPECT_TRUE(near(colourAt(form.Command1(36), {4, 8}), QColor(255, 255, 0))) << "name 36";
+    EXPECT_TRUE(near(colourAt(form.Command2(), {4, 8}), QColor(0, 255, 0))) << "Reset";
+    EXPECT_TRUE(near(colourAt(form.Command3(), {4, 8}), QColor(0, 255, 255))) << "toggle";
+    EXPECT_TRUE(near(colourAt(form.Text2(), {4, 8}), QColor(255, 192, 255))) << "score";
+
+    // Some pixel of the clue's text is blue.
+    const QRect clue = form.Text1()->geometry();
+    bool blueText = false;
+    for (int y = clue.top(); y <= clue.bottom() && !blueText; ++y) {
+        for (int x = clue.left(); x <= clue.right() && !blueText; ++x)
+            blueText = near(shot.pixelColor(x, y), QColor(0, 0, 255));
+    }
+    EXPECT_TRUE(blueText);
+}
+
+TEST(Form1Controls, DisabledNameButtonKeepsItsYellowFace)
+{
+    Form1 form;
+    form.setNameEnabled(1, false);
+    form.show();
+    const QImage shot = form.grab().toImage();
+    EXPECT_FALSE(form.Command1(1)->isEnabled());
+    EXPECT_TRUE(near(shot.pixelColor(form.Command1(1)->pos() + QPoint(4, 8)), QColor(255, 255, 0)));
+}
+
+} // namespace
+} // namespace quorinth
