@@ -20,8 +20,7 @@ struct FileCloser {
 
 [[noreturn]] void cannot(const char *what, const std::filesystem::path &path, int error)
 {
-    throw RuntimeError(path, 0,
-                       std::string(what) + " " + path.string() + ": " + std::strerror(error));
+    throw RuntimeError::unreadable(path, what, std::strerror(error));
 }
 
 std::string readBytes(const std::filesystem::path &path)

@@ -4,18 +4,6 @@
 namespace quorinth
 {
 
-namespace
-{
-
-std::string located(const std::filesystem::path &file, int line, const std::string &sentence)
-{
-    if (line <= 0)
-        return sentence;
-    return file.string() + ':' + std::to_string(line) + ": " + sentence;
-}
-
-} // namespace
-
 RuntimeError::RuntimeError(const std::string &sentence)
     : std::runtime_error(sentence)
     , sentence_(sentence)
@@ -23,7 +11,21 @@ RuntimeError::RuntimeError(const std::string &sentence)
 }
 
 RuntimeError::RuntimeError(const std::filesystem::path &file, int line, const std::string &sentence)
-    : std::runtime_error(located(file, line, sentence))
+    : RuntimeError(file.string() + ':' + std::to_string(line) + ": " + sentence, file, line,
+                   sentence)
+{
+}
+
+RuntimeError RuntimeError::unreadable(const std::filesystem::path &file, const std::string &action,
+                                      const std::string &reason)
+{
+    return RuntimeError(action + ' ' + file.string() + ": " + reason, file, 0,
+                        action + " it: " + reason);
+}
+
+RuntimeError::RuntimeError(const std::string &what, const std::filesystem::path &file, int line,
+                           const std::string &sentence)
+    : std::runtime_error(what)
     , file_(file)
     , line_(line)
     , sentence_(sentence)

@@ -10,22 +10,28 @@ namespace quorinth
 
 // The one error the engine raises: a content file it cannot use, an index past an array's bounds,
 // a 16-bit overflow. what() is a whole sentence meant for the player or the content's author;
-// about a line of a content file it starts with "FILE:LINE: "; about a whole file, the sentence
-// names the file itself ("cannot open FILE: ...").
+// about a line of a content file it starts with "FILE:LINE: ".
 class RuntimeError : public std::runtime_error
 {
 public:
     explicit RuntimeError(const std::string &sentence);
-    // line 0: the error is about the file as a whole.
+    // About line (from 1) of a content file.
     RuntimeError(const std::filesystem::path &file, int line, const std::string &sentence);
+    // A file that cannot be read at all: what() is "ACTION FILE: REASON" ("cannot open
+    // /x/data3.txt: No such file or directory"), line() is 0.
+    static RuntimeError unreadable(const std::filesystem::path &file, const std::string &action,
+                                   const std::string &reason);
 
     // The file and line the error is about; empty and 0 when it is not about a content file.
     const std::filesystem::path &file() const { return file_; }
     int line() const { return line_; }
-    // The sentence without the file and line.
+    // The sentence without the file and line ("cannot open it: No such file or directory").
     const std::string &sentence() const { return sentence_; }
 
 private:
+    RuntimeError(const std::string &what, const std::filesystem::path &file, int line,
+                 const std::string &sentence);
+
     std::filesystem::path file_;
     int line_ = 0;
     std::string sentence_;
