@@ -3,6 +3,7 @@
 
 #include "CueFileLookup.h"
 #include "QtAudioWarningFilter.h"
+#include "WaveFileCheck.h"
 
 #include <QAudioDevice>
 #include <QDir>
@@ -33,14 +34,12 @@ void CuePlayer::PlaySoundCue(const std::string &fileName)
         bind();
     if (!hasOutput_)
         return;
+    // Cuts off the cue still playing; stopped, the same cue starts over from its beginning.
     if (playing_)
         playing_->stop();
     playing_ = effect(fileName);
-    if (playing_) {
-        // Stopped first, a cue plays from its start whatever state it was in.
-        playing_->stop();
+    if (playing_)
         playing_->play();
-    }
 }
 
 void CuePlayer::bind()
@@ -76,6 +75,9 @@ QSoundEffect *CuePlayer::effect(const std::string &fileName)
         qCWarning(lcSound, "No sound for %s: no such file in %s or %s", qUtf8Printable(name),
                   qUtf8Printable(QDir::toNativeSeparators(contentDirectory)),
                   qUtf8Printable(QDir::toNativeSeparators(QDir::currentPath())));
+    } else if (!isPlayableWave(path)) {
+        qCWarning(lcSound, "No sound for %s: %s is not a whole WAV file that Qt can play",
+                  qUtf8Printable(name), qUtf8Printable(QDir::toNativeSeparators(path)));
     } else {
         loaded = std::make_unique<QSoundEffect>();
         loaded->setSource(QUrl::fromLocalFile(path));

@@ -20,8 +20,8 @@ namespace quorinth
 //
 // Failures never reach the caller, and each is told once on stderr under the logging category
 // "quorinth.sound": with no audio output (no PulseAudio or PipeWire server, no device) every cue of
-// the run is silence and one line says so; a cue whose file is missing is silence and one line
-// names it; a file that Qt cannot decode is silence and Qt names it.
+// the run is silence and one line says so; a cue whose file is missing, cut short or not a WAV
+// file that Qt can play is silence and one line names it.
 //
 // GUI thread only. Needs the QCoreApplication (or QApplication) running from the first cue on, and
 // must go before it does.
