@@ -34,12 +34,17 @@ void CuePlayer::PlaySoundCue(const std::string &fileName)
         bind();
     if (!hasOutput_)
         return;
-    // Cuts off the cue still playing; stopped, the same cue starts over from its beginning.
-    if (playing_)
-        playing_->stop();
-    playing_ = effect(fileName);
-    if (playing_)
-        playing_->play();
+    // Cuts off the cue still playing.
+    playing_.reset();
+    const QSoundEffect *cue = loadedCue(fileName);
+    if (!cue)
+        return;
+    // Qt 6.4 shrinks a QSoundEffect's audio buffer each time it plays it, until about the fifth
+    // play stalls; a fresh one on the samples already in memory plays like the first, from the
+    // start.
+    playing_ = std::make_unique<QSoundEffect>();
+    playing_->setSource(cue->source());
+    playing_->play();
 }
 
 void CuePlayer::bind()
@@ -58,13 +63,13 @@ void CuePlayer::bind()
         return;
     }
     for (const char *name : {kRightCue, kWrongCue, kResetCue, kToggleCue})
-        effect(name);
+        loadedCue(name);
 }
 
-QSoundEffect *CuePlayer::effect(const std::string &fileName)
+const QSoundEffect *CuePlayer::loadedCue(const std::string &fileName)
 {
-    const auto known = effects_.find(fileName);
-    if (known != effects_.end())
+    const auto known = loaded_.find(fileName);
+    if (known != loaded_.end())
         return known->second.get();
 
     const QString name = QString::fromStdString(fileName);
@@ -82,7 +87,7 @@ QSoundEffect *CuePlayer::effect(const std::string &fileName)
         loaded = std::make_unique<QSoundEffect>();
         loaded->setSource(QUrl::fromLocalFile(path));
     }
-    return effects_.emplace(fileName, std::move(loaded)).first->second.get();
+    return loaded_.emplace(fileName, std::move(loaded)).first->second.get();
 }
 
 } // namespace quorinth

@@ -39,14 +39,16 @@ public:
 
 private:
     void bind();
-    // The loaded cue, or null when its file is missing; found and loaded at its first use.
-    QSoundEffect *effect(const std::string &fileName);
+    // The cue's file, loaded, or null when it is missing or unplayable; found and loaded at its
+    // first use.
+    const QSoundEffect *loadedCue(const std::string &fileName);
 
     std::filesystem::path contentDirectory_;
     bool bound_ = false;
     bool hasOutput_ = false;
-    std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
-    QSoundEffect *playing_ = nullptr;
+    // Hold each cue's samples in Qt's cache; never played themselves.
+    std::map<std::string, std::unique_ptr<QSoundEffect>> loaded_;
+    std::unique_ptr<QSoundEffect> playing_;
 };
 
 } // namespace quorinth

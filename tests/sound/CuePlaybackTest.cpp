@@ -138,6 +138,23 @@ TEST_F(CuePlayback, TheSameCueTwiceStartsItOver)
     EXPECT_EQ(audibleSpan(recording, first)->last, againAt.start + length - 1);
 }
 
+// Guards against reusing one QSoundEffect: Qt 6.4 shrinks its buffer at every play, and about the
+// fifth play stalls.
+TEST_F(CuePlayback, TheSeventhTimeACuePlaysItIsStillWhole)
+{
+    for (int time = 1; time < 7; ++time) {
+        play(kRightCue);
+        server->listenFor(300ms);
+    }
+    const std::size_t seventh = play(kRightCue);
+    const Samples recording = listenAndStop(2000ms);
+
+    const CueMatch seventhAt = findCue(recording, chime, seventh, seventh + samplesIn(0.3));
+    ASSERT_LT(seventhAt.mismatch, kSameSound) << "the seventh chime did not start";
+    EXPECT_LT(mismatch(recording, chime, seventhAt.start, kSettled, soundLength(chime) - kSettled),
+              kSameSound);
+}
+
 TEST_F(CuePlayback, ALowerCaseFileAnswersForTheCueName)
 {
     ContentDirectory content;
