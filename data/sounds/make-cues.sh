@@ -16,7 +16,7 @@ loudness_db=-12
 ceiling_db=-1
 # Qt 6.4 drops what the sound server still holds when a cue ends; this much trailing silence is
 # what gets dropped instead of the cue's tail.
-tail_silence=0.15
+tail_silence=0.2
 longest=1.5
 
 # calc EXPRESSION: arithmetic on decimals, which the shell lacks.
