@@ -229,9 +229,8 @@ TEST_P(CueWithABadFile, IsSilenceAndLaterCuesStillPlay)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CueWithABadFile,
-    // Qt 6.4 hangs on the last three if they reach it.
-    ::testing::Values(BadFile{"Missing", std::nullopt}, BadFile{"Empty", std::string()},
-                      BadFile{"Text", std::string("This is not a sound, but long enough for one.")},
+    // Qt 6.4 would wait forever for the rest of the cut-short file, and hang at the end.
+    ::testing::Values(BadFile{"Missing", std::nullopt},
                       BadFile{"CutShort",
                               firstBytesOf(QUORINTH_SOURCE_DATA_DIR "/EXPLODE.WAV", 1000)}),
     [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.title; });

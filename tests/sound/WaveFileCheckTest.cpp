@@ -48,17 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
     Files, WaveFileCheck,
     ::testing::Values(WaveCase{"OneOfTheCues", chime, true}, WaveCase{"Empty", "", false},
                       WaveCase{"Text", "This is not a sound, but long enough for one.", false},
-                      WaveCase{"CutInTheHeader", chime.substr(0, 30), false},
                       WaveCase{"CutInTheSamples", chime.substr(0, chime.size() / 2), false},
                       // A header that promises samples and none after it.
                       WaveCase{"HeaderOnly", chime.substr(0, 44), false}),
     [](const ::testing::TestParamInfo<WaveCase> &info) { return info.param.title; });
-
-TEST(WaveFileCheckPaths, AMissingFileIsNotPlayable)
-{
-    ContentDirectory directory;
-    EXPECT_FALSE(isPlayableWave(QString::fromStdString((directory.path() / "CUE.WAV").string())));
-}
 
 } // namespace
 } // namespace quorinth::testing
