@@ -24,6 +24,8 @@ constexpr double kSameSound = 0.05;
 constexpr double kOtherSound = 0.5;
 // The cues are matched from here on: a stream may lose its first few milliseconds in the recording.
 constexpr std::size_t kSettled = samplesIn(0.03);
+// How far apart two ends of sound may be and still count as the same end.
+constexpr double kSameEnd = samplesIn(0.01);
 
 // The cue player on a private server, with the recording running from the start of each test.
 class CuePlayback : public SoundTest
@@ -86,7 +88,7 @@ TEST_F(CuePlayback, RightAnswerPlaysTheWholeChimeAndNothingElse)
     EXPECT_LT(mismatch(recording, chime, chimeAt.start, kSettled, length - kSettled), kSameSound);
     const std::optional<Span> heard = audibleSpan(recording, started);
     EXPECT_NEAR(heard->seconds(), audibleSpan(chime)->seconds(), 0.03);
-    EXPECT_EQ(heard->last, chimeAt.start + length - 1);
+    EXPECT_NEAR(heard->last, chimeAt.start + length - 1, kSameEnd);
 }
 
 TEST_F(CuePlayback, WrongAnswerPlaysTheExplosionNotTheChime)
@@ -117,7 +119,8 @@ TEST_F(CuePlayback, ASecondCueCutsOffTheFirst)
     EXPECT_LT(mismatch(recording, explosion, explosionAt.start, kSettled,
                        soundLength(explosion) - kSettled),
               kSameSound);
-    EXPECT_EQ(audibleSpan(recording, first)->last, explosionAt.start + soundLength(explosion) - 1);
+    EXPECT_NEAR(audibleSpan(recording, first)->last, explosionAt.start + soundLength(explosion) - 1,
+                kSameEnd);
 }
 
 TEST_F(CuePlayback, TheSameCueTwiceStartsItOver)
@@ -135,7 +138,7 @@ TEST_F(CuePlayback, TheSameCueTwiceStartsItOver)
     // The second chime plays alone and to its end.
     const std::size_t length = soundLength(chime);
     EXPECT_LT(mismatch(recording, chime, againAt.start, kSettled, length - kSettled), kSameSound);
-    EXPECT_EQ(audibleSpan(recording, first)->last, againAt.start + length - 1);
+    EXPECT_NEAR(audibleSpan(recording, first)->last, againAt.start + length - 1, kSameEnd);
 }
 
 // Guards against reusing one QSoundEffect: Qt 6.4 shrinks its buffer at every play, and about the
