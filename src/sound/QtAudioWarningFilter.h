@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace quorinth
+{
+
+// While it lives, holds back the warnings that Qt Multimedia prints in the default logging
+// category when it cannot reach a sound server ("PulseAudioService: pa_context_connect() failed"),
+// so that the player can say why there is no sound in a single line of its own. Every other
+// message goes on to the handler that was installed before. One at a time, on the GUI thread.
+class QtAudioWarningFilter
+{
+public:
+    QtAudioWarningFilter();
+    ~QtAudioWarningFilter();
+    QtAudioWarningFilter(const QtAudioWarningFilter &) = delete;
+    QtAudioWarningFilter &operator=(const QtAudioWarningFilter &) = delete;
+
+    // The first warning held back, or an empty string.
+    QString firstHeldBack() const;
+};
+
+} // namespace quorinth

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CuePlayer.h"
+#include "PrivatePulseServer.h"
+#include "SoundTest.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <algorithm>
+
+namespace quorinth::testing
+{
+namespace
+{
+
+using CueBinding = SoundTest;
+
+bool connected(const PrivatePulseServer &server)
+{
+    const std::vector<qint64> clients = server.clientProcessIds();
+    return std::find(clients.begin(), clients.end(), QCoreApplication::applicationPid()) !=
+           clients.end();
+}
+
+TEST_F(CueBinding, APlayerWithoutACueNeverConnectsToTheServer)
+{
+    const PrivatePulseServer server;
+    {
+        CuePlayer player(dataDirectory());
+        QTest::qWait(300);
+        EXPECT_FALSE(connected(server)) << "connected on construction";
+    }
+    QTest::qWait(300);
+    EXPECT_FALSE(connected(server)) << "connected on destruction";
+
+    // And the first cue does connect, or the checks above could not have failed.
+    CuePlayer player(dataDirectory());
+    player.PlaySoundCue(kRightCue);
+    QTest::qWait(300);
+    EXPECT_TRUE(connected(server));
+}
+
+} // namespace
+} // namespace quorinth::testing

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CuePlayer.h"
+#include "PrivatePulseServer.h"
+#include "RecordedSound.h"
+#include "SoundTest.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace quorinth::testing
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+// A copy of what was played differs from it by rounding at most; a cue mixed with another sound,
+// or another cue, differs by far more.
+constexpr double kSameSound = 0.05;
+constexpr double kOtherSound = 0.5;
+// The cues are matched from here on: a stream may lose its first few milliseconds in the recording.
+constexpr std::size_t kSettled = samplesIn(0.03);
+// How far apart two ends of sound may be and still count as the same end.
+constexpr double kSameEnd = samplesIn(0.01);
+
+// The cue player on a private server, with the recording running from the start of each test.
+class CuePlayback : public SoundTest
+{
+protected:
+    void SetUp() override
+    {
+        SoundTest::SetUp();
+        if (IsSkipped())
+            return;
+        server.emplace();
+        server->startRecording();
+        player.emplace(dataDirectory());
+    }
+
+    // The recording's length when the cue was started.
+    std::size_t play(const char *cue)
+    {
+        const std::size_t startedAt = server->recordedSampleCount();
+        player->PlaySoundCue(cue);
+        return startedAt;
+    }
+
+    Samples listenAndStop(std::chrono::milliseconds duration)
+    {
+        server->listenFor(duration);
+        return server->stopRecording();
+    }
+
+    // Where the cue that made the first sound after `from` starts.
+    static CueMatch firstCueAfter(const Samples &recording, const Samples &cue, std::size_t from)
+    {
+        const std::optional<Span> heard = audibleSpan(recording, from);
+        if (!heard)
+            return {from, kOtherSound};
+        return findCue(recording, cue,
+                       std::max(from, heard->first - std::min(heard->first, kSettled)),
+                       heard->first);
+    }
+
+    // How many samples from its start the cue is sound.
+    static std::size_t soundLength(const Samples &cue) { return audibleSpan(cue)->last + 1; }
+
+    static Samples cueFile(const char *name) { return readSoundFile(dataDirectory() / name); }
+
+    const Samples chime = cueFile(kRightCue);
+    const Samples explosion = cueFile(kWrongCue);
+    std::optional<PrivatePulseServer> server;
+    std::optional<CuePlayer> player;
+};
+
+TEST_F(CuePlayback, RightAnswerPlaysTheWholeChimeAndNothingElse)
+{
+    const std::size_t started = play(kRightCue);
+    const Samples recording = listenAndStop(2000ms);
+
+    const CueMatch chimeAt = firstCueAfter(recording, chime, started);
+    ASSERT_LT(chimeAt.mismatch, kSameSound) << "no chime";
+    const std::size_t length = soundLength(chime);
+    EXPECT_LT(mismatch(recording, chime, chimeAt.start, kSettled, length - kSettled), kSameSound);
+    const std::optional<Span> heard = audibleSpan(recording, started);
+    EXPECT_NEAR(heard->seconds(), audibleSpan(chime)->seconds(), 0.03);
+    EXPECT_NEAR(heard->last, chimeAt.start + length - 1, kSameEnd);
+}
+
+TEST_F(CuePlayback, WrongAnswerPlaysTheExplosionNotTheChime)
+{
+    const std::size_t started = play(kWrongCue);
+    const Samples recording = listenAndStop(2000ms);
+
+    const CueMatch explosionAt = firstCueAfter(recording, explosion, started);
+    EXPECT_LT(explosionAt.mismatch, kSameSound);
+    EXPECT_LT(mismatch(recording, explosion, explosionAt.start, kSettled,
+                       soundLength(explosion) - kSettled),
+              kSameSound);
+    EXPECT_GT(firstCueAfter(recording, chime, started).mismatch, kOtherSound);
+}
+
+TEST_F(CuePlayback, ASecondCueCutsOffTheFirst)
+{
+    const std::size_t first = play(kRightCue);
+    server->listenFor(400ms);
+    const std::size_t second = play(kWrongCue);
+    const Samples recording = listenAndStop(2000ms);
+
+    const CueMatch chimeAt = firstCueAfter(recording, chime, first);
+    ASSERT_LT(chimeAt.mismatch, kSameSound) << "no chime";
+    const CueMatch explosionAt = findCue(recording, explosion, second, second + samplesIn(0.3));
+    ASSERT_LT(explosionAt.mismatch, kSameSound) << "no explosion";
+    // Had the chime gone on, the two would be mixed from here on.
+    EXPECT_LT(mismatch(recording, explosion, explosionAt.start, kSettled,
+                       soundLength(explosion) - kSettled),
+              kSameSound);
+    EXPECT_NEAR(audibleSpan(recording, first)->last, explosionAt.start + soundLength(explosion) - 1,
+                kSameEnd);
+}
+
+TEST_F(CuePlayback, TheSameCueTwiceStartsItOver)
+{
+    const std::size_t first = play(kRightCue);
+    server->listenFor(400ms);
+    const std::size_t second = play(kRightCue);
+    const Samples recording = listenAndStop(2000ms);
+
+    const CueMatch firstAt = firstCueAfter(recording, chime, first);
+    ASSERT_LT(firstAt.mismatch, kSameSound) << "no chime";
+    const CueMatch againAt = findCue(recording, chime, second, second + samplesIn(0.3));
+    ASSERT_LT(againAt.mismatch, kSameSound) << "the chime did not start again";
+    EXPECT_GT(againAt.start, firstAt.start + samplesIn(0.2));
+    // The second chime plays alone and to its end.
+    const std::size_t length = soundLength(chime);
+    EXPECT_LT(mismatch(recording, chime, againAt.start, kSettled, length - kSettled), kSameSound);
+    EXPECT_NEAR(audibleSpan(recording, first)->last, againAt.start + length - 1, kSameEnd);
+}
+
+// Guards against reusing one QSoundEffect: Qt 6.4 shrinks its buffer at every play, and about the
+// fifth play stalls.
+TEST_F(CuePlayback, TheSeventhTimeACuePlaysItIsStillWhole)
+{
+    for (int time = 1; time < 7; ++time) {
+        play(kRightCue);
+        server->listenFor(300ms);
+    }
+    const std::size_t seventh = play(kRightCue);
+    const Samples recording = listenAndStop(2000ms);
+
+    const CueMatch seventhAt = findCue(recording, chime, seventh, seventh + samplesIn(0.3));
+    ASSERT_LT(seventhAt.mismatch, kSameSound) << "the seventh chime did not start";
+    EXPECT_LT(mismatch(recording, chime, seventhAt.start, kSettled, soundLength(chime) - kSettled),
+              kSameSound);
+}
+
+TEST_F(CuePlayback, ALowerCaseFileAnswersForTheCueName)
+{
+    ContentDirectory content;
+    std::filesystem::copy_file(dataDirectory() / kRightCue, content.path() / "chimes.wav");
+    player.emplace(content.path());
+
+    const std::size_t started = play(kRightCue);
+    const Samples recording = listenAndStop(2000ms);
+
+    EXPECT_LT(firstCueAfter(recording, chime, started).mismatch, kSameSound);
+}
+
+// Guards against loading each cue at its own first use: by then its file may be gone.
+TEST_F(CuePlayback, AllFourCuesAreLoadedAtTheFirstCue)
+{
+    ContentDirectory content;
+    for (const char *name : {kRightCue, kWrongCue, kResetCue, kToggleCue})
+        std::filesystem::copy_file(dataDirectory() / name, content.path() / name);
+    player.emplace(content.path());
+
+    play(kRightCue);
+    server->listenFor(1500ms);
+    for (const char *name : {kWrongCue, kResetCue, kToggleCue})
+        std::filesystem::remove(content.path() / name);
+    const std::size_t started = play(kToggleCue);
+    const Samples recording = listenAndStop(1000ms);
+
+    EXPECT_LT(firstCueAfter(recording, cueFile(kToggleCue), started).mismatch, kSameSound);
+}
+
+struct BadFile {
+    const char *title;
+    // What EXPLODE.WAV holds; nothing: there is no such file.
+    std::optional<std::string> bytes;
+};
+
+void PrintTo(const BadFile &file, std::ostream *out)
+{
+    *out << file.title;
+}
+
+std::string firstBytesOf(const std::filesystem::path &file, std::size_t count)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(count, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    return bytes;
+}
+
+class CueWithABadFile : public CuePlayback, public ::testing::WithParamInterface<BadFile>
+{
+};
+
+TEST_P(CueWithABadFile, IsSilenceAndLaterCuesStillPlay)
+{
+    ContentDirectory content;
+    std::filesystem::copy_file(dataDirectory() / kRightCue, content.path() / kRightCue);
+    if (GetParam().bytes)
+        content.write(kWrongCue, *GetParam().bytes);
+    player.emplace(content.path());
+
+    const std::size_t bad = play(kWrongCue);
+    server->listenFor(600ms);
+    const std::size_t good = play(kRightCue);
+    const Samples recording = listenAndStop(2000ms);
+
+    const std::optional<Span> heard = audibleSpan(recording, bad);
+    ASSERT_TRUE(heard) << "not even the chime was heard";
+    EXPECT_GE(heard->first, good) << "sound before the chime";
+    EXPECT_LT(firstCueAfter(recording, chime, good).mismatch, kSameSound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CueWithABadFile,
+    // Qt 6.4 would wait forever for the rest of the cut-short file, and hang at the end.
+    ::testing::Values(BadFile{"Missing", std::nullopt},
+                      BadFile{"CutShort",
+                              firstBytesOf(QUORINTH_SOURCE_DATA_DIR "/EXPLODE.WAV", 1000)}),
+    [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.title; });
+
+} // namespace
+} // namespace quorinth::testing
