@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace quorinth
 {
@@ -162,6 +164,16 @@ CaptionButton *Form1::Command1(int index) const
     if (index < 1 || index > 36)
         throw RuntimeError("there is no name button " + std::to_string(index));
     return command1_[static_cast<std::size_t>(index - 1)];
+}
+
+bool Form1::nameFitsButton(const QString &caption) const
+{
+    const CaptionButton *button = command1_.front();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return button->fontMetrics().horizontalAdvance(caption) <= contents.width();
 }
 
 void Form1::setNameCaption(std::int16_t index, const std::string &caption)

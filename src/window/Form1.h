@@ -37,6 +37,9 @@ public:
     void setClueText(const std::string &text) override;
     void setScoreText(const std::string &text) override;
 
+    // Whether caption fits on a name button without being cut off.
+    bool nameFitsButton(const QString &caption) const;
+
     QPlainTextEdit *Text1() const { return text1_; }
     QLineEdit *Text2() const { return text2_; }
     CaptionButton *Command1(int index) const;

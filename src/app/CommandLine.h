@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCommandLineParser>
+
+#include <filesystem>
+#include <optional>
+
+namespace quorinth
+{
+
+// The program's options: --help, --version, --content DIR and --check [DIR].
+class CommandLine
+{
+public:
+    CommandLine();
+
+    // What the command line asks for, which decides the application object the program needs.
+    enum class Mode {
+        Play,   // the game: a window on the player's display
+        Check,  // the content check: the game's fonts, but no display
+        Inform, // help, the version or a mistake in the command line: text only
+    };
+
+    // Parses without an application object, so the program knows which one to make.
+    Mode parse(const QStringList &arguments);
+    // Prints help, the version or the error and ends the program where the command line asks for
+    // that; otherwise returns. Needs the application object.
+    void process(const QCoreApplication &application);
+
+    bool check() const { return parser_.isSet(checkOption_); }
+    // The directory --content or --check names, if any.
+    std::optional<std::filesystem::path> contentDirectory() const;
+
+private:
+    QCommandLineParser parser_;
+    QCommandLineOption contentOption_;
+    QCommandLineOption checkOption_;
+};
+
+} // namespace quorinth

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContentCheckCommand.h"
+
+#include "ContentCheck.h"
+#include "Form1.h"
+
+#include <cstdio>
+#include <string>
+
+namespace quorinth
+{
+
+namespace
+{
+
+std::string counted(int count, const char *noun)
+{
+    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
+}
+
+} // namespace
+
+int runContentCheck(const std::filesystem::path &directory)
+{
+    // The window the game would show measures whether a name fits its button.
+    const Form1 form;
+    const ContentCheckResult result = checkContent(directory, [&form](const std::string &name) {
+        return form.nameFitsButton(QString::fromStdString(name));
+    });
+    for (const Finding &finding : result.findings)
+        std::printf("%s\n", formatFinding(finding).c_str());
+
+    const int errors = result.count(Severity::Error);
+    const int warnings = result.count(Severity::Warning);
+    const std::string verdict =
+        errors == 0 ? "the game can play both sets" : "the game cannot play this content";
+    std::printf("%s: %s, %s: %s\n", directory.c_str(), counted(errors, "error").c_str(),
+                counted(warnings, "warning").c_str(), verdict.c_str());
+    if (result.fileUnreadable)
+        return 2;
+    return errors == 0 ? 0 : 1;
+}
+
+} // namespace quorinth

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+
+namespace quorinth
+{
+
+// "quorinth --check": prints every problem of the content in directory, one per line as
+// FILE:LINE: error|warning: SENTENCE, then a one-line summary, all on stdout. Returns the exit
+// status: 0 when the game can play both sets, 1 when it cannot, 2 when a file cannot be read at
+// all. Needs a QApplication, for the game's fonts.
+int runContentCheck(const std::filesystem::path &directory);
+
+} // namespace quorinth

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Game.h"
+
+#include "CuePlayer.h"
+#include "ErrorReport.h"
+#include "Form1.h"
+#include "GameBinding.h"
+#include "QuizEngine.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace quorinth
+{
+
+int playGame(const std::filesystem::path &contentDirectory)
+{
+    Form1 form;
+    CuePlayer cues(contentDirectory);
+    ClockRandomSource random;
+    QuizEngine engine(form, cues, random, contentDirectory);
+    GameBinding binding(form, engine, [&form](const RuntimeError &error) {
+        reportError(&form, QString::fromStdString(error.what()));
+    });
+
+    // The window's Load: the first game is set up before the window is first shown.
+    try {
+        engine.Form_Load();
+    } catch (const RuntimeError &error) {
+        reportError(nullptr, QString::fromStdString(error.what()));
+        return EXIT_FAILURE;
+    }
+    form.show();
+    return QApplication::exec();
+}
+
+} // namespace quorinth

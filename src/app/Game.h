@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+
+namespace quorinth
+{
+
+// Plays the game on the content of contentDirectory until the player closes the window, and
+// returns the program's exit status. Needs a QApplication. A content error at start-up is
+// reported before the window is shown and ends the run with EXIT_FAILURE: there is nothing to play.
+int playGame(const std::filesystem::path &contentDirectory);
+
+} // namespace quorinth

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContentDirectory.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quorinth
+{
+namespace
+{
+
+using testing::ContentDirectory;
+
+// Runs the program on Qt's offscreen platform, where no dialog can wait for a player, in a session
+// with a runtime directory as a desktop has.
+QProcess *startOffscreen(const QStringList &arguments, const ContentDirectory &runtime)
+{
+    auto *process = new QProcess;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       QString::fromStdString(runtime.path().string()));
+    process->setProcessEnvironment(environment);
+    process->start(QStringLiteral(QUORINTH_PROGRAM), arguments);
+    return process;
+}
+
+TEST(Program, MissingNamesFileEndsTheRunNamingTheFile)
+{
+    const ContentDirectory dir;
+    dir.write("data2.txt", "Curie\n");
+    dir.write("data3.txt", "Lightest,Hydrogen\n");
+    dir.write("data4.txt", "Radium,Curie\n");
+    const ContentDirectory runtime;
+
+    std::unique_ptr<QProcess> process(startOffscreen(
+        {QStringLiteral("--content"), QString::fromStdString(dir.path().string())}, runtime));
+    ASSERT_TRUE(process->waitForFinished(10000)) << "the program did not end";
+    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(process->exitCode(), 0);
+    const std::string errors = process->readAllStandardError().toStdString();
+    EXPECT_NE(errors.find("cannot open " + (dir.path() / "data1.txt").string() +
+                          ": No such file or directory"),
+              std::string::npos)
+        << errors;
+}
+
+TEST(Program, StartsOnItsBundledContentAndKeepsRunningQuietly)
+{
+    const ContentDirectory runtime;
+    std::unique_ptr<QProcess> process(startOffscreen({}, runtime));
+    ASSERT_TRUE(process->waitForStarted(10000));
+    EXPECT_FALSE(process->waitForFinished(2000))
+        << "it ended: " << process->readAllStandardError().toStdString();
+    process->terminate();
+    process->waitForFinished(10000);
+    EXPECT_EQ(process->readAllStandardError().toStdString(), "");
+}
+
+} // namespace
+} // namespace quorinth

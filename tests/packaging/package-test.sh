@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder given, installs it with dpkg, runs the installed
+# program as a user would, and purges it, leaving the machine as it was. Exit 77: skipped.
+set -euo pipefail
+build=$1
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skipped: installing a package needs root"
+    exit 77
+fi
+if dpkg-query -W -f='${Status}' quorinth 2>/dev/null | grep -q 'install ok installed'; then
+    echo "skipped: a quorinth package is installed already and is left alone"
+    exit 77
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    dpkg --purge quorinth >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+(cd "$build" && cpack -G DEB -B "$work" >/dev/null)
+deb=$(ls "$work"/quorinth_*.deb)
+echo "package: $(basename "$deb")"
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' \
+    || { echo "the package does not depend on the Qt libraries it links"; exit 1; }
+dpkg -i "$deb"
+
+for file in /usr/bin/quorinth /usr/share/quorinth/data1.txt /usr/share/quorinth/data4.txt \
+    /usr/share/applications/org.quorinth.Quorinth.desktop \
+    /usr/share/metainfo/org.quorinth.Quorinth.metainfo.xml \
+    /usr/share/icons/hicolor/16x16/apps/org.quorinth.Quorinth.png \
+    /usr/share/icons/hicolor/128x128/apps/org.quorinth.Quorinth.png \
+    /usr/share/man/man6/quorinth.6.gz; do
+    [ -e "$file" ] || { echo "not installed: $file"; exit 1; }
+done
+
+version=$(env -u DISPLAY quorinth --version)
+[ "$version" = "quorinth 1.0.0" ] || { echo "--version printed: $version"; exit 1; }
+
+# The installed program finds its own content, beside it in /usr/share/quorinth.
+env -u DISPLAY quorinth --check
+
+# A short start on the offscreen platform: still running after three seconds means it started.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 quorinth || status=$?
+[ "$status" -eq 124 ] || { echo "the installed game ended with status $status"; exit 1; }
+
+dpkg --purge quorinth
+[ ! -e /usr/bin/quorinth ] || { echo "the purge left /usr/bin/quorinth"; exit 1; }
+echo "installed, ran and purged"
