@@ -1,21 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures the latency of a sound cue: from the call of PlaySoundCue to the cue's first sample in
-// the sound server's output, on a private PulseAudio server with a null sink.
+// Measures the latency of a sound cue: from a click on a name button of the real window to the
+// cue's first sample in the sound server's output, on a private PulseAudio server with a null sink.
+// Right and wrong answers take turns, so chimes and explosions are both measured.
 //
 // The sink's monitor is recorded throughout. While it waits, the program notes many times how many
 // samples the recording holds; the earliest moment at which each count could have been complete
 // ties the recording's sample clock to the steady clock, to within the recorder's 10 ms blocks.
 // Each cue is then found in the recording by its samples, so a stream whose first milliseconds are
 // lost in the recording still counts from its true start.
+#include "CaptionButton.h"
 #include "CuePlayer.h"
+#include "Form1.h"
+#include "GameBinding.h"
 #include "PrivatePulseServer.h"
+#include "QuizEngine.h"
 #include "RecordedSound.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -84,28 +89,52 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// A name button whose caption is, or is not, the answer to the clue on show.
+QPushButton *nameButton(const Form1 &form, const QuizEngine &engine, bool right)
+{
+    const std::string &answer = engine.state().AnswerList(engine.state().CurrentItem);
+    for (std::int16_t i = 1; i <= 36; ++i) {
+        if ((form.nameCaption(i) == answer) == right)
+            return form.Command1(i);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     PrivatePulseServer server;
     server.startRecording();
     RecordingClock clock(server);
-    CuePlayer player(QUORINTH_SOURCE_DATA_DIR);
 
-    const std::array<const char *, 4> names{kRightCue, kWrongCue, kResetCue, kToggleCue};
+    const std::filesystem::path content = QUORINTH_SOURCE_DATA_DIR;
+    Form1 form;
+    CuePlayer player(content);
+    ClockRandomSource random;
+    QuizEngine engine(form, player, random, content);
+    GameBinding binding(form, engine, [](const RuntimeError &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::exit(1);
+    });
+    engine.Form_Load();
+    form.show();
+
     std::map<std::string, Samples> sounds;
-    for (const char *name : names)
-        sounds[name] = readSoundFile(std::filesystem::path(QUORINTH_SOURCE_DATA_DIR) / name);
+    for (const char *name : {kRightCue, kWrongCue})
+        sounds[name] = readSoundFile(content / name);
 
     // The first cue binds the player and loads the cues; it is reported on its own.
     std::vector<Cue> cues;
     for (int i = 0; i <= kMeasuredCues; ++i) {
-        const char *name = names[static_cast<std::size_t>(i) % names.size()];
+        const bool right = i % 2 == 0;
+        QPushButton *button = nameButton(form, engine, right);
         clock.runFor(kGap);
-        cues.push_back({name, Clock::now()});
-        player.PlaySoundCue(name);
+        cues.push_back({right ? kRightCue : kWrongCue, Clock::now()});
+        QTest::mouseClick(button, Qt::LeftButton);
     }
     clock.runFor(kGap);
     const Samples recording = server.stopRecording();
@@ -126,7 +155,7 @@ int main(int argc, char **argv)
     }
     if (latencies.empty())
         return 1;
-    std::printf("median of %zu cues after the first: %.1f ms (min %.1f, max %.1f)\n",
+    std::printf("median of %zu clicks after the first: %.1f ms (min %.1f, max %.1f)\n",
                 latencies.size(), median(latencies),
                 *std::min_element(latencies.begin(), latencies.end()),
                 *std::max_element(latencies.begin(), latencies.end()));

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CaptionButton.h"
+#include "CuePlayer.h"
+#include "Form1.h"
+#include "GameBinding.h"
+#include "PrivatePulseServer.h"
+#include "QuizEngine.h"
+#include "RecordedSound.h"
+#include "SoundTest.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace quorinth::testing
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+constexpr double kSameSound = 0.05;
+constexpr double kOtherSound = 0.5;
+constexpr std::size_t kSettled = samplesIn(0.03);
+
+// The game as the program puts it together: the real window, engine and cue player.
+struct RealGame {
+    explicit RealGame(const std::filesystem::path &content)
+        : player(content)
+        , engine(form, player, random, content)
+        , binding(form, engine, [](const RuntimeError &error) { FAIL() << error.what(); })
+    {
+        engine.Form_Load();
+        form.show();
+    }
+
+    QPushButton *button(bool right) const
+    {
+        const std::string &answer = engine.state().AnswerList(engine.state().CurrentItem);
+        for (std::int16_t i = 1; i <= 36; ++i) {
+            if ((form.nameCaption(i) == answer) == right)
+                return form.Command1(i);
+        }
+        return nullptr;
+    }
+    void click(bool right) { QTest::mouseClick(button(right), Qt::LeftButton); }
+    std::string score() const { return form.Text2()->text().toStdString(); }
+
+    Form1 form;
+    CuePlayer player;
+    ClockRandomSource random;
+    QuizEngine engine;
+    GameBinding binding;
+};
+
+bool connected(const PrivatePulseServer &server)
+{
+    const std::vector<qint64> clients = server.clientProcessIds();
+    return std::find(clients.begin(), clients.end(), QCoreApplication::applicationPid()) !=
+           clients.end();
+}
+
+// Where the cue that made the first sound after `from` starts, and how well it matches.
+CueMatch firstCueAfter(const Samples &recording, const Samples &cue, std::size_t from)
+{
+    const std::optional<Span> heard = audibleSpan(recording, from);
+    if (!heard)
+        return {from, kOtherSound};
+    return findCue(recording, cue, std::max(from, heard->first - std::min(heard->first, kSettled)),
+                   heard->first);
+}
+
+using WindowSound = SoundTest;
+
+TEST_F(WindowSound, ClickedRightAnswerChimesAndAWrongOneExplodes)
+{
+    PrivatePulseServer server;
+    server.startRecording();
+    RealGame game(dataDirectory());
+
+    const std::size_t rightAt = server.recordedSampleCount();
+    game.click(true);
+    server.listenFor(1600ms);
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  1");
+    const std::size_t wrongAt = server.recordedSampleCount();
+    game.click(false);
+    server.listenFor(1500ms);
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  0");
+    const Samples recording = server.stopRecording();
+
+    const Samples chime = readSoundFile(dataDirectory() / kRightCue);
+    const Samples explosion = readSoundFile(dataDirectory() / kWrongCue);
+    EXPECT_LT(firstCueAfter(recording, chime, rightAt).mismatch, kSameSound) << "no chime";
+    EXPECT_LT(firstCueAfter(recording, explosion, wrongAt).mismatch, kSameSound) << "no explosion";
+    EXPECT_GT(firstCueAfter(recording, chime, wrongAt).mismatch, kOtherSound);
+}
+
+TEST_F(WindowSound, StartingAndClosingWithoutAClickNeverConnectsToTheServer)
+{
+    const PrivatePulseServer server;
+    {
+        RealGame game(dataDirectory());
+        QTest::qWait(300);
+        EXPECT_FALSE(connected(server)) << "connected at start-up";
+    }
+    QTest::qWait(300);
+    EXPECT_FALSE(connected(server)) << "connected on closing";
+}
+
+TEST_F(WindowSound, MissingExplosionLeavesAWrongAnswerSilentButScored)
+{
+    ContentDirectory content;
+    for (const char *name :
+         {"data1.txt", "data2.txt", "data3.txt", "data4.txt", kRightCue, kResetCue, kToggleCue})
+        std::filesystem::copy_file(dataDirectory() / name, content.path() / name);
+    PrivatePulseServer server;
+    server.startRecording();
+    RealGame game(content.path());
+
+    game.click(true);
+    server.listenFor(1600ms);
+    const std::size_t wrongAt = server.recordedSampleCount();
+    game.click(false);
+    server.listenFor(1000ms);
+    const Samples recording = server.stopRecording();
+
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  0");
+    EXPECT_FALSE(audibleSpan(recording, wrongAt)) << "something sounded for the wrong answer";
+}
+
+TEST_F(WindowSound, WithoutASoundServerClicksStillScore)
+{
+    const AbsentPulseServer noServer;
+    RealGame game(dataDirectory());
+    game.click(true);
+    game.click(true);
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  2");
+    game.click(false);
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  1");
+}
+
+} // namespace
+} // namespace quorinth::testing
