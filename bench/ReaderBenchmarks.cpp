@@ -3,6 +3,7 @@
 #include "ContentSet.h"
 #include "DeckShuffle.h"
 #include "GeneratedContent.h"
+#include "RuntimeError.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,22 @@ void ParsePairsText(benchmark::State &state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(ParsePairsText);
+
+// A file far past the limits (10 MB of empty lines, as a log or a spreadsheet picked by mistake
+// might be): the time and memory it takes to refuse it as a names file.
+void RefuseOversizedNamesFile(benchmark::State &state)
+{
+    const testing::ContentDirectory directory;
+    const auto path = directory.write("data1.txt", std::string(10 << 20, '\n'));
+    for (auto _ : state) {
+        try {
+            namesOf(readContentFile(path));
+            state.SkipWithError("a names file of 10 MB of empty lines was loaded");
+        } catch (const RuntimeError &) {
+        }
+    }
+}
+BENCHMARK(RefuseOversizedNamesFile)->Unit(benchmark::kMillisecond);
 
 // The game's generator, clock reseed before every draw included. Each call reorders the order the
 // last one left, as repeated Resets do.
