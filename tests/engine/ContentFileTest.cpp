@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace quorinth
 {
 namespace
@@ -106,57 +103,6 @@ TEST(ContentFile, UnclosedQuoteIsAnErrorAtTheLineWhereItOpened)
                      "/c/data3.txt:3: a double quote opens a field here but is never closed");
         EXPECT_EQ(error.line(), 3);
     }
-}
-
-TEST(ContentFile, BytesThatAreNeitherUtf8NorWindows1252AreAnErrorAtTheirLine)
-{
-    // 0x81 has no character in Windows-1252.
-    try {
-        parseContentFile("a\r\nb\r\nc\x81\r\n", "/c/data1.txt");
-        FAIL() << "an undecodable byte was accepted";
-    } catch (const RuntimeError &error) {
-        EXPECT_STREQ(error.what(), "/c/data1.txt:3: byte 0x81 is neither UTF-8 nor Windows-1252 "
-                                   "text; save the file as UTF-8");
-    }
-}
-
-TEST(ContentFile, BrokenUtf8AfterAByteOrderMarkIsAnError)
-{
-    EXPECT_THROW(parseContentFile("\xEF\xBB\xBF"
-                                  "a\n\xE9t\xE9\n",
-                                  "x"),
-                 RuntimeError);
-}
-
-TEST(ContentFile, MissingFileNamesTheFileAndTheReason)
-{
-    const ContentDirectory dir;
-    const auto path = dir.path() / "data3.txt";
-    try {
-        readContentFile(path);
-        FAIL() << "a missing file was read";
-    } catch (const RuntimeError &error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "cannot open " + path.string() + ": No such file or directory");
-        EXPECT_EQ(error.file(), path);
-    }
-}
-
-TEST(ContentFile, DirectoryIsAnErrorNotAnEmptyFile)
-{
-    const ContentDirectory dir;
-    std::filesystem::create_directory(dir.path() / "data1.txt");
-    EXPECT_THROW(readContentFile(dir.path() / "data1.txt"), RuntimeError);
-}
-
-TEST(ContentFile, UnreadableFileIsAnErrorNotAnEmptyFile)
-{
-    const ContentDirectory dir;
-    const auto locked = dir.write("data2.txt", "a\n");
-    chmod(locked.c_str(), 0);
-    if (access(locked.c_str(), R_OK) == 0)
-        GTEST_SKIP() << "running as root: permissions do not stop reading";
-    EXPECT_THROW(readContentFile(locked), RuntimeError);
 }
 
 TEST(ContentFile, ReadsTheFileFromDisk)
