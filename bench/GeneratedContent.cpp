@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GeneratedContent.h"
 
+#include "ContentText.h"
 #include "QuizEngine.h"
 
 namespace quorinth::bench
 {
-
-std::string namesFile(const std::string &prefix)
-{
-    std::string text;
-    for (int i = 1; i <= kNameCount; ++i)
-        text += prefix + std::to_string(i) + "\r\n";
-    return text;
-}
 
 std::string pairsFile(int count, const std::string &prefix, Charset charset)
 {
@@ -32,9 +25,9 @@ std::string pairsFile(int count, const std::string &prefix, Charset charset)
 
 void writeLargestContent(const testing::ContentDirectory &directory)
 {
-    directory.write(kFirstNamesFile, namesFile("Name "));
+    directory.write(kFirstNamesFile, testing::namesText(kNameCount, "Name "));
     directory.write(kFirstPairsFile, pairsFile(kMaxPairs, "Name ", Charset::Utf8));
-    directory.write(kSecondNamesFile, namesFile("Other "));
+    directory.write(kSecondNamesFile, testing::namesText(kNameCount, "Other "));
     directory.write(kSecondPairsFile, pairsFile(kMaxPairs, "Other ", Charset::Utf8));
 }
 

@@ -6,6 +6,7 @@
 // not as the player would see it.
 #include "ContentDirectory.h"
 #include "ContentSet.h"
+#include "ContentText.h"
 #include "GameChecks.h"
 #include "RuntimeError.h"
 
@@ -23,15 +24,8 @@ namespace
 enum class Kind { Names, Pairs };
 
 // A well-formed set of each kind, for the file the input does not replace.
-std::string wellFormedNames(const std::string &prefix)
-{
-    std::string text;
-    for (int i = 1; i <= kNameCount; ++i)
-        text += prefix + std::to_string(i) + "\r\n";
-    return text;
-}
-const std::string kFirstNames = wellFormedNames("Name ");
-const std::string kSecondNames = wellFormedNames("Other ");
+const std::string kFirstNames = testing::namesText(kNameCount, "Name ");
+const std::string kSecondNames = testing::namesText(kNameCount, "Other ");
 const std::string kFirstPairs = "Clue 1,Name 1\r\nClue 2,Name 2\r\n\"Clue 3, last\",Name 3\r\n";
 const std::string kSecondPairs = "Other clue,Other 1\r\n";
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BrokenContent.h"
 
+#include "ContentText.h"
+
 #include <random>
 
 #include <sys/stat.h>
@@ -13,14 +15,6 @@ namespace
 {
 
 constexpr std::size_t kTenMegabytes = 10 << 20;
-
-std::string lines(int count, const std::string &prefix, int first = 1)
-{
-    std::string text;
-    for (int i = first; i < first + count; ++i)
-        text += prefix + std::to_string(i) + "\r\n";
-    return text;
-}
 
 // Random bytes, as a picture or a program saved under a content file's name would give. With this
 // seed the tenth byte, 0x90, is the first that no encoding reads and no line end comes before it.
@@ -46,7 +40,7 @@ std::string tenMegabyteClue()
 
 std::string nulInAName()
 {
-    return lines(3, "Name ") + std::string("Nul\0name\r\n", 10);
+    return namesText(3) + std::string("Nul\0name\r\n", 10);
 }
 
 std::string nulInAClue()
@@ -56,15 +50,12 @@ std::string nulInAClue()
 
 std::string thirtySevenNames()
 {
-    return lines(37, "Name ");
+    return namesText(37);
 }
 
 std::string fiveHundredAndOnePairs()
 {
-    std::string text;
-    for (int k = 1; k <= 501; ++k)
-        text += "Clue " + std::to_string(k) + ",Name " + std::to_string((k - 1) % 36 + 1) + "\r\n";
-    return text;
+    return pairsText(501);
 }
 
 } // namespace
@@ -92,7 +83,7 @@ const std::vector<BrokenContent> &brokenContent()
         {"NulByteInAName", Names, Bytes, nulInAName, nullptr, 3},
         {"NulByteInAClue", Pairs, Bytes, nulInAClue, nullptr, 1},
         // 0x81 has no character in Windows-1252.
-        {"NeitherUtf8NorWindows1252", Names, Bytes, [] { return lines(2, "Name ") + "Zo\x81\r\n"; },
+        {"NeitherUtf8NorWindows1252", Names, Bytes, [] { return namesText(2) + "Zo\x81\r\n"; },
          "~:3: byte 0x81 is neither UTF-8 nor Windows-1252 text; save the file as UTF-8"},
         {"BrokenUtf8AfterAByteOrderMark", Pairs, Bytes,
          [] {
