@@ -93,6 +93,24 @@ TEST(ContentFile, ReportsTheEncodingItReadTheFileIn)
     EXPECT_EQ(parseContentFile("Zo\xEB", "x").encoding, TextEncoding::Windows1252);
 }
 
+// Text that is longer in UTF-8 than in the file must still come out whole: each euro sign is one
+// byte in Windows-1252 and two in UTF-16, but three in UTF-8.
+TEST(ContentFile, TextThatGrowsInUtf8DecodesWhole)
+{
+    std::string euros;
+    for (int i = 0; i < 3000; ++i)
+        euros += "\xE2\x82\xAC";
+
+    const ContentFile windows1252 = parseContentFile(std::string(3000, '\x80') + ",\xE8\n", "x");
+    EXPECT_EQ(texts(windows1252.fields), (std::vector<std::string>{euros, "\xC3\xA8"}));
+
+    std::string utf16 = "\xFF\xFE";
+    for (int i = 0; i < 3000; ++i)
+        utf16 += "\xAC\x20";
+    const ContentFile fromUtf16 = parseContentFile(utf16, "x");
+    EXPECT_EQ(texts(fromUtf16.fields), (std::vector<std::string>{euros}));
+}
+
 TEST(ContentFile, UnclosedQuoteIsAnErrorAtTheLineWhereItOpened)
 {
     try {
