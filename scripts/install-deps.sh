@@ -15,8 +15,8 @@ packages=(
   xvfb x11-utils xdotool imagemagick libx11-dev hyperfine
   # real sound without a sound card, and the tool that makes the cues
   pulseaudio pulseaudio-utils sox
-  # fuzzing and sanitizers
-  clang libclang-rt-14-dev
+  # fuzzing and sanitizers (llvm gives llvm-symbolizer, which puts names in sanitizer reports)
+  clang libclang-rt-14-dev llvm
   # packaging and its checks
   dpkg-dev file desktop-file-utils appstream
 )

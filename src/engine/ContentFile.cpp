@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentFile.h"
 
+#include "QuizState.h"
 #include "RuntimeError.h"
 
 #include <cerrno>
@@ -13,6 +14,9 @@ namespace quorinth
 
 namespace
 {
+
+// Two fields for each of the 500 pairs: no content file holds more.
+constexpr std::size_t kMostFields = 2 * kMaxPairs;
 
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
@@ -44,7 +48,7 @@ std::string readBytes(const std::filesystem::path &path)
 ContentFile parseContentFile(std::string_view bytes, const std::filesystem::path &path)
 {
     DecodedText decoded = decodeContentText(bytes, path);
-    return {path, decoded.encoding, splitFields(decoded.utf8, path)};
+    return {path, decoded.encoding, splitFields(decoded.utf8, path, kMostFields)};
 }
 
 ContentFile readContentFile(const std::filesystem::path &path)

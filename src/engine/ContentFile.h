@@ -14,6 +14,9 @@ namespace quorinth
 struct ContentFile {
     std::filesystem::path path;
     TextEncoding encoding = TextEncoding::Utf8;
+    // At most 1001: splitting stops at the first field past the 1000 of the largest pairs file,
+    // so a file far too long is refused (by namesOf or pairsOf, at that field's line) at the cost
+    // of a full one. Its bytes are still decoded whole: the encoding is chosen for the file.
     std::vector<Field> fields;
 };
 

@@ -22,9 +22,10 @@ bool isLineEnd(char c)
 class FieldScanner
 {
 public:
-    FieldScanner(std::string_view text, const std::filesystem::path &file)
+    FieldScanner(std::string_view text, const std::filesystem::path &file, std::size_t fieldLimit)
         : text_(text)
         , file_(file)
+        , fieldLimit_(fieldLimit)
     {
     }
 
@@ -49,6 +50,8 @@ public:
             }
             fieldOwed = consumeDelimiter() == ',';
             fields.push_back({std::move(fieldText), line});
+            if (fields.size() > fieldLimit_)
+                return fields;
         }
     }
 
@@ -125,15 +128,17 @@ private:
 
     std::string_view text_;
     const std::filesystem::path &file_;
+    const std::size_t fieldLimit_;
     std::size_t pos_ = 0;
     int line_ = 1;
 };
 
 } // namespace
 
-std::vector<Field> splitFields(std::string_view text, const std::filesystem::path &file)
+std::vector<Field> splitFields(std::string_view text, const std::filesystem::path &file,
+                               std::size_t fieldLimit)
 {
-    return FieldScanner(text, file).scan();
+    return FieldScanner(text, file, fieldLimit).scan();
 }
 
 } // namespace quorinth

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@ struct Field {
     bool operator==(const Field &) const = default;
 };
 
-// Splits a content file's text into its fields.
+// Splits a content file's text into its fields, at most fieldLimit + 1 of them: reading stops at
+// the first field past fieldLimit, which is kept so that the caller can refuse the file at that
+// field's line, and nothing after it is looked at.
 // - A field ends at a comma or a line end (CR LF, lone CR or lone LF).
 // - Blanks (spaces, tabs) before a field and at the end of an unquoted field are dropped.
 // - A field in double quotes keeps everything between them, commas, blanks and line ends
@@ -25,7 +28,8 @@ struct Field {
 //   line end are consumed; any other text starts the next field.
 // - An empty line, or nothing between two commas (or after a final comma), is one empty field.
 //   The line end after the last field makes no field, and blanks alone at the end are ignored.
-// Throws RuntimeError naming file and the line of a quote that is never closed.
-std::vector<Field> splitFields(std::string_view text, const std::filesystem::path &file);
+// Throws RuntimeError naming file and the line of a quote (among those read) never closed.
+std::vector<Field> splitFields(std::string_view text, const std::filesystem::path &file,
+                               std::size_t fieldLimit);
 
 } // namespace quorinth

@@ -39,8 +39,10 @@ Conversion convertWithIconv(std::string_view input, const char *from, const char
 {
     IconvHandle converter(from, to);
     Conversion result;
-    // UTF-8 output takes at most four bytes for each input byte of the encodings used here.
-    std::string output(input.size() * 4 + 4, '\0');
+    // Start at the input's size, which ASCII and valid UTF-8 fill exactly, and double when iconv
+    // runs out of room. Four times the input, enough for any case, zero-filled a buffer four times
+    // the file's size on every read: 40 MB for a 10 MB file.
+    std::string output(input.size() + 4, '\0');
 
     char *in = const_cast<char *>(input.data());
     std::size_t inLeft = input.size();

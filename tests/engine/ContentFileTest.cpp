@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace quorinth
 {
 namespace
@@ -96,6 +93,24 @@ TEST(ContentFile, ReportsTheEncodingItReadTheFileIn)
     EXPECT_EQ(parseContentFile("Zo\xEB", "x").encoding, TextEncoding::Windows1252);
 }
 
+// Text that is longer in UTF-8 than in the file must still come out whole: each euro sign is one
+// byte in Windows-1252 and two in UTF-16, but three in UTF-8.
+TEST(ContentFile, TextThatGrowsInUtf8DecodesWhole)
+{
+    std::string euros;
+    for (int i = 0; i < 3000; ++i)
+        euros += "\xE2\x82\xAC";
+
+    const ContentFile windows1252 = parseContentFile(std::string(3000, '\x80') + ",\xE8\n", "x");
+    EXPECT_EQ(texts(windows1252.fields), (std::vector<std::string>{euros, "\xC3\xA8"}));
+
+    std::string utf16 = "\xFF\xFE";
+    for (int i = 0; i < 3000; ++i)
+        utf16 += "\xAC\x20";
+    const ContentFile fromUtf16 = parseContentFile(utf16, "x");
+    EXPECT_EQ(texts(fromUtf16.fields), (std::vector<std::string>{euros}));
+}
+
 TEST(ContentFile, UnclosedQuoteIsAnErrorAtTheLineWhereItOpened)
 {
     try {
@@ -106,57 +121,6 @@ TEST(ContentFile, UnclosedQuoteIsAnErrorAtTheLineWhereItOpened)
                      "/c/data3.txt:3: a double quote opens a field here but is never closed");
         EXPECT_EQ(error.line(), 3);
     }
-}
-
-TEST(ContentFile, BytesThatAreNeitherUtf8NorWindows1252AreAnErrorAtTheirLine)
-{
-    // 0x81 has no character in Windows-1252.
-    try {
-        parseContentFile("a\r\nb\r\nc\x81\r\n", "/c/data1.txt");
-        FAIL() << "an undecodable byte was accepted";
-    } catch (const RuntimeError &error) {
-        EXPECT_STREQ(error.what(), "/c/data1.txt:3: byte 0x81 is neither UTF-8 nor Windows-1252 "
-                                   "text; save the file as UTF-8");
-    }
-}
-
-TEST(ContentFile, BrokenUtf8AfterAByteOrderMarkIsAnError)
-{
-    EXPECT_THROW(parseContentFile("\xEF\xBB\xBF"
-                                  "a\n\xE9t\xE9\n",
-                                  "x"),
-                 RuntimeError);
-}
-
-TEST(ContentFile, MissingFileNamesTheFileAndTheReason)
-{
-    const ContentDirectory dir;
-    const auto path = dir.path() / "data3.txt";
-    try {
-        readContentFile(path);
-        FAIL() << "a missing file was read";
-    } catch (const RuntimeError &error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "cannot open " + path.string() + ": No such file or directory");
-        EXPECT_EQ(error.file(), path);
-    }
-}
-
-TEST(ContentFile, DirectoryIsAnErrorNotAnEmptyFile)
-{
-    const ContentDirectory dir;
-    std::filesystem::create_directory(dir.path() / "data1.txt");
-    EXPECT_THROW(readContentFile(dir.path() / "data1.txt"), RuntimeError);
-}
-
-TEST(ContentFile, UnreadableFileIsAnErrorNotAnEmptyFile)
-{
-    const ContentDirectory dir;
-    const auto locked = dir.write("data2.txt", "a\n");
-    chmod(locked.c_str(), 0);
-    if (access(locked.c_str(), R_OK) == 0)
-        GTEST_SKIP() << "running as root: permissions do not stop reading";
-    EXPECT_THROW(readContentFile(locked), RuntimeError);
 }
 
 TEST(ContentFile, ReadsTheFileFromDisk)

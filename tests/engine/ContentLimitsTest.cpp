@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentSet.h"
+#include "QuizState.h"
 #include "RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,26 @@ TEST(ContentLimits, ClueWithoutAnAnswerAtTheEndIsRefusedAtItsLine)
               }),
               "/c/data4.txt:3: the last clue has no answer: the file ends after it (write the "
               "clue, a comma, then the answer)");
+}
+
+// A file far past the limits was split whole before its fields were counted: 10 MB of empty lines
+// took ten million fields, most of a second and 700 MB to refuse.
+TEST(ContentLimits, ReadingStopsAtTheFirstFieldPastTheMostAFileHolds)
+{
+    const ContentFile file = parseContentFile(std::string(10 << 20, '\n'), "/c/data1.txt");
+    EXPECT_EQ(file.fields.size(), 2u * kMaxPairs + 1);
+    EXPECT_EQ(errorOf([&] { namesOf(file); }).substr(0, 16), "/c/data1.txt:37:");
+    EXPECT_EQ(errorOf([&] { pairsOf(file); }),
+              "/c/data1.txt:1001: a 501st pair; a pairs file holds at most 500 pairs");
+}
+
+TEST(ContentLimits, FiveHundredAndFirstPairIsReportedBeforeAnythingAfterIt)
+{
+    // As the game reads pairs in order, a fault after the 501st pair is never reached.
+    EXPECT_EQ(errorOf([] {
+                  pairsOf(parseContentFile(pairLines(501) + "\"never closed,x\n", "/c/data3.txt"));
+              }),
+              "/c/data3.txt:501: a 501st pair; a pairs file holds at most 500 pairs");
 }
 
 TEST(ContentLimits, PairsAreConsecutiveFieldsWhateverTheLines)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ContentDirectory.h"
+#include "ContentText.h"
 #include "QuizEngine.h"
 #include "RecordingFakes.h"
 
@@ -13,24 +14,6 @@
 
 namespace quorinth::testing
 {
-
-// "Name 1" ... "Name count", one per line.
-inline std::string namesText(int count, const std::string &prefix = "Name ")
-{
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += prefix + std::to_string(i) + "\n";
-    return text;
-}
-
-// "Clue k,Name k" for k = 1 ... count: the answer to clue k is on button k.
-inline std::string pairsText(int count, const std::string &prefix = "Name ")
-{
-    std::string text;
-    for (int i = 1; i <= count; ++i)
-        text += "Clue " + std::to_string(i) + "," + prefix + std::to_string(i) + "\n";
-    return text;
-}
 
 // An engine on a fake window and a fake sound, playing content files the test writes.
 class GameFixture : public ::testing::Test

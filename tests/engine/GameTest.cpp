@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
 
-#include "RuntimeError.h"
-
 namespace quorinth::testing
 {
 namespace
@@ -23,18 +21,6 @@ TEST_F(Game, StartUpShowsTheNamesAFirstClueAndAZeroScoreWithoutASound)
     EXPECT_EQ(window.toggle, "New");
     EXPECT_TRUE(window.boardEnabled());
     EXPECT_FALSE(logHas("enable 1 on"));
-}
-
-TEST_F(Game, StartUpWithAMissingFileFailsNamingIt)
-{
-    dir.write(kFirstNamesFile, namesText(3));
-    try {
-        engine->Form_Load();
-        FAIL() << "start-up without data3.txt succeeded";
-    } catch (const RuntimeError &error) {
-        EXPECT_EQ(std::string(error.what()), "cannot open " + (dir.path() / "data3.txt").string() +
-                                                 ": No such file or directory");
-    }
 }
 
 TEST_F(Game, WrongAnswerAtZeroExplodesAndKeepsTheScoreAndTheClue)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BrokenContent.h"
 #include "GameFixture.h"
 
 #include "RuntimeError.h"
@@ -99,31 +100,18 @@ TEST_F(SetToggle, ResetAfterGameOverOnTheSecondSetStaysOnIt)
     EXPECT_EQ(window.score, "Score =  0 / 4");
 }
 
-// "~" in message stands for the content directory.
-struct BrokenSet {
-    const char *name;
-    const char *file;
-    const char *bytes; // nullptr: the file is missing
-    const char *message;
-};
-
-void PrintTo(const BrokenSet &broken, std::ostream *out)
-{
-    *out << broken.name;
-}
-
-class SetToggleOnBrokenContent : public SetToggle, public ::testing::WithParamInterface<BrokenSet>
+class SetToggleOnBrokenContent : public SetToggle,
+                                 public ::testing::WithParamInterface<BrokenContent>
 {
 };
 
 // A faulty file must not leave half a set loaded: the player keeps the game they were playing.
 TEST_P(SetToggleOnBrokenContent, ChangesNothingButTheCueAndReportsTheFile)
 {
-    const BrokenSet &broken = GetParam();
-    if (broken.bytes)
-        dir.write(broken.file, broken.bytes);
-    else
-        std::filesystem::remove(dir.path() / broken.file);
+    const BrokenContent &broken = GetParam();
+    const char *fileName = broken.kind == ContentKind::Names ? kSecondNamesFile : kSecondPairsFile;
+    if (!place(broken, dir, fileName))
+        GTEST_SKIP() << "running as root: permissions do not stop reading";
     answerRight();
     answerRight();
     answerRight();
@@ -134,11 +122,9 @@ TEST_P(SetToggleOnBrokenContent, ChangesNothingButTheCueAndReportsTheFile)
 
     try {
         engine->Command3_Click();
-        FAIL() << "a broken " << broken.file << " was loaded";
+        FAIL() << "a broken " << fileName << " was loaded";
     } catch (const RuntimeError &error) {
-        std::string expected = broken.message;
-        expected.replace(expected.find('~'), 1, dir.path().string());
-        EXPECT_EQ(error.what(), expected);
+        EXPECT_EQ(error.what(), expectedError(broken, dir.path() / fileName));
     }
     EXPECT_EQ(log, (CallLog{"cue LASER.WAV"}));
     EXPECT_EQ(window.toggle, before.toggle);
@@ -149,27 +135,17 @@ TEST_P(SetToggleOnBrokenContent, ChangesNothingButTheCueAndReportsTheFile)
     EXPECT_EQ(engine->state().CurrentItem, stateBefore.CurrentItem);
     EXPECT_EQ(engine->state().Score, stateBefore.Score);
     EXPECT_EQ(engine->state().ItemCount, stateBefore.ItemCount);
-    EXPECT_EQ(engine->state().ClueList(1), stateBefore.ClueList(1));
+    for (int i = 1; i <= kNameCount; ++i)
+        EXPECT_EQ(engine->state().NameList(i), stateBefore.NameList(i)) << "NameList(" << i << ")";
+    for (int i = 1; i <= kMaxPairs; ++i) {
+        EXPECT_EQ(engine->state().ClueList(i), stateBefore.ClueList(i)) << "ClueList(" << i << ")";
+        EXPECT_EQ(engine->state().AnswerList(i), stateBefore.AnswerList(i))
+            << "AnswerList(" << i << ")";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SetToggle, SetToggleOnBrokenContent,
-    ::testing::Values(
-        BrokenSet{"MissingNames", "data2.txt", nullptr,
-                  "cannot open ~/data2.txt: No such file or directory"},
-        BrokenSet{"MissingPairs", "data4.txt", nullptr,
-                  "cannot open ~/data4.txt: No such file or directory"},
-        BrokenSet{"TooManyNames", "data2.txt",
-                  "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20\n21\n22\n"
-                  "23\n24\n25\n26\n27\n28\n29\n30\n31\n32\n33\n34\n35\n36\n37\n",
-                  "~/data2.txt:37: a 37th name; a names file holds at most 36 names, one for each "
-                  "button (an empty line counts as an empty name)"},
-        BrokenSet{"ClueWithoutAnswer", "data4.txt", "Clue 1,Other 1\nClue 2\n",
-                  "~/data4.txt:2: the last clue has no answer: the file ends after it (write the "
-                  "clue, a comma, then the answer)"},
-        BrokenSet{"UnclosedQuote", "data4.txt", "Clue 1,Other 1\n\"Clue 2,Other 2\n",
-                  "~/data4.txt:2: a double quote opens a field here but is never closed"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SetToggle, SetToggleOnBrokenContent, ::testing::ValuesIn(refusedContent()),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quorinth::testing

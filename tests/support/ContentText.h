@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+namespace quorinth::testing
+{
+
+// "Name 1" ... "Name count", one per line.
+inline std::string namesText(int count, const std::string &prefix = "Name ")
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += prefix + std::to_string(i) + "\n";
+    return text;
+}
+
+// "Clue k,Name k" for k = 1 ... count: the answer to clue k is on button k.
+inline std::string pairsText(int count, const std::string &prefix = "Name ")
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "Clue " + std::to_string(i) + "," + prefix + std::to_string(i) + "\n";
+    return text;
+}
+
+} // namespace quorinth::testing
