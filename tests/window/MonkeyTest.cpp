@@ -14,7 +14,6 @@
 
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 
 namespace quorinth
@@ -154,11 +153,8 @@ private:
         ASSERT_TRUE(now.toggle == "New" || now.toggle == "Old") << now.toggle;
         const int deck = static_cast<int>(current().answerOf.size());
 
-        static const std::regex scoreLine("Score =  (\\d+) / (\\d+)");
-        std::smatch numbers;
-        ASSERT_TRUE(std::regex_match(now.score, numbers, scoreLine)) << now.score;
-        EXPECT_EQ(std::stoi(numbers[2]), deck);
-        EXPECT_EQ(std::stoi(numbers[1]), expectedScore_);
+        EXPECT_EQ(now.score,
+                  "Score =  " + std::to_string(expectedScore_) + " / " + std::to_string(deck));
 
         const bool over = now.clue == kGameOverText;
         const bool ofTheDeck = current().answerOf.count(now.clue) > 0;
