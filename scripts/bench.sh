@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DQUORINTH_BUILD_GAME=OFF -DBUILD_TESTING=OFF -DQUORINTH_BUILD_BENCHMARKS=ON
+    -DBUILD_TESTING=OFF -DQUORINTH_BUILD_BENCHMARKS=ON
 cmake --build build-bench --parallel "$(nproc)"
 exec build-bench/bench/engine_benchmarks "$@"

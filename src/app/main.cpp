@@ -53,5 +53,5 @@ int main(int argc, char *argv[])
         commandLine.contentDirectory().value_or(quorinth::findContentDirectory(programDirectory));
     if (commandLine.check())
         return quorinth::runContentCheck(contentDirectory);
-    return quorinth::playGame(contentDirectory);
+    return quorinth::playGame(contentDirectory, programDirectory);
 }

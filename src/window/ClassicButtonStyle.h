@@ -7,8 +7,9 @@ namespace quorinth
 {
 
 // Fusion, but with flat button faces in the exact palette colour inside a raised 3D bevel, as the
-// window was designed; Fusion's own gradient would wash the yellow, green and cyan faces out.
-// Fusion is the base because it honours palette colours where some desktop styles do not.
+// window was designed, and a dotted focus rectangle; Fusion's own gradient would wash the yellow,
+// green and cyan faces out, and its focus highlight would tint them. Fusion is the base because it
+// honours palette colours where some desktop styles do not.
 class ClassicButtonStyle : public QProxyStyle
 {
     Q_OBJECT

@@ -4,12 +4,11 @@
 #include "CaptionButton.h"
 #include "ClassicButtonStyle.h"
 #include "RuntimeError.h"
+#include "TextBox.h"
 #include "WindowLayout.h"
 
 #include <QFont>
 #include <QIcon>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -84,31 +83,19 @@ void Form1::createTextBoxes()
 {
     const QFont font = boldFont(QStringLiteral("Arial"), layout::kTextBoxPointSize);
 
-    text1_ = new QPlainTextEdit(this);
+    text1_ = new TextBox(QStringLiteral("Clue"), Qt::AlignLeft | Qt::AlignTop, true, this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(layout::pixelsFromTwips(layout::kText1));
     text1_->setStyle(controlStyle_);
     text1_->setFont(font);
-    text1_->setReadOnly(true);
-    text1_->setTabChangesFocus(true);
-    text1_->setWordWrapMode(QTextOption::WordWrap);
-    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The box is two lines high; the default margin would cut the second line short.
-    text1_->document()->setDocumentMargin(1);
-    text1_->setFocusPolicy(Qt::StrongFocus);
-    text1_->setAccessibleName(QStringLiteral("Clue"));
     setColour(text1_, QPalette::Text, kClueBlue);
 
-    text2_ = new QLineEdit(QStringLiteral("Score = 0/0"), this);
+    text2_ = new TextBox(QStringLiteral("Score"), Qt::AlignCenter, false, this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setGeometry(layout::pixelsFromTwips(layout::kText2));
     text2_->setStyle(controlStyle_);
     text2_->setFont(font);
-    text2_->setReadOnly(true);
-    text2_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    text2_->setTextMargins(0, 0, 0, 0);
-    text2_->setAccessibleName(QStringLiteral("Score"));
+    text2_->setText(QStringLiteral("Score = 0/0"));
     setColour(text2_, QPalette::Base, kScorePink);
 }
 
@@ -203,7 +190,7 @@ void Form1::setToggleCaption(const std::string &caption)
 
 void Form1::setClueText(const std::string &text)
 {
-    text1_->setPlainText(fromUtf8(text));
+    text1_->setText(fromUtf8(text));
 }
 
 void Form1::setScoreText(const std::string &text)

@@ -8,14 +8,13 @@
 #include <array>
 #include <cstdint>
 
-class QLineEdit;
-class QPlainTextEdit;
 class QStyle;
 
 namespace quorinth
 {
 
 class CaptionButton;
+class TextBox;
 
 // The game's one window: the clue box Text1, the score box Text2, the set toggle Command3,
 // "Reset" (Command2) and the 36 name buttons Command1(1..36), laid out as designed and fixed in
@@ -40,8 +39,8 @@ public:
     // Whether caption fits on a name button without being cut off.
     bool nameFitsButton(const QString &caption) const;
 
-    QPlainTextEdit *Text1() const { return text1_; }
-    QLineEdit *Text2() const { return text2_; }
+    TextBox *Text1() const { return text1_; }
+    TextBox *Text2() const { return text2_; }
     CaptionButton *Command1(int index) const;
     CaptionButton *Command2() const { return command2_; }
     CaptionButton *Command3() const { return command3_; }
@@ -61,8 +60,8 @@ private:
 
     // The controls keep the designed look whatever style the player's desktop has.
     QStyle *controlStyle_;
-    QPlainTextEdit *text1_ = nullptr;
-    QLineEdit *text2_ = nullptr;
+    TextBox *text1_ = nullptr;
+    TextBox *text2_ = nullptr;
     CaptionButton *command3_ = nullptr;
     CaptionButton *command2_ = nullptr;
     std::array<CaptionButton *, 36> command1_{};

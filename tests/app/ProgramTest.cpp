@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentDirectory.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -48,13 +49,20 @@ TEST(Program, MissingNamesFileEndsTheRunNamingTheFile)
         << errors;
 }
 
-TEST(Program, StartsOnItsBundledContentAndKeepsRunningQuietly)
+// Start-up loads nothing of the sound system: that waits for the first cue.
+TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundLibraries)
 {
     const ContentDirectory runtime;
     std::unique_ptr<QProcess> process(startOffscreen({}, runtime));
     ASSERT_TRUE(process->waitForStarted(10000));
     EXPECT_FALSE(process->waitForFinished(2000))
         << "it ended: " << process->readAllStandardError().toStdString();
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process->processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_TRUE(mapped.contains("libQt6Widgets"));
+    EXPECT_FALSE(mapped.contains("libQt6Multimedia"));
+    EXPECT_FALSE(mapped.contains("libpulse"));
     process->terminate();
     process->waitForFinished(10000);
     EXPECT_EQ(process->readAllStandardError().toStdString(), "");

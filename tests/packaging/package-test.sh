@@ -36,6 +36,10 @@ for file in /usr/bin/quorinth /usr/share/quorinth/data1.txt /usr/share/quorinth/
     [ -e "$file" ] || { echo "not installed: $file"; exit 1; }
 done
 
+# The sound module, which the game loads at its first cue from ../lib.../quorinth beside it.
+dpkg -L quorinth | grep -q '^/usr/lib/.*quorinth/quorinth-sound\.so$' \
+    || { echo "the sound module is not installed"; exit 1; }
+
 version=$(env -u DISPLAY quorinth --version)
 [ "$version" = "quorinth 1.0.0" ] || { echo "--version printed: $version"; exit 1; }
 

@@ -7,9 +7,9 @@
 #include "QuizEngine.h"
 #include "RecordedSound.h"
 #include "SoundTest.h"
+#include "TextBox.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QTest>
 
 #include <memory>

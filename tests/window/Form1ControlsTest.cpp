@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaptionButton.h"
 #include "Form1.h"
+#include "TextBox.h"
 
 #include <QAccessible>
 #include <QImage>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +18,7 @@ TEST(Form1Controls, StartWithTheirCreationTextsAllVisibleAndEnabled)
 {
     Form1 form;
     form.show();
-    EXPECT_EQ(form.Text1()->toPlainText(), "");
+    EXPECT_EQ(form.Text1()->text(), "");
     EXPECT_EQ(form.Text2()->text(), "Score = 0/0");
     EXPECT_EQ(form.toggleCaption(), "New");
     EXPECT_EQ(form.Command2()->caption(), "Reset");
@@ -61,38 +59,41 @@ TEST(Form1Controls, ScreenReaderFindsTheClueAndTheScoreByName)
     form.setClueText("Lightest element");
     form.setScoreText("Score =  0 / 3");
     const QAccessibleInterface *clue = QAccessible::queryAccessibleInterface(form.Text1());
+    EXPECT_EQ(clue->role(), QAccessible::StaticText);
     EXPECT_EQ(clue->text(QAccessible::Name), "Clue");
-    EXPECT_EQ(clue->text(QAccessible::Value), "Lightest element");
+    EXPECT_EQ(clue->text(QAccessible::Description), "Lightest element");
     const QAccessibleInterface *score = QAccessible::queryAccessibleInterface(form.Text2());
     EXPECT_EQ(score->text(QAccessible::Name), "Score");
-    EXPECT_EQ(score->text(QAccessible::Value), "Score =  0 / 3");
+    EXPECT_EQ(score->text(QAccessible::Description), "Score =  0 / 3");
 }
 
-TEST(Form1Controls, ClueBoxIsReadOnlyAndWrapsALongClueOntoItsSecondLine)
+TEST(Form1Controls, ClueBoxWrapsALongClueOntoASecondLineThatStillFits)
 {
     Form1 form;
     form.show();
     const std::string clue =
         "Discovered in 1898 by Marie and Pierre Curie, it is named after her homeland";
     form.setClueText(clue);
-    QPlainTextEdit *box = form.Text1();
-    EXPECT_TRUE(box->isReadOnly());
-    EXPECT_EQ(box->toPlainText().toStdString(), clue);
-    const QTextBlock block = box->document()->firstBlock();
-    EXPECT_EQ(block.layout()->lineCount(), 2);
-    // Both lines are inside the box, and nothing scrolls.
-    QTextCursor end(box->document());
-    end.movePosition(QTextCursor::End);
-    EXPECT_LE(box->cursorRect(end).bottom(), box->viewport()->height());
-    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    TextBox *box = form.Text1();
+    EXPECT_EQ(box->text().toStdString(), clue);
+    const int oneLine = box->heightForWidth(10000);
+    const int wrapped = box->heightForWidth(box->width());
+    EXPECT_GT(wrapped, oneLine) << "the clue did not wrap";
+    EXPECT_LE(wrapped, box->height()) << "the second line is cut off";
 }
 
-TEST(Form1Controls, ScoreTextIsCentred)
+TEST(Form1Controls, TextBoxesShowTextExactlyAndTakeNoTyping)
 {
-    const Form1 form;
+    Form1 form;
+    form.show();
+    form.setClueText("<b>Tom & Jerry</b>");
+    EXPECT_EQ(form.Text1()->text(), "<b>Tom & Jerry</b>");
+    for (TextBox *box : {form.Text1(), form.Text2()}) {
+        const QString before = box->text();
+        QTest::keyClicks(box, "typed");
+        EXPECT_EQ(box->text(), before);
+    }
     EXPECT_EQ(form.Text2()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    EXPECT_TRUE(form.Text2()->isReadOnly());
 }
 
 bool near(QColor actual, QColor expected)
@@ -132,6 +133,24 @@ TEST(Form1Controls, PaintsEveryFaceInItsDesignedColour)
             blueText = near(shot.pixelColor(x, y), QColor(0, 0, 255));
     }
     EXPECT_TRUE(blueText);
+}
+
+// A keyboard player must see which button Space would press.
+TEST(Form1Controls, FocusedControlLooksDifferentFromTheOthers)
+{
+    Form1 form;
+    form.setNameCaption(2, "Helium");
+    form.setNameCaption(3, "Helium");
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Command1(2)->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(form.Command1(2)->grab().toImage(), form.Command1(3)->grab().toImage());
+    EXPECT_EQ(form.Command1(1)->grab().toImage(), form.Command1(4)->grab().toImage());
+
+    const QImage unfocusedClue = form.Text1()->grab().toImage();
+    form.Text1()->setFocus(Qt::TabFocusReason);
+    EXPECT_NE(form.Text1()->grab().toImage(), unfocusedClue);
 }
 
 TEST(Form1Controls, DisabledNameButtonKeepsItsYellowFace)

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaptionButton.h"
 #include "Form1.h"
+#include "TextBox.h"
 
 #include <QFontInfo>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>

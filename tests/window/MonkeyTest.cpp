@@ -5,9 +5,8 @@
 #include "GameBinding.h"
 #include "QuizEngine.h"
 #include "RecordingFakes.h"
+#include "TextBox.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -67,7 +66,7 @@ struct Sight {
     std::vector<bool> enabled;
 
     explicit Sight(const Form1 &form)
-        : clue(form.Text1()->toPlainText().toStdString())
+        : clue(form.Text1()->text().toStdString())
         , score(form.Text2()->text().toStdString())
         , toggle(form.toggleCaption())
     {

@@ -5,9 +5,8 @@
 #include "GameBinding.h"
 #include "QuizEngine.h"
 #include "RecordingFakes.h"
+#include "TextBox.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,7 +34,7 @@ protected:
         form.show();
     }
 
-    QString clue() const { return form.Text1()->toPlainText(); }
+    QString clue() const { return form.Text1()->text(); }
     QString score() const { return form.Text2()->text(); }
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
     void clickName(const QString &caption)
