@@ -9,9 +9,9 @@
 // Each cue is then found in the recording by its samples, so a stream whose first milliseconds are
 // lost in the recording still counts from its true start.
 #include "CaptionButton.h"
-#include "CuePlayer.h"
 #include "Form1.h"
 #include "GameBinding.h"
+#include "LazyCuePlayer.h"
 #include "PrivatePulseServer.h"
 #include "QuizEngine.h"
 #include "RecordedSound.h"
@@ -113,7 +113,8 @@ int main(int argc, char **argv)
 
     const std::filesystem::path content = QUORINTH_SOURCE_DATA_DIR;
     Form1 form;
-    CuePlayer player(content);
+    // As in the game: the first click loads the sound module.
+    LazyCuePlayer player(content, {QUORINTH_MODULE_DIRECTORY});
     ClockRandomSource random;
     QuizEngine engine(form, player, random, content);
     GameBinding binding(form, engine, [](const RuntimeError &error) {
@@ -148,7 +149,7 @@ int main(int argc, char **argv)
             findCue(recording, sounds[cues[i].name], from, from + samplesIn(0.6));
         const double milliseconds = (match.start - called) * 1000 / PrivatePulseServer::kSampleRate;
         std::printf("%3zu  %-12s  %7.1f%s\n", i, cues[i].name, milliseconds,
-                    match.mismatch < 0.05 ? (i == 0 ? "  (first cue: binds and loads)" : "")
+                    match.mismatch < 0.05 ? (i == 0 ? "  (first cue: loads the module and the cues)" : "")
                                           : "  (not found in the recording)");
         if (i > 0 && match.mismatch < 0.05)
             latencies.push_back(milliseconds);
