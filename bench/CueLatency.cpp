@@ -149,9 +149,10 @@ int main(int argc, char **argv)
             findCue(recording, sounds[cues[i].name], from, from + samplesIn(0.6));
         const double milliseconds = (match.start - called) * 1000 / PrivatePulseServer::kSampleRate;
         std::printf("%3zu  %-12s  %7.1f%s\n", i, cues[i].name, milliseconds,
-                    match.mismatch < 0.05 ? (i == 0 ? "  (first cue: loads the module and the cues)" : "")
-                                          : "  (not found in the recording)");
-        if (i > 0 && match.mismatch < 0.05)
+                    match.mismatch < kSameSound
+                        ? (i == 0 ? "  (first cue: loads the module and the cues)" : "")
+                        : "  (not found in the recording)");
+        if (i > 0 && match.mismatch < kSameSound)
             latencies.push_back(milliseconds);
     }
     if (latencies.empty())

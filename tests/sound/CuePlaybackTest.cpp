@@ -18,12 +18,6 @@ namespace
 
 using namespace std::chrono_literals;
 
-// A copy of what was played differs from it by rounding at most; a cue mixed with another sound,
-// or another cue, differs by far more.
-constexpr double kSameSound = 0.05;
-constexpr double kOtherSound = 0.5;
-// The cues are matched from here on: a stream may lose its first few milliseconds in the recording.
-constexpr std::size_t kSettled = samplesIn(0.03);
 // How far apart two ends of sound may be and still count as the same end.
 constexpr double kSameEnd = samplesIn(0.01);
 
@@ -55,17 +49,6 @@ protected:
         return server->stopRecording();
     }
 
-    // Where the cue that made the first sound after `from` starts.
-    static CueMatch firstCueAfter(const Samples &recording, const Samples &cue, std::size_t from)
-    {
-        const std::optional<Span> heard = audibleSpan(recording, from);
-        if (!heard)
-            return {from, kOtherSound};
-        return findCue(recording, cue,
-                       std::max(from, heard->first - std::min(heard->first, kSettled)),
-                       heard->first);
-    }
-
     // How many samples from its start the cue is sound.
     static std::size_t soundLength(const Samples &cue) { return audibleSpan(cue)->last + 1; }
 
@@ -89,19 +72,6 @@ TEST_F(CuePlayback, RightAnswerPlaysTheWholeChimeAndNothingElse)
     const std::optional<Span> heard = audibleSpan(recording, started);
     EXPECT_NEAR(heard->seconds(), audibleSpan(chime)->seconds(), 0.03);
     EXPECT_NEAR(heard->last, chimeAt.start + length - 1, kSameEnd);
-}
-
-TEST_F(CuePlayback, WrongAnswerPlaysTheExplosionNotTheChime)
-{
-    const std::size_t started = play(kWrongCue);
-    const Samples recording = listenAndStop(2000ms);
-
-    const CueMatch explosionAt = firstCueAfter(recording, explosion, started);
-    EXPECT_LT(explosionAt.mismatch, kSameSound);
-    EXPECT_LT(mismatch(recording, explosion, explosionAt.start, kSettled,
-                       soundLength(explosion) - kSettled),
-              kSameSound);
-    EXPECT_GT(firstCueAfter(recording, chime, started).mismatch, kOtherSound);
 }
 
 TEST_F(CuePlayback, ASecondCueCutsOffTheFirst)

@@ -45,13 +45,8 @@ TEST_F(LazyCues, FirstCueThroughTheModuleIsHeard)
     server.listenFor(1600ms);
     const Samples recording = server.stopRecording();
 
-    const std::optional<Span> heard = audibleSpan(recording, started);
-    ASSERT_TRUE(heard) << "silence";
     const Samples chime = readSoundFile(dataDirectory() / kRightCue);
-    EXPECT_LT(findCue(recording, chime, heard->first - std::min(heard->first, samplesIn(0.03)),
-                      heard->first)
-                  .mismatch,
-              0.05);
+    EXPECT_LT(firstCueAfter(recording, chime, started).mismatch, kSameSound);
 }
 
 TEST_F(LazyCues, MissingModuleLeavesTheGameSilentWithOneLine)

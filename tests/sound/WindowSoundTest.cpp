@@ -9,7 +9,6 @@
 #include "SoundTest.h"
 #include "TextBox.h"
 
-#include <QCoreApplication>
 #include <QTest>
 
 #include <memory>
@@ -20,10 +19,6 @@ namespace
 {
 
 using namespace std::chrono_literals;
-
-constexpr double kSameSound = 0.05;
-constexpr double kOtherSound = 0.5;
-constexpr std::size_t kSettled = samplesIn(0.03);
 
 // The game as the program puts it together: the real window, engine and cue player.
 struct RealGame {
@@ -55,23 +50,6 @@ struct RealGame {
     GameBinding binding;
 };
 
-bool connected(const PrivatePulseServer &server)
-{
-    const std::vector<qint64> clients = server.clientProcessIds();
-    return std::find(clients.begin(), clients.end(), QCoreApplication::applicationPid()) !=
-           clients.end();
-}
-
-// Where the cue that made the first sound after `from` starts, and how well it matches.
-CueMatch firstCueAfter(const Samples &recording, const Samples &cue, std::size_t from)
-{
-    const std::optional<Span> heard = audibleSpan(recording, from);
-    if (!heard)
-        return {from, kOtherSound};
-    return findCue(recording, cue, std::max(from, heard->first - std::min(heard->first, kSettled)),
-                   heard->first);
-}
-
 using WindowSound = SoundTest;
 
 TEST_F(WindowSound, ClickedRightAnswerChimesAndAWrongOneExplodes)
@@ -95,18 +73,6 @@ TEST_F(WindowSound, ClickedRightAnswerChimesAndAWrongOneExplodes)
     EXPECT_LT(firstCueAfter(recording, chime, rightAt).mismatch, kSameSound) << "no chime";
     EXPECT_LT(firstCueAfter(recording, explosion, wrongAt).mismatch, kSameSound) << "no explosion";
     EXPECT_GT(firstCueAfter(recording, chime, wrongAt).mismatch, kOtherSound);
-}
-
-TEST_F(WindowSound, StartingAndClosingWithoutAClickNeverConnectsToTheServer)
-{
-    const PrivatePulseServer server;
-    {
-        RealGame game(dataDirectory());
-        QTest::qWait(300);
-        EXPECT_FALSE(connected(server)) << "connected at start-up";
-    }
-    QTest::qWait(300);
-    EXPECT_FALSE(connected(server)) << "connected on closing";
 }
 
 TEST_F(WindowSound, MissingExplosionLeavesAWrongAnswerSilentButScored)

@@ -80,4 +80,13 @@ CueMatch findCue(const Samples &recording, const Samples &cue, std::size_t from,
     return best;
 }
 
+CueMatch firstCueAfter(const Samples &recording, const Samples &cue, std::size_t from)
+{
+    const std::optional<Span> heard = audibleSpan(recording, from);
+    if (!heard)
+        return {from, kOtherSound};
+    return findCue(recording, cue, std::max(from, heard->first - std::min(heard->first, kSettled)),
+                   heard->first);
+}
+
 } // namespace quorinth::testing

@@ -48,4 +48,15 @@ struct CueMatch {
 };
 CueMatch findCue(const Samples &recording, const Samples &cue, std::size_t from, std::size_t to);
 
+// A copy of what was played differs from it by rounding at most; a cue mixed with another sound,
+// or another cue, differs by far more.
+inline constexpr double kSameSound = 0.05;
+inline constexpr double kOtherSound = 0.5;
+// The cues are matched from here on: a stream may lose its first few milliseconds in the recording.
+inline constexpr std::size_t kSettled = samplesIn(0.03);
+
+// Where the cue that made the first sound after `from` starts, and how well it matches; a
+// mismatch of kOtherSound when all is silent after `from`.
+CueMatch firstCueAfter(const Samples &recording, const Samples &cue, std::size_t from);
+
 } // namespace quorinth::testing
