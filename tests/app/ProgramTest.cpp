@@ -68,5 +68,64 @@ TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundLibraries)
     EXPECT_EQ(process->readAllStandardError().toStdString(), "");
 }
 
+struct Outcome {
+    int exitCode;
+    std::string out;
+};
+
+// Runs the program with no display at all, as in a terminal on a server.
+Outcome runWithoutDisplay(const QStringList &arguments, const ContentDirectory &runtime)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       QString::fromStdString(runtime.path().string()));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUORINTH_PROGRAM), arguments);
+    if (!process.waitForFinished(10000))
+        return {-1, "did not end"};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString()};
+}
+
+TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
+{
+    const ContentDirectory runtime;
+    const Outcome version = runWithoutDisplay({QStringLiteral("--version")}, runtime);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "quorinth " QUORINTH_VERSION "\n");
+    const Outcome help = runWithoutDisplay({QStringLiteral("--help")}, runtime);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--check"), std::string::npos) << help.out;
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--no-such-option")}, runtime).exitCode, 1);
+}
+
+TEST(Program, CheckExitsZeroOneOrTwoAsTheContentIsPlayableFaultyOrUnreadable)
+{
+    const ContentDirectory runtime;
+    const Outcome bundled = runWithoutDisplay({QStringLiteral("--check")}, runtime);
+    EXPECT_EQ(bundled.exitCode, 0) << bundled.out;
+    EXPECT_NE(bundled.out.find("0 errors, 0 warnings: the game can play both sets"),
+              std::string::npos)
+        << bundled.out;
+
+    const ContentDirectory faulty;
+    faulty.write("data1.txt", "Iron\n");
+    faulty.write("data2.txt", "Gold\n");
+    faulty.write("data3.txt", "Fe,Iron\n");
+    faulty.write("data4.txt", "Au,Silver\n");
+    const QString faultyPath = QString::fromStdString(faulty.path().string());
+    const Outcome refused = runWithoutDisplay({QStringLiteral("--check"), faultyPath}, runtime);
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_NE(refused.out.find("data4.txt:1: error: the answer \"Silver\""), std::string::npos)
+        << refused.out;
+
+    std::filesystem::remove(faulty.path() / "data3.txt");
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--check"), faultyPath}, runtime).exitCode, 2);
+}
+
 } // namespace
 } // namespace quorinth
