@@ -15,10 +15,6 @@
 namespace quorinth
 {
 
-inline constexpr const char *kFirstNamesFile = "data1.txt";
-inline constexpr const char *kSecondNamesFile = "data2.txt";
-inline constexpr const char *kFirstPairsFile = "data3.txt";
-inline constexpr const char *kSecondPairsFile = "data4.txt";
 // The toggle's caption while the first set is loaded, and while the second is.
 inline constexpr const char *kFirstSetCaption = "New";
 inline constexpr const char *kSecondSetCaption = "Old";
@@ -48,7 +44,6 @@ public:
     void Command3_Click();
 
     const QuizState &state() const { return state_; }
-    const std::filesystem::path &contentDirectory() const { return contentDirectory_; }
 
 private:
     void GameOver();
