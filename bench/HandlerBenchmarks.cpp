@@ -38,7 +38,7 @@ struct LargestGame {
         return buttons;
     }
 
-    testing::ContentDirectory directory;
+    test::ContentDirectory directory;
     SilentWindow window;
     SilentSound sound;
     ClockRandomSource random;

@@ -37,7 +37,7 @@ public:
 class SilentSound final : public SoundCues
 {
 public:
-    void PlaySoundCue(const std::string &) override {}
+    void PlaySoundCue(SoundCue) override {}
 };
 
 } // namespace quorinth::bench

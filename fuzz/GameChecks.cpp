@@ -82,12 +82,12 @@ void playThrough(FuzzedGame &game)
         const int itemBefore = state.CurrentItem;
         game.engine.Command1_Click(clicked);
         if (right != 0) {
-            check(game.sound.cues.back() == kRightCue, "a right answer did not chime");
+            check(game.sound.cues.back() == SoundCue::Right, "a right answer did not chime");
             check(state.Score == std::min(scoreBefore + 1, int{state.ItemCount}),
                   "a right answer did not raise the score by one up to ItemCount");
             check(state.CurrentItem == itemBefore + 1, "a right answer did not move on");
         } else {
-            check(game.sound.cues.back() == kWrongCue, "a wrong answer did not explode");
+            check(game.sound.cues.back() == SoundCue::Wrong, "a wrong answer did not explode");
             check(state.Score == std::max(scoreBefore - 1, 0),
                   "a wrong answer did not lower the score by one down to 0");
             check(state.CurrentItem == itemBefore, "a wrong answer moved on");
@@ -104,7 +104,7 @@ void checkReset(FuzzedGame &game)
     const Deck deckBefore = sortedDeck(state);
     const int itemCountBefore = state.ItemCount;
     game.engine.Command2_Click();
-    check(game.sound.cues.back() == kResetCue, "Reset did not sound the horn");
+    check(game.sound.cues.back() == SoundCue::Reset, "Reset did not sound the horn");
     check(game.window.boardEnabled(), "Reset left a name button disabled");
     check(state.CurrentItem == 1 && state.Score == 0, "Reset did not start at the first clue at 0");
     check(state.ItemCount == itemCountBefore && sortedDeck(state) == deckBefore,

@@ -24,9 +24,9 @@ inline void check(bool condition, const std::string &reason)
 struct FuzzedGame {
     explicit FuzzedGame(const std::filesystem::path &contentDirectory);
 
-    testing::CallLog log;
-    testing::FakeWindow window{log};
-    testing::FakeSound sound{log};
+    test::CallLog log;
+    test::FakeWindow window{log};
+    test::FakeSound sound{log};
     SeededRandom random;
     QuizEngine engine;
 };

@@ -10,7 +10,7 @@ namespace quorinth
 namespace
 {
 
-using testing::ContentDirectory;
+using test::ContentDirectory;
 
 std::vector<std::string> texts(const std::vector<Field> &fields)
 {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 // An engine on a fake window and a fake sound, playing content files the test writes.
@@ -63,4 +63,4 @@ protected:
         std::make_unique<QuizEngine>(window, sound, random, dir.path());
 };
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -26,7 +26,7 @@ TEST_F(CueBinding, APlayerWithoutACueNeverConnectsToTheServer)
 {
     const PrivatePulseServer server;
     {
-        CuePlayer player(dataDirectory());
+        CuePlayer player(dataDirectory(), {moduleDirectory()});
         QTest::qWait(300);
         EXPECT_FALSE(connected(server)) << "connected on construction";
     }
@@ -34,11 +34,11 @@ TEST_F(CueBinding, APlayerWithoutACueNeverConnectsToTheServer)
     EXPECT_FALSE(connected(server)) << "connected on destruction";
 
     // And the first cue does connect, or the checks above could not have failed.
-    CuePlayer player(dataDirectory());
-    player.PlaySoundCue(kRightCue);
+    CuePlayer player(dataDirectory(), {moduleDirectory()});
+    player.PlaySoundCue(SoundCue::Right);
     QTest::qWait(300);
     EXPECT_TRUE(connected(server));
 }
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 // The game as the program puts it together: the real window, engine and cue player.
 struct RealGame {
     explicit RealGame(const std::filesystem::path &content)
-        : player(content)
+        : player(content, {SoundTest::moduleDirectory()})
         , engine(form, player, random, content)
         , binding(form, engine, [](const RuntimeError &error) { FAIL() << error.what(); })
     {
@@ -68,8 +68,8 @@ TEST_F(WindowSound, ClickedRightAnswerChimesAndAWrongOneExplodes)
     EXPECT_EQ(game.score().substr(0, 10), "Score =  0");
     const Samples recording = server.stopRecording();
 
-    const Samples chime = readSoundFile(dataDirectory() / kRightCue);
-    const Samples explosion = readSoundFile(dataDirectory() / kWrongCue);
+    const Samples chime = readSoundFile(cueFile(SoundCue::Right));
+    const Samples explosion = readSoundFile(cueFile(SoundCue::Wrong));
     EXPECT_LT(firstCueAfter(recording, chime, rightAt).mismatch, kSameSound) << "no chime";
     EXPECT_LT(firstCueAfter(recording, explosion, wrongAt).mismatch, kSameSound) << "no explosion";
     EXPECT_GT(firstCueAfter(recording, chime, wrongAt).mismatch, kOtherSound);
@@ -79,7 +79,8 @@ TEST_F(WindowSound, MissingExplosionLeavesAWrongAnswerSilentButScored)
 {
     ContentDirectory content;
     for (const char *name :
-         {"data1.txt", "data2.txt", "data3.txt", "data4.txt", kRightCue, kResetCue, kToggleCue})
+         {"data1.txt", "data2.txt", "data3.txt", "data4.txt", cueFileName(SoundCue::Right),
+          cueFileName(SoundCue::Reset), cueFileName(SoundCue::Toggle)})
         std::filesystem::copy_file(dataDirectory() / name, content.path() / name);
     PrivatePulseServer server;
     server.startRecording();
@@ -108,4 +109,4 @@ TEST_F(WindowSound, WithoutASoundServerClicksStillScore)
 }
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

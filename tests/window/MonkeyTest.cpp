@@ -20,9 +20,9 @@ namespace quorinth
 namespace
 {
 
-using testing::CallLog;
-using testing::ContentDirectory;
-using testing::FakeSound;
+using test::CallLog;
+using test::ContentDirectory;
+using test::FakeSound;
 
 // One content set as the test writes it: names "N1".."Nk", and pairs "Clue i" whose answer is
 // name (i mod k) + 1 (or "nobody" when there are no names, so no click is ever right).
