@@ -8,7 +8,9 @@
 // ties the recording's sample clock to the steady clock, to within the recorder's 10 ms blocks.
 // Each cue is then found in the recording by its samples, so a stream whose first milliseconds are
 // lost in the recording still counts from its true start.
+#include "AnswerButton.h"
 #include "CaptionButton.h"
+#include "ClockRandomSource.h"
 #include "CueFileName.h"
 #include "CuePlayer.h"
 #include "Form1.h"
@@ -92,12 +94,8 @@ double median(std::vector<double> values)
 // A name button whose caption is, or is not, the answer to the clue on show.
 QPushButton *nameButton(const Form1 &form, const QuizEngine &engine, bool right)
 {
-    const std::string &answer = engine.state().AnswerList(engine.state().CurrentItem);
-    for (std::int16_t i = 1; i <= 36; ++i) {
-        if ((form.nameCaption(i) == answer) == right)
-            return form.Command1(i);
-    }
-    return nullptr;
+    return form.Command1(right ? test::buttonWithTheAnswer(form, engine.state())
+                               : test::buttonWithoutTheAnswer(form, engine.state()));
 }
 
 } // namespace

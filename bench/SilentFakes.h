@@ -31,7 +31,7 @@ public:
 
     // Index 0 is unused: buttons are numbered 1 to 36.
     std::array<std::string, 37> captions;
-    std::string toggle = "New";
+    std::string toggle = kFirstSetCaption;
 };
 
 class SilentSound final : public SoundCues

@@ -46,9 +46,8 @@ void checkReset(FuzzedGame &game);
 
 // Everything the game holds and shows, to tell whether an event changed any of it.
 struct Snapshot {
-    std::vector<std::string> names, clues, answers, captions;
-    std::vector<bool> enabled;
-    std::string toggle, clue, score;
+    std::vector<std::string> names, clues, answers;
+    test::PlayerView seen;
     int currentItem, scoreValue, itemCount;
 
     bool operator==(const Snapshot &) const = default;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ClockRandomSource.h"
 #include "RandomSource.h"
 
 #include <random>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game.h"
 
+#include "ClockRandomSource.h"
 #include "CuePlayer.h"
 #include "ErrorReport.h"
 #include "Form1.h"

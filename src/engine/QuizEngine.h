@@ -15,8 +15,7 @@
 namespace quorinth
 {
 
-// The toggle's caption while the first set is loaded, and while the second is.
-inline constexpr const char *kFirstSetCaption = "New";
+// The toggle's caption while the second set is loaded (kFirstSetCaption while the first is).
 inline constexpr const char *kSecondSetCaption = "Old";
 inline constexpr const char *kGameOverText = "Game Over - Please Reset";
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnswerButton.h"
 #include "CaptionButton.h"
+#include "ClockRandomSource.h"
 #include "CuePlayer.h"
 #include "Form1.h"
 #include "GameBinding.h"
@@ -31,16 +33,12 @@ struct RealGame {
         form.show();
     }
 
-    QPushButton *button(bool right) const
+    void click(bool right)
     {
-        const std::string &answer = engine.state().AnswerList(engine.state().CurrentItem);
-        for (std::int16_t i = 1; i <= 36; ++i) {
-            if ((form.nameCaption(i) == answer) == right)
-                return form.Command1(i);
-        }
-        return nullptr;
+        const std::int16_t button = right ? buttonWithTheAnswer(form, engine.state())
+                                          : buttonWithoutTheAnswer(form, engine.state());
+        QTest::mouseClick(form.Command1(button), Qt::LeftButton);
     }
-    void click(bool right) { QTest::mouseClick(button(right), Qt::LeftButton); }
     std::string score() const { return form.Text2()->text().toStdString(); }
 
     Form1 form;

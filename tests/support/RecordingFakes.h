@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlayerView.h"
 #include "SoundCues.h"
 #include "WindowOps.h"
 
@@ -70,6 +71,12 @@ public:
         log_.push_back("score " + text);
     }
 
+    PlayerView view() const
+    {
+        return {clue, score, toggle, std::vector<std::string>(captions.begin() + 1, captions.end()),
+                std::vector<bool>(enabled.begin() + 1, enabled.end())};
+    }
+
     bool boardEnabled() const
     {
         for (int i = 1; i <= 36; ++i) {
@@ -90,9 +97,9 @@ public:
     // Index 0 is unused: buttons are numbered 1 to 36.
     std::array<std::string, 37> captions;
     std::array<bool, 37> enabled;
-    std::string toggle = "New";
+    std::string toggle = kFirstSetCaption;
     std::string clue;
-    std::string score = "Score = 0/0";
+    std::string score = kInitialScoreText;
 
 private:
     CallLog &log_;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaptionButton.h"
+#include "ClockRandomSource.h"
 #include "ContentDirectory.h"
 #include "Form1.h"
 #include "GameBinding.h"
