@@ -27,7 +27,7 @@ struct FuzzedGame {
     test::CallLog log;
     test::FakeWindow window{log};
     test::FakeSound sound{log};
-    SeededRandom random;
+    test::SeededRandom random;
     QuizEngine engine;
 };
 

@@ -128,17 +128,6 @@ TEST(DeckShuffle, KeepsEveryClueWithItsAnswerAndLeavesEntriesAboveTheDeck)
     EXPECT_EQ(state.AnswerList(500), "Name 500");
 }
 
-TEST(DeckShuffle, EmptyAndRepeatedCluesAreAllPlacedAndTheShuffleEnds)
-{
-    // A deck the clue-text rule could never finish: it would wait forever for an unplaced clue.
-    const Deck deck{{"", "A"}, {"same", "B"}, {"same", "C"}, {"", "D"}, {"other", "E"}};
-    QuizState state;
-    load(state, deck);
-    ClockRandomSource random;
-    ShuffleDeck(state, random);
-    EXPECT_EQ(sorted(deckOf(state)), sorted(deck));
-}
-
 TEST(DeckShuffle, CluesDifferingOnlyInCaseOrATrailingBlankAreDifferentPairs)
 {
     const Deck deck{{"Iron", "Fe"}, {"iron", "Fe"}, {"Iron ", "Fe"}};

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "AnswerButton.h"
-#include "ClockRandomSource.h"
 #include "ContentDirectory.h"
 #include "ContentText.h"
 #include "QuizEngine.h"
 #include "RecordingFakes.h"
+#include "SeededRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ protected:
     CallLog log;
     FakeWindow window{log};
     FakeSound sound{log};
-    ClockRandomSource random;
+    SeededRandom random;
     std::unique_ptr<QuizEngine> engine =
         std::make_unique<QuizEngine>(window, sound, random, dir.path());
 };

@@ -15,7 +15,7 @@ TEST_F(Game, StartUpShowsTheNamesAFirstClueAndAZeroScoreWithoutASound)
     EXPECT_EQ(window.captions[1], "Name 1");
     EXPECT_EQ(window.captions[3], "Name 3");
     EXPECT_EQ(window.captions[4], "");
-    EXPECT_TRUE(window.clue == "Clue 1" || window.clue == "Clue 2" || window.clue == "Clue 3");
+    EXPECT_EQ(window.clue, "Clue 2");
     EXPECT_EQ(window.score, "Score =  0 / 3");
     EXPECT_TRUE(sound.cues.empty());
     EXPECT_EQ(window.toggle, "New");

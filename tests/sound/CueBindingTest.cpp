@@ -36,8 +36,7 @@ TEST_F(CueBinding, APlayerWithoutACueNeverConnectsToTheServer)
     // And the first cue does connect, or the checks above could not have failed.
     CuePlayer player(dataDirectory(), {moduleDirectory()});
     player.PlaySoundCue(SoundCue::Right);
-    QTest::qWait(300);
-    EXPECT_TRUE(connected(server));
+    EXPECT_TRUE(QTest::qWaitFor([&server] { return connected(server); }, 5000));
 }
 
 } // namespace

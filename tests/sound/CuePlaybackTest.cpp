@@ -55,7 +55,6 @@ protected:
     static Samples cueSound(SoundCue cue) { return readSoundFile(cueFile(cue)); }
 
     const Samples chime = cueSound(SoundCue::Right);
-    const Samples explosion = cueSound(SoundCue::Wrong);
     std::optional<PrivatePulseServer> server;
     std::optional<CuePlayer> player;
 };
@@ -74,42 +73,48 @@ TEST_F(CuePlayback, RightAnswerPlaysTheWholeChimeAndNothingElse)
     EXPECT_NEAR(heard->last, chimeAt.start + length - 1, kSameEnd);
 }
 
-TEST_F(CuePlayback, ASecondCueCutsOffTheFirst)
+// Two cues in turn: the first, the same one again or another.
+struct CueAfterCue {
+    const char *title;
+    SoundCue first;
+    SoundCue second;
+};
+
+void PrintTo(const CueAfterCue &cues, std::ostream *out)
 {
-    const std::size_t first = play(SoundCue::Right);
+    *out << cues.title;
+}
+
+class SecondCue : public CuePlayback, public ::testing::WithParamInterface<CueAfterCue>
+{
+};
+
+TEST_P(SecondCue, CutsOffTheFirstAndPlaysAloneFromItsStartToItsEnd)
+{
+    const Samples firstSound = cueSound(GetParam().first);
+    const Samples secondSound = cueSound(GetParam().second);
+    const std::size_t first = play(GetParam().first);
     server->listenFor(400ms);
-    const std::size_t second = play(SoundCue::Wrong);
+    const std::size_t second = play(GetParam().second);
     const Samples recording = listenAndStop(2000ms);
 
-    const CueMatch chimeAt = firstCueAfter(recording, chime, first);
-    ASSERT_LT(chimeAt.mismatch, kSameSound) << "no chime";
-    const CueMatch explosionAt = findCue(recording, explosion, second, second + samplesIn(0.3));
-    ASSERT_LT(explosionAt.mismatch, kSameSound) << "no explosion";
-    // Had the chime gone on, the two would be mixed from here on.
-    EXPECT_LT(mismatch(recording, explosion, explosionAt.start, kSettled,
-                       soundLength(explosion) - kSettled),
+    const CueMatch firstAt = firstCueAfter(recording, firstSound, first);
+    ASSERT_LT(firstAt.mismatch, kSameSound) << "the first cue was not heard";
+    const CueMatch secondAt = findCue(recording, secondSound, second, second + samplesIn(0.3));
+    ASSERT_LT(secondAt.mismatch, kSameSound) << "the second cue did not start";
+    EXPECT_GT(secondAt.start, firstAt.start + samplesIn(0.2));
+    // Had the first cue gone on, the two would be mixed from here on.
+    const std::size_t length = soundLength(secondSound);
+    EXPECT_LT(mismatch(recording, secondSound, secondAt.start, kSettled, length - kSettled),
               kSameSound);
-    EXPECT_NEAR(audibleSpan(recording, first)->last, explosionAt.start + soundLength(explosion) - 1,
-                kSameEnd);
+    EXPECT_NEAR(audibleSpan(recording, first)->last, secondAt.start + length - 1, kSameEnd);
 }
 
-TEST_F(CuePlayback, TheSameCueTwiceStartsItOver)
-{
-    const std::size_t first = play(SoundCue::Right);
-    server->listenFor(400ms);
-    const std::size_t second = play(SoundCue::Right);
-    const Samples recording = listenAndStop(2000ms);
-
-    const CueMatch firstAt = firstCueAfter(recording, chime, first);
-    ASSERT_LT(firstAt.mismatch, kSameSound) << "no chime";
-    const CueMatch againAt = findCue(recording, chime, second, second + samplesIn(0.3));
-    ASSERT_LT(againAt.mismatch, kSameSound) << "the chime did not start again";
-    EXPECT_GT(againAt.start, firstAt.start + samplesIn(0.2));
-    // The second chime plays alone and to its end.
-    const std::size_t length = soundLength(chime);
-    EXPECT_LT(mismatch(recording, chime, againAt.start, kSettled, length - kSettled), kSameSound);
-    EXPECT_NEAR(audibleSpan(recording, first)->last, againAt.start + length - 1, kSameEnd);
-}
+INSTANTIATE_TEST_SUITE_P(
+    CuePlayback, SecondCue,
+    ::testing::Values(CueAfterCue{"AnotherCue", SoundCue::Right, SoundCue::Wrong},
+                      CueAfterCue{"TheSameCueAgain", SoundCue::Right, SoundCue::Right}),
+    [](const ::testing::TestParamInfo<CueAfterCue> &info) { return info.param.title; });
 
 // Guards against reusing one QSoundEffect: Qt 6.4 shrinks its buffer at every play, and about the
 // fifth play stalls.
