@@ -8,10 +8,13 @@
 // ties the recording's sample clock to the steady clock, to within the recorder's 10 ms blocks.
 // Each cue is then found in the recording by its samples, so a stream whose first milliseconds are
 // lost in the recording still counts from its true start.
+#include "AnswerButton.h"
 #include "CaptionButton.h"
+#include "ClockRandomSource.h"
+#include "CueFileName.h"
+#include "CuePlayer.h"
 #include "Form1.h"
 #include "GameBinding.h"
-#include "LazyCuePlayer.h"
 #include "PrivatePulseServer.h"
 #include "QuizEngine.h"
 #include "RecordedSound.h"
@@ -30,7 +33,7 @@
 #include <vector>
 
 using namespace quorinth;
-using namespace quorinth::testing;
+using namespace quorinth::test;
 using Clock = std::chrono::steady_clock;
 
 namespace
@@ -60,8 +63,7 @@ public:
         while (Clock::now() < end) {
             QCoreApplication::processEvents();
             const double count = static_cast<double>(server_.recordedSampleCount());
-            firstSampleAt_ = std::min(firstSampleAt_, seconds(Clock::now()) -
-                                                          count / PrivatePulseServer::kSampleRate);
+            firstSampleAt_ = std::min(firstSampleAt_, seconds(Clock::now()) - count / kSampleRate);
             QThread::usleep(300);
         }
     }
@@ -69,7 +71,7 @@ public:
     // Where in the recording the given moment falls.
     double sampleAt(Clock::time_point moment) const
     {
-        return (seconds(moment) - firstSampleAt_) * PrivatePulseServer::kSampleRate;
+        return (seconds(moment) - firstSampleAt_) * kSampleRate;
     }
 
 private:
@@ -92,12 +94,8 @@ double median(std::vector<double> values)
 // A name button whose caption is, or is not, the answer to the clue on show.
 QPushButton *nameButton(const Form1 &form, const QuizEngine &engine, bool right)
 {
-    const std::string &answer = engine.state().AnswerList(engine.state().CurrentItem);
-    for (std::int16_t i = 1; i <= 36; ++i) {
-        if ((form.nameCaption(i) == answer) == right)
-            return form.Command1(i);
-    }
-    return nullptr;
+    return form.Command1(right ? test::buttonWithTheAnswer(form, engine.state())
+                               : test::buttonWithoutTheAnswer(form, engine.state()));
 }
 
 } // namespace
@@ -114,7 +112,7 @@ int main(int argc, char **argv)
     const std::filesystem::path content = QUORINTH_SOURCE_DATA_DIR;
     Form1 form;
     // As in the game: the first click loads the sound module.
-    LazyCuePlayer player(content, {QUORINTH_MODULE_DIRECTORY});
+    CuePlayer player(content, {QUORINTH_MODULE_DIRECTORY});
     ClockRandomSource random;
     QuizEngine engine(form, player, random, content);
     GameBinding binding(form, engine, [](const RuntimeError &error) {
@@ -125,8 +123,8 @@ int main(int argc, char **argv)
     form.show();
 
     std::map<std::string, Samples> sounds;
-    for (const char *name : {kRightCue, kWrongCue})
-        sounds[name] = readSoundFile(content / name);
+    for (const SoundCue cue : {SoundCue::Right, SoundCue::Wrong})
+        sounds[cueFileName(cue)] = readSoundFile(content / cueFileName(cue));
 
     // The first cue binds the player and loads the cues; it is reported on its own.
     std::vector<Cue> cues;
@@ -134,7 +132,7 @@ int main(int argc, char **argv)
         const bool right = i % 2 == 0;
         QPushButton *button = nameButton(form, engine, right);
         clock.runFor(kGap);
-        cues.push_back({right ? kRightCue : kWrongCue, Clock::now()});
+        cues.push_back({cueFileName(right ? SoundCue::Right : SoundCue::Wrong), Clock::now()});
         QTest::mouseClick(button, Qt::LeftButton);
     }
     clock.runFor(kGap);
@@ -147,7 +145,7 @@ int main(int argc, char **argv)
         const auto from = static_cast<std::size_t>(std::max(0.0, called - samplesIn(0.05)));
         const CueMatch match =
             findCue(recording, sounds[cues[i].name], from, from + samplesIn(0.6));
-        const double milliseconds = (match.start - called) * 1000 / PrivatePulseServer::kSampleRate;
+        const double milliseconds = (match.start - called) * 1000 / kSampleRate;
         std::printf("%3zu  %-12s  %7.1f%s\n", i, cues[i].name, milliseconds,
                     match.mismatch < kSameSound
                         ? (i == 0 ? "  (first cue: loads the module and the cues)" : "")

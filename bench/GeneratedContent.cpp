@@ -23,11 +23,11 @@ std::string pairsFile(int count, const std::string &prefix, Charset charset)
     return text;
 }
 
-void writeLargestContent(const testing::ContentDirectory &directory)
+void writeLargestContent(const test::ContentDirectory &directory)
 {
-    directory.write(kFirstNamesFile, testing::namesText(kNameCount, "Name "));
+    directory.write(kFirstNamesFile, test::namesText(kNameCount, "Name "));
     directory.write(kFirstPairsFile, pairsFile(kMaxPairs, "Name ", Charset::Utf8));
-    directory.write(kSecondNamesFile, testing::namesText(kNameCount, "Other "));
+    directory.write(kSecondNamesFile, test::namesText(kNameCount, "Other "));
     directory.write(kSecondPairsFile, pairsFile(kMaxPairs, "Other ", Charset::Utf8));
 }
 

@@ -17,6 +17,6 @@ std::string pairsFile(int count, const std::string &prefix, Charset charset);
 
 // Writes both content sets at their largest into directory: 36 names ("Name 1" ... "Name 36",
 // "Other 1" ... "Other 36") and 500 pairs each.
-void writeLargestContent(const testing::ContentDirectory &directory);
+void writeLargestContent(const test::ContentDirectory &directory);
 
 } // namespace quorinth::bench

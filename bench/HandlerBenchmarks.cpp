@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four handlers on the largest content sets, each call as the player would cause it.
+#include "AnswerButton.h"
+#include "ClockRandomSource.h"
 #include "GeneratedContent.h"
 #include "QuizEngine.h"
 #include "SilentFakes.h"
@@ -27,18 +29,12 @@ struct LargestGame {
     {
         std::vector<std::int16_t> buttons;
         const QuizState &state = engine.state();
-        for (int item = 1; item <= state.ItemCount; ++item) {
-            for (std::int16_t i = 1; i <= kNameCount; ++i) {
-                if (window.captions[static_cast<std::size_t>(i)] == state.AnswerList(item)) {
-                    buttons.push_back(i);
-                    break;
-                }
-            }
-        }
+        for (int item = 1; item <= state.ItemCount; ++item)
+            buttons.push_back(test::buttonCarrying(window, state.AnswerList(item)));
         return buttons;
     }
 
-    testing::ContentDirectory directory;
+    test::ContentDirectory directory;
     SilentWindow window;
     SilentSound sound;
     ClockRandomSource random;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content reader and the deck shuffle on their own, on a file of 500 pairs.
+#include "ClockRandomSource.h"
 #include "ContentSet.h"
 #include "DeckShuffle.h"
 #include "GeneratedContent.h"
@@ -16,7 +17,7 @@ namespace
 // Windows-1252 file is first tried as UTF-8, so it costs a second decoding pass.
 void ReadPairsFile(benchmark::State &state, Charset charset)
 {
-    const testing::ContentDirectory directory;
+    const test::ContentDirectory directory;
     const std::string bytes = pairsFile(kMaxPairs, "Name ", charset);
     const auto path = directory.write("data3.txt", bytes);
     for (auto _ : state)
@@ -40,7 +41,7 @@ BENCHMARK(ParsePairsText);
 // might be): the time and memory it takes to refuse it as a names file.
 void RefuseOversizedNamesFile(benchmark::State &state)
 {
-    const testing::ContentDirectory directory;
+    const test::ContentDirectory directory;
     const auto path = directory.write("data1.txt", std::string(10 << 20, '\n'));
     for (auto _ : state) {
         try {

@@ -31,13 +31,13 @@ public:
 
     // Index 0 is unused: buttons are numbered 1 to 36.
     std::array<std::string, 37> captions;
-    std::string toggle = "New";
+    std::string toggle = kFirstSetCaption;
 };
 
 class SilentSound final : public SoundCues
 {
 public:
-    void PlaySoundCue(const std::string &) override {}
+    void PlaySoundCue(SoundCue) override {}
 };
 
 } // namespace quorinth::bench

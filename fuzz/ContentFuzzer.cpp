@@ -24,14 +24,14 @@ namespace
 enum class Kind { Names, Pairs };
 
 // A well-formed set of each kind, for the file the input does not replace.
-const std::string kFirstNames = testing::namesText(kNameCount, "Name ");
-const std::string kSecondNames = testing::namesText(kNameCount, "Other ");
+const std::string kFirstNames = test::namesText(kNameCount, "Name ");
+const std::string kSecondNames = test::namesText(kNameCount, "Other ");
 const std::string kFirstPairs = "Clue 1,Name 1\r\nClue 2,Name 2\r\n\"Clue 3, last\",Name 3\r\n";
 const std::string kSecondPairs = "Other clue,Other 1\r\n";
 
-const testing::ContentDirectory &directory()
+const test::ContentDirectory &directory()
 {
-    static const testing::ContentDirectory contentDirectory;
+    static const test::ContentDirectory contentDirectory;
     return contentDirectory;
 }
 
@@ -153,8 +153,7 @@ void toggleOnto(std::string_view bytes, Kind kind)
         check(reading.error == error.what(),
               std::string("the toggle refused a file the reader ") +
                   (reading.error ? "refused otherwise: " : "loads: ") + error.what());
-        check(game.log == testing::CallLog{"cue " + std::string(kToggleCue)},
-              "a refused set did more than sound the cue");
+        check(game.log == test::CallLog{"cue Toggle"}, "a refused set did more than sound the cue");
         check(snapshotOf(game) == before, "a refused set changed the game");
         return;
     }

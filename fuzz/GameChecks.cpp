@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameChecks.h"
 
+#include "AnswerButton.h"
 #include "ScoreLine.h"
 
 #include <algorithm>
@@ -13,29 +14,6 @@ namespace quorinth::fuzz
 
 namespace
 {
-
-using Deck = std::vector<std::pair<std::string, std::string>>;
-
-Deck sortedDeck(const QuizState &state)
-{
-    Deck deck;
-    for (int i = 1; i <= state.ItemCount; ++i)
-        deck.emplace_back(state.ClueList(i), state.AnswerList(i));
-    std::sort(deck.begin(), deck.end());
-    return deck;
-}
-
-// The first button whose caption is the answer on show; 0 if there is none.
-std::int16_t buttonWithTheAnswer(const FuzzedGame &game)
-{
-    const QuizState &state = game.engine.state();
-    const std::string &answer = state.AnswerList(state.CurrentItem);
-    for (std::int16_t i = 1; i <= kNameCount; ++i) {
-        if (game.window.captions[static_cast<std::size_t>(i)] == answer)
-            return i;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -76,18 +54,18 @@ void playThrough(FuzzedGame &game)
 {
     const QuizState &state = game.engine.state();
     while (game.window.boardEnabled()) {
-        const std::int16_t right = buttonWithTheAnswer(game);
+        const std::int16_t right = test::buttonWithTheAnswer(game.window, state);
         const std::int16_t clicked = right != 0 ? right : 1;
         const int scoreBefore = state.Score;
         const int itemBefore = state.CurrentItem;
         game.engine.Command1_Click(clicked);
         if (right != 0) {
-            check(game.sound.cues.back() == kRightCue, "a right answer did not chime");
+            check(game.sound.cues.back() == SoundCue::Right, "a right answer did not chime");
             check(state.Score == std::min(scoreBefore + 1, int{state.ItemCount}),
                   "a right answer did not raise the score by one up to ItemCount");
             check(state.CurrentItem == itemBefore + 1, "a right answer did not move on");
         } else {
-            check(game.sound.cues.back() == kWrongCue, "a wrong answer did not explode");
+            check(game.sound.cues.back() == SoundCue::Wrong, "a wrong answer did not explode");
             check(state.Score == std::max(scoreBefore - 1, 0),
                   "a wrong answer did not lower the score by one down to 0");
             check(state.CurrentItem == itemBefore, "a wrong answer moved on");
@@ -101,13 +79,13 @@ void playThrough(FuzzedGame &game)
 void checkReset(FuzzedGame &game)
 {
     const QuizState &state = game.engine.state();
-    const Deck deckBefore = sortedDeck(state);
+    const test::Deck deckBefore = test::sorted(test::deckOf(state));
     const int itemCountBefore = state.ItemCount;
     game.engine.Command2_Click();
-    check(game.sound.cues.back() == kResetCue, "Reset did not sound the horn");
+    check(game.sound.cues.back() == SoundCue::Reset, "Reset did not sound the horn");
     check(game.window.boardEnabled(), "Reset left a name button disabled");
     check(state.CurrentItem == 1 && state.Score == 0, "Reset did not start at the first clue at 0");
-    check(state.ItemCount == itemCountBefore && sortedDeck(state) == deckBefore,
+    check(state.ItemCount == itemCountBefore && test::sorted(test::deckOf(state)) == deckBefore,
           "Reset changed the deck instead of reordering it");
     checkBetweenEvents(game);
 }
@@ -122,11 +100,7 @@ Snapshot snapshotOf(const FuzzedGame &game)
         snapshot.clues.push_back(state.ClueList(i));
         snapshot.answers.push_back(state.AnswerList(i));
     }
-    snapshot.captions.assign(game.window.captions.begin(), game.window.captions.end());
-    snapshot.enabled.assign(game.window.enabled.begin(), game.window.enabled.end());
-    snapshot.toggle = game.window.toggle;
-    snapshot.clue = game.window.clue;
-    snapshot.score = game.window.score;
+    snapshot.seen = game.window.view();
     snapshot.currentItem = state.CurrentItem;
     snapshot.scoreValue = state.Score;
     snapshot.itemCount = state.ItemCount;

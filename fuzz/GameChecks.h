@@ -24,10 +24,10 @@ inline void check(bool condition, const std::string &reason)
 struct FuzzedGame {
     explicit FuzzedGame(const std::filesystem::path &contentDirectory);
 
-    testing::CallLog log;
-    testing::FakeWindow window{log};
-    testing::FakeSound sound{log};
-    SeededRandom random;
+    test::CallLog log;
+    test::FakeWindow window{log};
+    test::FakeSound sound{log};
+    test::SeededRandom random;
     QuizEngine engine;
 };
 
@@ -46,9 +46,8 @@ void checkReset(FuzzedGame &game);
 
 // Everything the game holds and shows, to tell whether an event changed any of it.
 struct Snapshot {
-    std::vector<std::string> names, clues, answers, captions;
-    std::vector<bool> enabled;
-    std::string toggle, clue, score;
+    std::vector<std::string> names, clues, answers;
+    test::PlayerView seen;
     int currentItem, scoreValue, itemCount;
 
     bool operator==(const Snapshot &) const = default;

@@ -12,7 +12,7 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev
   # a real X server, screenshots and start-up timing
-  xvfb x11-utils xdotool imagemagick libx11-dev hyperfine
+  xvfb x11-utils xdotool imagemagick libx11-dev
   # real sound without a sound card, and the tool that makes the cues
   pulseaudio pulseaudio-utils sox
   # fuzzing and sanitizers (llvm gives llvm-symbolizer, which puts names in sanitizer reports)

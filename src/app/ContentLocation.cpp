@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentLocation.h"
 
-#include "QuizEngine.h"
+#include "ContentSet.h"
 
 namespace quorinth
 {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Game.h"
 
+#include "ClockRandomSource.h"
+#include "CuePlayer.h"
 #include "ErrorReport.h"
 #include "Form1.h"
 #include "GameBinding.h"
-#include "LazyCuePlayer.h"
 #include "QuizEngine.h"
 
 #include <QApplication>
@@ -18,8 +19,8 @@ int playGame(const std::filesystem::path &contentDirectory,
              const std::filesystem::path &programDirectory)
 {
     Form1 form;
-    LazyCuePlayer cues(contentDirectory,
-                       {programDirectory, programDirectory / QUORINTH_MODULE_DIRECTORY});
+    CuePlayer cues(contentDirectory,
+                   {programDirectory, programDirectory / QUORINTH_MODULE_DIRECTORY});
     ClockRandomSource random;
     QuizEngine engine(form, cues, random, contentDirectory);
     GameBinding binding(form, engine, [&form](const RuntimeError &error) {

@@ -24,12 +24,13 @@ void nameTheProgram()
 }
 
 // Prints what the command line asks for (help, the version, a mistake in it) and ends.
-int inform(quorinth::CommandLine &commandLine, int argc, char *argv[])
+[[noreturn]] void inform(quorinth::CommandLine &commandLine, int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     nameTheProgram();
+    // Ends the program on every command line that parse() calls Inform.
     commandLine.process(application);
-    return EXIT_FAILURE;
+    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -39,7 +40,7 @@ int main(int argc, char *argv[])
     quorinth::CommandLine commandLine;
     const auto mode = commandLine.parse(argumentsOf(argc, argv));
     if (mode == quorinth::CommandLine::Mode::Inform)
-        return inform(commandLine, argc, argv);
+        inform(commandLine, argc, argv);
     // The check measures names in the game's fonts, which needs no display.
     if (mode == quorinth::CommandLine::Mode::Check)
         qputenv("QT_QPA_PLATFORM", "offscreen");

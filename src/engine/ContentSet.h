@@ -8,6 +8,12 @@
 namespace quorinth
 {
 
+// The files of the two content sets, in one content directory.
+inline constexpr const char *kFirstNamesFile = "data1.txt";
+inline constexpr const char *kSecondNamesFile = "data2.txt";
+inline constexpr const char *kFirstPairsFile = "data3.txt";
+inline constexpr const char *kSecondPairsFile = "data4.txt";
+
 struct Pair {
     Field clue;
     Field answer;

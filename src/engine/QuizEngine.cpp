@@ -32,7 +32,7 @@ void QuizEngine::Command1_Click(std::int16_t Index)
 {
     const std::string caption = window_.nameCaption(Index);
     if (caption == state_.AnswerList(state_.CurrentItem)) {
-        sound_.PlaySoundCue(kRightCue);
+        sound_.PlaySoundCue(SoundCue::Right);
         state_.Score = checkedAdd(state_.Score, 1);
         if (state_.Score >= state_.ItemCount)
             state_.Score = state_.ItemCount;
@@ -40,7 +40,7 @@ void QuizEngine::Command1_Click(std::int16_t Index)
         if (state_.CurrentItem <= state_.ItemCount)
             window_.setClueText(state_.ClueList(state_.CurrentItem));
     } else {
-        sound_.PlaySoundCue(kWrongCue);
+        sound_.PlaySoundCue(SoundCue::Wrong);
         state_.Score = checkedSubtract(state_.Score, 1);
         if (state_.Score <= 0)
             state_.Score = 0;
@@ -52,7 +52,7 @@ void QuizEngine::Command1_Click(std::int16_t Index)
 
 void QuizEngine::Command2_Click()
 {
-    sound_.PlaySoundCue(kResetCue);
+    sound_.PlaySoundCue(SoundCue::Reset);
     enableBoard();
     ShuffleDeck(state_, random_);
     state_.CurrentItem = 1;
@@ -62,7 +62,7 @@ void QuizEngine::Command2_Click()
 
 void QuizEngine::Command3_Click()
 {
-    sound_.PlaySoundCue(kToggleCue);
+    sound_.PlaySoundCue(SoundCue::Toggle);
     // The caption names the set the click loads: "New" loads the second, anything else the first.
     const bool toSecondSet = window_.toggleCaption() == kFirstSetCaption;
     const std::string newCaption = toSecondSet ? kSecondSetCaption : kFirstSetCaption;

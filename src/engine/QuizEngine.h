@@ -15,12 +15,7 @@
 namespace quorinth
 {
 
-inline constexpr const char *kFirstNamesFile = "data1.txt";
-inline constexpr const char *kSecondNamesFile = "data2.txt";
-inline constexpr const char *kFirstPairsFile = "data3.txt";
-inline constexpr const char *kSecondPairsFile = "data4.txt";
-// The toggle's caption while the first set is loaded, and while the second is.
-inline constexpr const char *kFirstSetCaption = "New";
+// The toggle's caption while the second set is loaded (kFirstSetCaption while the first is).
 inline constexpr const char *kSecondSetCaption = "Old";
 inline constexpr const char *kGameOverText = "Game Over - Please Reset";
 
@@ -48,7 +43,6 @@ public:
     void Command3_Click();
 
     const QuizState &state() const { return state_; }
-    const std::filesystem::path &contentDirectory() const { return contentDirectory_; }
 
 private:
     void GameOver();

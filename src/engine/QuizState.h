@@ -2,13 +2,13 @@
 #pragma once
 
 #include "FixedArray.h"
+#include "WindowOps.h"
 
 #include <cstdint>
 
 namespace quorinth
 {
 
-inline constexpr int kNameCount = 36;
 inline constexpr int kMaxPairs = 500;
 
 // The whole memory of the game. The deck is the pairs ClueList(i), AnswerList(i) for i from 1 to

@@ -25,6 +25,17 @@ std::string_view beforeCtrlZ(std::string_view text)
     return text.substr(0, text.find(kCtrlZ));
 }
 
+// The number of line ends in text: CR LF, a lone CR and a lone LF each count as one.
+int countLineEnds(std::string_view text)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++count;
+    }
+    return count;
+}
+
 [[noreturn]] void undecodable(const std::filesystem::path &file, const Conversion &conversion,
                               std::string_view bytes, const std::string &what)
 {
@@ -36,16 +47,6 @@ std::string_view beforeCtrlZ(std::string_view text)
 }
 
 } // namespace
-
-int countLineEnds(std::string_view text)
-{
-    int count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
-            ++count;
-    }
-    return count;
-}
 
 DecodedText decodeContentText(std::string_view bytes, const std::filesystem::path &file)
 {

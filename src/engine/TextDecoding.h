@@ -26,7 +26,4 @@ struct DecodedText {
 // RuntimeError naming file and the line of the first byte that fits none of these encodings.
 DecodedText decodeContentText(std::string_view bytes, const std::filesystem::path &file);
 
-// The number of line ends in text: CR LF, a lone CR and a lone LF each count as one.
-int countLineEnds(std::string_view text);
-
 } // namespace quorinth

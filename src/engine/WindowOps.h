@@ -7,6 +7,14 @@
 namespace quorinth
 {
 
+// The name buttons of the board.
+inline constexpr int kNameCount = 36;
+// The toggle's caption while the first content set is loaded; the window opens with it, as the
+// first set is the one loaded at start-up.
+inline constexpr const char *kFirstSetCaption = "New";
+// The score box's text when the window opens; start-up replaces it before the window is shown.
+inline constexpr const char *kInitialScoreText = "Score = 0/0";
+
 // The seven operations through which the engine reads and writes the main window; it touches the
 // window in no other way. Each takes effect at once and never calls back into the engine. Texts are
 // UTF-8. Name buttons are numbered 1 to 36.
@@ -21,8 +29,8 @@ public:
     virtual std::string nameCaption(std::int16_t index) const = 0;
     virtual void setNameEnabled(std::int16_t index, bool enabled) = 0;
 
-    // Exactly the text last written by setToggleCaption ("New" before the first write): the
-    // toggle's caption is the only record of which content set is loaded.
+    // Exactly the text last written by setToggleCaption (kFirstSetCaption before the first write):
+    // the toggle's caption is the only record of which content set is loaded.
     virtual std::string toggleCaption() const = 0;
     virtual void setToggleCaption(const std::string &caption) = 0;
 

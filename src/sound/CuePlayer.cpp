@@ -1,93 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CuePlayer.h"
 
-#include "CueFileLookup.h"
-#include "QtAudioWarningFilter.h"
-#include "WaveFileCheck.h"
-
-#include <QAudioDevice>
-#include <QDir>
-#include <QLoggingCategory>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include "SoundLog.h"
+#include "SoundModule.h"
 
 namespace quorinth
 {
-namespace
-{
 
-Q_LOGGING_CATEGORY(lcSound, "quorinth.sound")
-
-} // namespace
-
-CuePlayer::CuePlayer(std::filesystem::path contentDirectory)
+CuePlayer::CuePlayer(std::filesystem::path contentDirectory,
+                     std::vector<std::filesystem::path> moduleDirectories)
     : contentDirectory_(std::move(contentDirectory))
+    , moduleDirectories_(std::move(moduleDirectories))
 {
 }
 
+// The cues go before the module that holds their code; the module itself stays loaded, as Qt's
+// libraries cannot be unloaded safely while the application runs.
 CuePlayer::~CuePlayer() = default;
 
-void CuePlayer::PlaySoundCue(const std::string &fileName)
+void CuePlayer::PlaySoundCue(SoundCue cue)
 {
     if (!bound_)
         bind();
-    if (!hasOutput_)
-        return;
-    // Cuts off the cue still playing.
-    playing_.reset();
-    const QSoundEffect *cue = loadedCue(fileName);
-    if (!cue)
-        return;
-    // Qt 6.4 shrinks a QSoundEffect's audio buffer each time it plays it, until about the fifth
-    // play stalls; a fresh one on the samples already in memory plays like the first, from the
-    // start.
-    playing_ = std::make_unique<QSoundEffect>();
-    playing_->setSource(cue->source());
-    playing_->play();
+    if (cues_)
+        cues_->PlaySoundCue(cue);
 }
 
 void CuePlayer::bind()
 {
     bound_ = true;
-    QString serverWarning;
-    {
-        const QtAudioWarningFilter filter;
-        hasOutput_ = !QMediaDevices::defaultAudioOutput().isNull();
-        serverWarning = filter.firstHeldBack();
+    QString errors;
+    for (const std::filesystem::path &directory : moduleDirectories_) {
+        module_.setFileName(QString::fromStdString((directory / kSoundModuleName).string()));
+        const auto bindCues = reinterpret_cast<decltype(&QUORINTH_SOUND_MODULE_ENTRY)>(
+            module_.resolve(QT_STRINGIFY(QUORINTH_SOUND_MODULE_ENTRY)));
+        if (bindCues) {
+            cues_.reset(bindCues(contentDirectory_.c_str()));
+            return;
+        }
+        errors += QStringLiteral("; ") + module_.errorString();
     }
-    if (!hasOutput_) {
-        const QString reason =
-            serverWarning.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(serverWarning);
-        qCWarning(lcSound, "No sound cues: found no audio output%s", qUtf8Printable(reason));
-        return;
-    }
-    for (const char *name : {kRightCue, kWrongCue, kResetCue, kToggleCue})
-        loadedCue(name);
-}
-
-const QSoundEffect *CuePlayer::loadedCue(const std::string &fileName)
-{
-    const auto known = loaded_.find(fileName);
-    if (known != loaded_.end())
-        return known->second.get();
-
-    const QString name = QString::fromStdString(fileName);
-    const QString contentDirectory = QString::fromStdString(contentDirectory_.string());
-    const QString path = findCueFile(name, {contentDirectory, QDir::currentPath()});
-    std::unique_ptr<QSoundEffect> loaded;
-    if (path.isEmpty()) {
-        qCWarning(lcSound, "No sound for %s: no such file in %s or %s", qUtf8Printable(name),
-                  qUtf8Printable(QDir::toNativeSeparators(contentDirectory)),
-                  qUtf8Printable(QDir::toNativeSeparators(QDir::currentPath())));
-    } else if (!isPlayableWave(path)) {
-        qCWarning(lcSound, "No sound for %s: %s is not a whole WAV file that Qt can play",
-                  qUtf8Printable(name), qUtf8Printable(QDir::toNativeSeparators(path)));
-    } else {
-        loaded = std::make_unique<QSoundEffect>();
-        loaded->setSource(QUrl::fromLocalFile(path));
-    }
-    return loaded_.emplace(fileName, std::move(loaded)).first->second.get();
+    qCWarning(lcSound, "No sound cues: cannot load the sound module%s", qUtf8Printable(errors));
 }
 
 } // namespace quorinth

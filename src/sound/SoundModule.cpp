@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry point of the sound module, which the game loads at its first cue (LazyCuePlayer).
 #include "SoundModule.h"
-#include "CuePlayer.h"
+
+#include "CueBank.h"
 
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT quorinth::SoundCues *quorinth_make_cue_player(const char *contentDirectory)
+extern "C" Q_DECL_EXPORT quorinth::SoundCues *
+QUORINTH_SOUND_MODULE_ENTRY(const char *contentDirectory)
 {
-    return new quorinth::CuePlayer(contentDirectory);
+    return quorinth::CueBank::bind(contentDirectory).release();
 }

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-namespace quorinth
-{
+#include "SoundCues.h"
 
-class SoundCues;
-
-// The sound module: a shared object holding the cue player and Qt Multimedia with everything it
-// pulls in, so that a run that plays no cue never loads them.
+// The sound module: a shared object holding Qt Multimedia with everything it pulls in, so that a
+// run that plays no cue never loads them. CuePlayer loads it at the first cue.
 inline constexpr const char *kSoundModuleName = "quorinth-sound";
-// Its one entry point: makes a cue player for the content directory (UTF-8); the caller owns it.
-inline constexpr const char *kSoundModuleEntry = "quorinth_make_cue_player";
-using MakeCuePlayer = SoundCues *(*)(const char *contentDirectory);
 
-} // namespace quorinth
+// Its one entry point, named once here: binds the audio system and loads the four cues of the
+// content directory (UTF-8). Returns the player of those cues, owned by the caller, or null when
+// there is no audio output (one line on stderr says why).
+#define QUORINTH_SOUND_MODULE_ENTRY quorinth_bind_cues
+extern "C" quorinth::SoundCues *QUORINTH_SOUND_MODULE_ENTRY(const char *contentDirectory);

@@ -19,14 +19,7 @@ namespace quorinth
 namespace
 {
 
-constexpr QColor kWindowRed(255, 0, 0);
-constexpr QColor kNameYellow(255, 255, 0);
-constexpr QColor kResetGreen(0, 255, 0);
-constexpr QColor kToggleCyan(0, 255, 255);
-constexpr QColor kScorePink(255, 192, 255);
-constexpr QColor kClueBlue(0, 0, 255);
-
-QFont boldFont(const QString &family, double pointSize)
+QFont boldFont(const char *family, double pointSize)
 {
     // Linux rarely has the faces the window was drawn for; Liberation's have the same widths.
     static const bool substituted = [] {
@@ -36,7 +29,7 @@ QFont boldFont(const QString &family, double pointSize)
         return true;
     }();
     Q_UNUSED(substituted);
-    QFont font(family);
+    QFont font(QString::fromLatin1(family));
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Bold);
     return font;
@@ -71,7 +64,7 @@ Form1::Form1(QWidget *parent)
     setWindowIcon(icon);
     setFixedSize(layout::pixelsFromTwips(layout::kClientWidthTwips),
                  layout::pixelsFromTwips(layout::kClientHeightTwips));
-    setColour(this, QPalette::Window, kWindowRed);
+    setColour(this, QPalette::Window, layout::kWindowRed);
     setAutoFillBackground(true);
 
     createTextBoxes();
@@ -81,22 +74,22 @@ Form1::Form1(QWidget *parent)
 
 void Form1::createTextBoxes()
 {
-    const QFont font = boldFont(QStringLiteral("Arial"), layout::kTextBoxPointSize);
+    const QFont font = boldFont(layout::kTextBoxFontFamily, layout::kTextBoxPointSize);
 
     text1_ = new TextBox(QStringLiteral("Clue"), Qt::AlignLeft | Qt::AlignTop, true, this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(layout::pixelsFromTwips(layout::kText1));
     text1_->setStyle(controlStyle_);
     text1_->setFont(font);
-    setColour(text1_, QPalette::Text, kClueBlue);
+    setColour(text1_, QPalette::Text, layout::kClueBlue);
 
     text2_ = new TextBox(QStringLiteral("Score"), Qt::AlignCenter, false, this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setGeometry(layout::pixelsFromTwips(layout::kText2));
     text2_->setStyle(controlStyle_);
     text2_->setFont(font);
-    text2_->setText(QStringLiteral("Score = 0/0"));
-    setColour(text2_, QPalette::Base, kScorePink);
+    text2_->setText(QString::fromLatin1(kInitialScoreText));
+    setColour(text2_, QPalette::Base, layout::kScorePink);
 }
 
 void Form1::createButtons()
@@ -112,18 +105,21 @@ void Form1::createButtons()
         return button;
     };
 
-    const QFont commandFont = boldFont(QStringLiteral("Arial Narrow"), layout::kCommandPointSize);
-    command3_ = makeButton(QStringLiteral("New"), layout::kCommand3, commandFont, kToggleCyan);
+    const QFont commandFont = boldFont(layout::kButtonFontFamily, layout::kCommandPointSize);
+    command3_ = makeButton(QString::fromLatin1(kFirstSetCaption), layout::kCommand3, commandFont,
+                           layout::kToggleCyan);
     command3_->setObjectName(QStringLiteral("Command3"));
     connect(command3_, &QPushButton::clicked, this, &Form1::toggleClicked);
 
-    command2_ = makeButton(QStringLiteral("Reset"), layout::kCommand2, commandFont, kResetGreen);
+    command2_ =
+        makeButton(QStringLiteral("Reset"), layout::kCommand2, commandFont, layout::kResetGreen);
     command2_->setObjectName(QStringLiteral("Command2"));
     connect(command2_, &QPushButton::clicked, this, &Form1::resetClicked);
 
-    const QFont nameFont = boldFont(QStringLiteral("Arial Narrow"), layout::kNameButtonPointSize);
-    for (int i = 1; i <= 36; ++i) {
-        CaptionButton *button = makeButton(QString(), layout::nameButton(i), nameFont, kNameYellow);
+    const QFont nameFont = boldFont(layout::kButtonFontFamily, layout::kNameButtonPointSize);
+    for (int i = 1; i <= kNameCount; ++i) {
+        CaptionButton *button =
+            makeButton(QString(), layout::nameButton(i), nameFont, layout::kNameYellow);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setAccessibleDescription(QStringLiteral("Name button %1").arg(i));
         const auto index = static_cast<std::int16_t>(i);
@@ -148,7 +144,7 @@ void Form1::setTabOrder()
 
 CaptionButton *Form1::Command1(int index) const
 {
-    if (index < 1 || index > 36)
+    if (index < 1 || index > kNameCount)
         throw RuntimeError("there is no name button " + std::to_string(index));
     return command1_[static_cast<std::size_t>(index - 1)];
 }

@@ -64,7 +64,7 @@ private:
     TextBox *text2_ = nullptr;
     CaptionButton *command3_ = nullptr;
     CaptionButton *command2_ = nullptr;
-    std::array<CaptionButton *, 36> command1_{};
+    std::array<CaptionButton *, kNameCount> command1_{};
     bool centred_ = false;
 };
 

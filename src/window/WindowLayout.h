@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
 #include <QRect>
 
 namespace quorinth::layout
@@ -43,6 +44,18 @@ constexpr TwipRect nameButton(int i)
     const int row = (i - 1) / 3;
     return {120 + 1200 * column, 1080 + 360 * row, 1095, 250};
 }
+
+// The design's colours.
+inline constexpr QColor kWindowRed(255, 0, 0);
+inline constexpr QColor kNameYellow(255, 255, 0);
+inline constexpr QColor kResetGreen(0, 255, 0);
+inline constexpr QColor kToggleCyan(0, 255, 255);
+inline constexpr QColor kScorePink(255, 192, 255);
+inline constexpr QColor kClueBlue(0, 0, 255);
+
+// The design's font families, for the text boxes and for the buttons.
+inline constexpr const char *kTextBoxFontFamily = "Arial";
+inline constexpr const char *kButtonFontFamily = "Arial Narrow";
 
 // Point sizes of the design's fonts; all are bold.
 inline constexpr double kNameButtonPointSize = 8.25;

@@ -13,7 +13,7 @@ namespace quorinth
 namespace
 {
 
-using testing::ContentDirectory;
+using test::ContentDirectory;
 
 // Runs the program on Qt's offscreen platform, where no dialog can wait for a player, in a session
 // with a runtime directory as a desktop has.

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 namespace
@@ -156,4 +156,4 @@ std::string expectedError(const BrokenContent &broken, const std::filesystem::pa
     return message;
 }
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 enum class ContentKind { Names, Pairs };
@@ -50,4 +50,4 @@ bool place(const BrokenContent &broken, const ContentDirectory &directory,
 // The expected message for the file at path.
 std::string expectedError(const BrokenContent &broken, const std::filesystem::path &path);
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

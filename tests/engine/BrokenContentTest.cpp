@@ -7,7 +7,7 @@
 
 #include "RuntimeError.h"
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -47,4 +47,4 @@ INSTANTIATE_TEST_SUITE_P(StartUp, StartUpOnBrokenContent, ::testing::ValuesIn(br
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -9,7 +9,7 @@ namespace quorinth
 namespace
 {
 
-using testing::ContentDirectory;
+using test::ContentDirectory;
 
 // Set 1 as a case writes it (nullptr: the file is missing); set 2 is always sound.
 struct CheckCase {

@@ -26,12 +26,15 @@ std::string pairLines(int count)
     return text;
 }
 
-std::string errorOf(auto load)
+// Where the error that load throws points, "FILE:LINE:"; its sentence is checked with the
+// broken-content table.
+std::string placeOfError(auto load)
 {
     try {
         load();
     } catch (const RuntimeError &error) {
-        return error.what();
+        const std::string message = error.what();
+        return message.substr(0, message.find(": ") + 1);
     }
     return "no error";
 }
@@ -45,16 +48,16 @@ TEST(ContentLimits, ThirtySixNamesFillTheBoard)
 
 TEST(ContentLimits, AnEmptyLineAfterTheThirtySixthNameIsAThirtySeventh)
 {
-    EXPECT_EQ(errorOf([] { namesOf(parseContentFile(lines(36, "N") + "\n", "/c/data1.txt")); }),
-              "/c/data1.txt:37: a 37th name; a names file holds at most 36 names, one for each "
-              "button (an empty line counts as an empty name)");
+    EXPECT_EQ(
+        placeOfError([] { namesOf(parseContentFile(lines(36, "N") + "\n", "/c/data1.txt")); }),
+        "/c/data1.txt:37:");
 }
 
 TEST(ContentLimits, ThirtySeventhNameOnALongLineIsReportedAtThatLine)
 {
     std::string text = lines(35, "N");
     text += "Last,Extra\n";
-    EXPECT_EQ(errorOf([&] { namesOf(parseContentFile(text, "/c/data2.txt")); }).substr(0, 16),
+    EXPECT_EQ(placeOfError([&] { namesOf(parseContentFile(text, "/c/data2.txt")); }),
               "/c/data2.txt:36:");
 }
 
@@ -68,18 +71,17 @@ TEST(ContentLimits, FiveHundredPairsLoad)
 
 TEST(ContentLimits, FiveHundredAndFirstPairIsRefusedAtItsLine)
 {
-    EXPECT_EQ(errorOf([] { pairsOf(parseContentFile(pairLines(501), "/c/data3.txt")); }),
-              "/c/data3.txt:501: a 501st pair; a pairs file holds at most 500 pairs");
+    EXPECT_EQ(placeOfError([] { pairsOf(parseContentFile(pairLines(501), "/c/data3.txt")); }),
+              "/c/data3.txt:501:");
 }
 
 TEST(ContentLimits, ClueWithoutAnAnswerAtTheEndIsRefusedAtItsLine)
 {
-    EXPECT_EQ(errorOf([] {
+    EXPECT_EQ(placeOfError([] {
                   pairsOf(
                       parseContentFile("Clue 1,Name 1\nClue 2,Name 2\nClue 3\n", "/c/data4.txt"));
               }),
-              "/c/data4.txt:3: the last clue has no answer: the file ends after it (write the "
-              "clue, a comma, then the answer)");
+              "/c/data4.txt:3:");
 }
 
 // A file far past the limits was split whole before its fields were counted: 10 MB of empty lines
@@ -88,18 +90,17 @@ TEST(ContentLimits, ReadingStopsAtTheFirstFieldPastTheMostAFileHolds)
 {
     const ContentFile file = parseContentFile(std::string(10 << 20, '\n'), "/c/data1.txt");
     EXPECT_EQ(file.fields.size(), 2u * kMaxPairs + 1);
-    EXPECT_EQ(errorOf([&] { namesOf(file); }).substr(0, 16), "/c/data1.txt:37:");
-    EXPECT_EQ(errorOf([&] { pairsOf(file); }),
-              "/c/data1.txt:1001: a 501st pair; a pairs file holds at most 500 pairs");
+    EXPECT_EQ(placeOfError([&] { namesOf(file); }), "/c/data1.txt:37:");
+    EXPECT_EQ(placeOfError([&] { pairsOf(file); }), "/c/data1.txt:1001:");
 }
 
 TEST(ContentLimits, FiveHundredAndFirstPairIsReportedBeforeAnythingAfterIt)
 {
     // As the game reads pairs in order, a fault after the 501st pair is never reached.
-    EXPECT_EQ(errorOf([] {
+    EXPECT_EQ(placeOfError([] {
                   pairsOf(parseContentFile(pairLines(501) + "\"never closed,x\n", "/c/data3.txt"));
               }),
-              "/c/data3.txt:501: a 501st pair; a pairs file holds at most 500 pairs");
+              "/c/data3.txt:501:");
 }
 
 TEST(ContentLimits, PairsAreConsecutiveFieldsWhateverTheLines)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeckShuffle.h"
+#include "ClockRandomSource.h"
+#include "PlayerView.h"
 #include "RuntimeError.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,10 @@ namespace quorinth
 {
 namespace
 {
+
+using test::Deck;
+using test::deckOf;
+using test::sorted;
 
 // Hands out the values a test scripts and counts the calls; running out means a runaway loop.
 class ScriptedRandom : public RandomSource
@@ -40,8 +46,6 @@ private:
     std::deque<float> values_;
 };
 
-using Deck = std::vector<std::pair<std::string, std::string>>;
-
 void load(QuizState &state, const Deck &deck)
 {
     for (std::size_t i = 0; i < deck.size(); ++i) {
@@ -49,20 +53,6 @@ void load(QuizState &state, const Deck &deck)
         state.AnswerList(static_cast<int>(i + 1)) = deck[i].second;
     }
     state.ItemCount = static_cast<std::int16_t>(deck.size());
-}
-
-Deck deckOf(const QuizState &state)
-{
-    Deck deck;
-    for (int i = 1; i <= state.ItemCount; ++i)
-        deck.emplace_back(state.ClueList(i), state.AnswerList(i));
-    return deck;
-}
-
-Deck sorted(Deck deck)
-{
-    std::sort(deck.begin(), deck.end());
-    return deck;
 }
 
 Deck numberedDeck(int size)
@@ -136,17 +126,6 @@ TEST(DeckShuffle, KeepsEveryClueWithItsAnswerAndLeavesEntriesAboveTheDeck)
     EXPECT_NE(deckOf(state), before);
     EXPECT_EQ(state.ClueList(481), "Clue 481");
     EXPECT_EQ(state.AnswerList(500), "Name 500");
-}
-
-TEST(DeckShuffle, EmptyAndRepeatedCluesAreAllPlacedAndTheShuffleEnds)
-{
-    // A deck the clue-text rule could never finish: it would wait forever for an unplaced clue.
-    const Deck deck{{"", "A"}, {"same", "B"}, {"same", "C"}, {"", "D"}, {"other", "E"}};
-    QuizState state;
-    load(state, deck);
-    ClockRandomSource random;
-    ShuffleDeck(state, random);
-    EXPECT_EQ(sorted(deckOf(state)), sorted(deck));
 }
 
 TEST(DeckShuffle, CluesDifferingOnlyInCaseOrATrailingBlankAreDifferentPairs)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AnswerButton.h"
 #include "ContentDirectory.h"
 #include "ContentText.h"
 #include "QuizEngine.h"
 #include "RecordingFakes.h"
+#include "SeededRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,7 @@
 #include <memory>
 #include <string>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 // An engine on a fake window and a fake sound, playing content files the test writes.
@@ -32,19 +34,14 @@ protected:
         log.clear();
     }
 
-    // The button a player who knows the answer to the clue on show would click.
     std::int16_t rightButton() const
     {
-        const std::string &answer = engine->state().AnswerList(engine->state().CurrentItem);
-        for (std::int16_t i = 1; i <= 36; ++i) {
-            if (window.captions[i] == answer)
-                return i;
-        }
-        ADD_FAILURE() << "no button carries the answer \"" << answer << "\"";
-        return 1;
+        const std::int16_t button = buttonWithTheAnswer(window, engine->state());
+        if (button == 0)
+            ADD_FAILURE() << "no button carries the answer to \"" << window.clue << "\"";
+        return button == 0 ? 1 : button;
     }
-
-    std::int16_t wrongButton() const { return rightButton() == 1 ? 2 : 1; }
+    std::int16_t wrongButton() const { return buttonWithoutTheAnswer(window, engine->state()); }
 
     void answerRight() { engine->Command1_Click(rightButton()); }
     void answerWrong() { engine->Command1_Click(wrongButton()); }
@@ -58,9 +55,9 @@ protected:
     CallLog log;
     FakeWindow window{log};
     FakeSound sound{log};
-    ClockRandomSource random;
+    SeededRandom random;
     std::unique_ptr<QuizEngine> engine =
         std::make_unique<QuizEngine>(window, sound, random, dir.path());
 };
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -15,7 +15,7 @@ TEST_F(Game, StartUpShowsTheNamesAFirstClueAndAZeroScoreWithoutASound)
     EXPECT_EQ(window.captions[1], "Name 1");
     EXPECT_EQ(window.captions[3], "Name 3");
     EXPECT_EQ(window.captions[4], "");
-    EXPECT_TRUE(window.clue == "Clue 1" || window.clue == "Clue 2" || window.clue == "Clue 3");
+    EXPECT_EQ(window.clue, "Clue 2");
     EXPECT_EQ(window.score, "Score =  0 / 3");
     EXPECT_TRUE(sound.cues.empty());
     EXPECT_EQ(window.toggle, "New");
@@ -28,7 +28,7 @@ TEST_F(Game, WrongAnswerAtZeroExplodesAndKeepsTheScoreAndTheClue)
     start(namesText(3), pairsText(3));
     const std::string clue = window.clue;
     answerWrong();
-    EXPECT_EQ(log, (CallLog{"cue EXPLODE.WAV", "score Score =  0 / 3"}));
+    EXPECT_EQ(log, (CallLog{"cue Wrong", "score Score =  0 / 3"}));
     EXPECT_EQ(window.clue, clue);
 }
 
@@ -48,7 +48,7 @@ TEST_F(Game, RightAnswerChimesFirstThenScoresAndShowsTheNextClue)
     start(namesText(3), pairsText(3));
     answerRight();
     ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[0], "cue CHIMES.WAV");
+    EXPECT_EQ(log[0], "cue Right");
     EXPECT_EQ(log[1], "clue " + engine->state().ClueList(2));
     EXPECT_EQ(log[2], "score Score =  1 / 3");
     answerWrong();
@@ -63,7 +63,7 @@ TEST_F(Game, LastRightAnswerShowsTheFinalScoreThenLocksTheBoard)
     log.clear();
     answerRight();
     ASSERT_EQ(log.size(), 3u + 36u);
-    EXPECT_EQ(log[0], "cue CHIMES.WAV");
+    EXPECT_EQ(log[0], "cue Right");
     EXPECT_EQ(log[1], "score Score =  3 / 3");
     EXPECT_EQ(log[2], "clue Game Over - Please Reset");
     EXPECT_EQ(log[3], "enable 1 off");
@@ -104,7 +104,7 @@ TEST_F(Game, ResetAfterGameOverSoundsTheHornFirstAndStartsTheSameDeckAgain)
     log.clear();
     engine->Command2_Click();
     ASSERT_EQ(log.size(), 1u + 36u + 2u);
-    EXPECT_EQ(log[0], "cue HORN1.WAV");
+    EXPECT_EQ(log[0], "cue Reset");
     EXPECT_EQ(log[1], "enable 1 on");
     EXPECT_EQ(log[36], "enable 36 on");
     EXPECT_EQ(log[37], "clue " + engine->state().ClueList(1));
@@ -130,10 +130,10 @@ TEST_F(Game, AnswerMustMatchTheCaptionExactly)
     start("Iron\niron\n\"Iron \"\n\" Iron\"\n", "Clue,Iron\n");
     for (std::int16_t near : {2, 3, 4}) {
         engine->Command1_Click(near);
-        EXPECT_EQ(sound.cues.back(), "EXPLODE.WAV") << "button " << near;
+        EXPECT_EQ(sound.cues.back(), SoundCue::Wrong) << "button " << near;
     }
     engine->Command1_Click(1);
-    EXPECT_EQ(sound.cues.back(), "CHIMES.WAV");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Right);
 }
 
 TEST_F(Game, EitherOfTwoButtonsWithTheAnswersCaptionIsRight)
@@ -141,7 +141,7 @@ TEST_F(Game, EitherOfTwoButtonsWithTheAnswersCaptionIsRight)
     start("Twin\nTwin\nOther\n", "First,Twin\nSecond,Twin\n");
     engine->Command1_Click(2);
     engine->Command1_Click(1);
-    EXPECT_EQ(sound.cues, (std::vector<std::string>{"CHIMES.WAV", "CHIMES.WAV"}));
+    EXPECT_EQ(sound.cues, (std::vector<SoundCue>{SoundCue::Right, SoundCue::Right}));
     EXPECT_EQ(window.score, "Score =  2 / 2");
 }
 
@@ -149,11 +149,11 @@ TEST_F(Game, EmptyCaptionIsRightOnlyForAnEmptyAnswer)
 {
     start("Name\n", "Nameless,\n");
     engine->Command1_Click(1);
-    EXPECT_EQ(sound.cues.back(), "EXPLODE.WAV");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Wrong);
     engine->Command1_Click(2);
-    EXPECT_EQ(sound.cues.back(), "CHIMES.WAV");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Right);
     EXPECT_EQ(window.clue, "Game Over - Please Reset");
 }
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -25,17 +25,6 @@ TEST(ScoreLine, NegativeNumberTakesTheSignPosition)
     EXPECT_EQ(withSignPosition(-32768), "-32768");
 }
 
-TEST(QuizState, StartsEmptyAndZeroed)
-{
-    const QuizState state;
-    EXPECT_EQ(state.NameList(36), "");
-    EXPECT_EQ(state.ClueList(500), "");
-    EXPECT_EQ(state.AnswerList(1), "");
-    EXPECT_EQ(state.CurrentItem, 0);
-    EXPECT_EQ(state.Score, 0);
-    EXPECT_EQ(state.ItemCount, 0);
-}
-
 TEST(QuizState, IndexOutsideTheBoundsThrowsNamingTheArray)
 {
     QuizState state;

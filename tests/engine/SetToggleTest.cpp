@@ -4,7 +4,7 @@
 
 #include "RuntimeError.h"
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -38,7 +38,7 @@ TEST_F(SetToggle, SoundsTheLaserFirstThenEnablesTheBoardBeforeWritingTheCaption)
 {
     engine->Command3_Click();
     ASSERT_EQ(log.size(), 1u + 36u + 1u + 30u + 2u);
-    EXPECT_EQ(log[0], "cue LASER.WAV");
+    EXPECT_EQ(log[0], "cue Toggle");
     EXPECT_EQ(log[1], "enable 1 on");
     EXPECT_EQ(log[36], "enable 36 on");
     EXPECT_EQ(log[37], "toggle Old");
@@ -126,7 +126,7 @@ TEST_P(SetToggleOnBrokenContent, ChangesNothingButTheCueAndReportsTheFile)
     } catch (const RuntimeError &error) {
         EXPECT_EQ(error.what(), expectedError(broken, dir.path() / fileName));
     }
-    EXPECT_EQ(log, (CallLog{"cue LASER.WAV"}));
+    EXPECT_EQ(log, (CallLog{"cue Toggle"}));
     EXPECT_EQ(window.toggle, before.toggle);
     EXPECT_EQ(window.captions, before.captions);
     EXPECT_EQ(window.enabled, before.enabled);
@@ -148,4 +148,4 @@ INSTANTIATE_TEST_SUITE_P(SetToggle, SetToggleOnBrokenContent, ::testing::ValuesI
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder given, installs it with dpkg, runs the installed
-# program as a user would, and purges it, leaving the machine as it was. Exit 77: skipped.
+# program as a user would (it must report the version given), and purges it, leaving the machine as
+# it was. Exit 77: skipped.
 set -euo pipefail
-build=$1
+build=$1 expected_version=$2
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: installing a package needs root"
@@ -41,7 +42,7 @@ dpkg -L quorinth | grep -q '^/usr/lib/.*quorinth/quorinth-sound\.so$' \
     || { echo "the sound module is not installed"; exit 1; }
 
 version=$(env -u DISPLAY quorinth --version)
-[ "$version" = "quorinth 1.0.0" ] || { echo "--version printed: $version"; exit 1; }
+[ "$version" = "quorinth $expected_version" ] || { echo "--version printed: $version"; exit 1; }
 
 # The installed program finds its own content, beside it in /usr/share/quorinth.
 env -u DISPLAY quorinth --check

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -26,7 +26,7 @@ TEST_F(CueBinding, APlayerWithoutACueNeverConnectsToTheServer)
 {
     const PrivatePulseServer server;
     {
-        CuePlayer player(dataDirectory());
+        CuePlayer player(dataDirectory(), {moduleDirectory()});
         QTest::qWait(300);
         EXPECT_FALSE(connected(server)) << "connected on construction";
     }
@@ -34,11 +34,10 @@ TEST_F(CueBinding, APlayerWithoutACueNeverConnectsToTheServer)
     EXPECT_FALSE(connected(server)) << "connected on destruction";
 
     // And the first cue does connect, or the checks above could not have failed.
-    CuePlayer player(dataDirectory());
-    player.PlaySoundCue(kRightCue);
-    QTest::qWait(300);
-    EXPECT_TRUE(connected(server));
+    CuePlayer player(dataDirectory(), {moduleDirectory()});
+    player.PlaySoundCue(SoundCue::Right);
+    EXPECT_TRUE(QTest::qWaitFor([&server] { return connected(server); }, 5000));
 }
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -85,4 +85,4 @@ TEST(CueFileLookupDirectories, ADirectoryNamedLikeTheCueIsNotAFile)
 }
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -11,7 +11,7 @@
 #include <ostream>
 #include <string>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -28,15 +28,15 @@ protected:
     void SetUp() override
     {
         SoundTest::SetUp();
-        if (IsSkipped())
+        if (HasFatalFailure())
             return;
         server.emplace();
         server->startRecording();
-        player.emplace(dataDirectory());
+        player.emplace(dataDirectory(), std::vector{moduleDirectory()});
     }
 
     // The recording's length when the cue was started.
-    std::size_t play(const char *cue)
+    std::size_t play(SoundCue cue)
     {
         const std::size_t startedAt = server->recordedSampleCount();
         player->PlaySoundCue(cue);
@@ -52,17 +52,16 @@ protected:
     // How many samples from its start the cue is sound.
     static std::size_t soundLength(const Samples &cue) { return audibleSpan(cue)->last + 1; }
 
-    static Samples cueFile(const char *name) { return readSoundFile(dataDirectory() / name); }
+    static Samples cueSound(SoundCue cue) { return readSoundFile(cueFile(cue)); }
 
-    const Samples chime = cueFile(kRightCue);
-    const Samples explosion = cueFile(kWrongCue);
+    const Samples chime = cueSound(SoundCue::Right);
     std::optional<PrivatePulseServer> server;
     std::optional<CuePlayer> player;
 };
 
 TEST_F(CuePlayback, RightAnswerPlaysTheWholeChimeAndNothingElse)
 {
-    const std::size_t started = play(kRightCue);
+    const std::size_t started = play(SoundCue::Right);
     const Samples recording = listenAndStop(2000ms);
 
     const CueMatch chimeAt = firstCueAfter(recording, chime, started);
@@ -74,52 +73,58 @@ TEST_F(CuePlayback, RightAnswerPlaysTheWholeChimeAndNothingElse)
     EXPECT_NEAR(heard->last, chimeAt.start + length - 1, kSameEnd);
 }
 
-TEST_F(CuePlayback, ASecondCueCutsOffTheFirst)
+// Two cues in turn: the first, the same one again or another.
+struct CueAfterCue {
+    const char *title;
+    SoundCue first;
+    SoundCue second;
+};
+
+void PrintTo(const CueAfterCue &cues, std::ostream *out)
 {
-    const std::size_t first = play(kRightCue);
+    *out << cues.title;
+}
+
+class SecondCue : public CuePlayback, public ::testing::WithParamInterface<CueAfterCue>
+{
+};
+
+TEST_P(SecondCue, CutsOffTheFirstAndPlaysAloneFromItsStartToItsEnd)
+{
+    const Samples firstSound = cueSound(GetParam().first);
+    const Samples secondSound = cueSound(GetParam().second);
+    const std::size_t first = play(GetParam().first);
     server->listenFor(400ms);
-    const std::size_t second = play(kWrongCue);
+    const std::size_t second = play(GetParam().second);
     const Samples recording = listenAndStop(2000ms);
 
-    const CueMatch chimeAt = firstCueAfter(recording, chime, first);
-    ASSERT_LT(chimeAt.mismatch, kSameSound) << "no chime";
-    const CueMatch explosionAt = findCue(recording, explosion, second, second + samplesIn(0.3));
-    ASSERT_LT(explosionAt.mismatch, kSameSound) << "no explosion";
-    // Had the chime gone on, the two would be mixed from here on.
-    EXPECT_LT(mismatch(recording, explosion, explosionAt.start, kSettled,
-                       soundLength(explosion) - kSettled),
+    const CueMatch firstAt = firstCueAfter(recording, firstSound, first);
+    ASSERT_LT(firstAt.mismatch, kSameSound) << "the first cue was not heard";
+    const CueMatch secondAt = findCue(recording, secondSound, second, second + samplesIn(0.3));
+    ASSERT_LT(secondAt.mismatch, kSameSound) << "the second cue did not start";
+    EXPECT_GT(secondAt.start, firstAt.start + samplesIn(0.2));
+    // Had the first cue gone on, the two would be mixed from here on.
+    const std::size_t length = soundLength(secondSound);
+    EXPECT_LT(mismatch(recording, secondSound, secondAt.start, kSettled, length - kSettled),
               kSameSound);
-    EXPECT_NEAR(audibleSpan(recording, first)->last, explosionAt.start + soundLength(explosion) - 1,
-                kSameEnd);
+    EXPECT_NEAR(audibleSpan(recording, first)->last, secondAt.start + length - 1, kSameEnd);
 }
 
-TEST_F(CuePlayback, TheSameCueTwiceStartsItOver)
-{
-    const std::size_t first = play(kRightCue);
-    server->listenFor(400ms);
-    const std::size_t second = play(kRightCue);
-    const Samples recording = listenAndStop(2000ms);
-
-    const CueMatch firstAt = firstCueAfter(recording, chime, first);
-    ASSERT_LT(firstAt.mismatch, kSameSound) << "no chime";
-    const CueMatch againAt = findCue(recording, chime, second, second + samplesIn(0.3));
-    ASSERT_LT(againAt.mismatch, kSameSound) << "the chime did not start again";
-    EXPECT_GT(againAt.start, firstAt.start + samplesIn(0.2));
-    // The second chime plays alone and to its end.
-    const std::size_t length = soundLength(chime);
-    EXPECT_LT(mismatch(recording, chime, againAt.start, kSettled, length - kSettled), kSameSound);
-    EXPECT_NEAR(audibleSpan(recording, first)->last, againAt.start + length - 1, kSameEnd);
-}
+INSTANTIATE_TEST_SUITE_P(
+    CuePlayback, SecondCue,
+    ::testing::Values(CueAfterCue{"AnotherCue", SoundCue::Right, SoundCue::Wrong},
+                      CueAfterCue{"TheSameCueAgain", SoundCue::Right, SoundCue::Right}),
+    [](const ::testing::TestParamInfo<CueAfterCue> &info) { return info.param.title; });
 
 // Guards against reusing one QSoundEffect: Qt 6.4 shrinks its buffer at every play, and about the
 // fifth play stalls.
 TEST_F(CuePlayback, TheSeventhTimeACuePlaysItIsStillWhole)
 {
     for (int time = 1; time < 7; ++time) {
-        play(kRightCue);
+        play(SoundCue::Right);
         server->listenFor(300ms);
     }
-    const std::size_t seventh = play(kRightCue);
+    const std::size_t seventh = play(SoundCue::Right);
     const Samples recording = listenAndStop(2000ms);
 
     const CueMatch seventhAt = findCue(recording, chime, seventh, seventh + samplesIn(0.3));
@@ -131,10 +136,10 @@ TEST_F(CuePlayback, TheSeventhTimeACuePlaysItIsStillWhole)
 TEST_F(CuePlayback, ALowerCaseFileAnswersForTheCueName)
 {
     ContentDirectory content;
-    std::filesystem::copy_file(dataDirectory() / kRightCue, content.path() / "chimes.wav");
-    player.emplace(content.path());
+    std::filesystem::copy_file(cueFile(SoundCue::Right), content.path() / "chimes.wav");
+    player.emplace(content.path(), std::vector{moduleDirectory()});
 
-    const std::size_t started = play(kRightCue);
+    const std::size_t started = play(SoundCue::Right);
     const Samples recording = listenAndStop(2000ms);
 
     EXPECT_LT(firstCueAfter(recording, chime, started).mismatch, kSameSound);
@@ -144,18 +149,18 @@ TEST_F(CuePlayback, ALowerCaseFileAnswersForTheCueName)
 TEST_F(CuePlayback, AllFourCuesAreLoadedAtTheFirstCue)
 {
     ContentDirectory content;
-    for (const char *name : {kRightCue, kWrongCue, kResetCue, kToggleCue})
-        std::filesystem::copy_file(dataDirectory() / name, content.path() / name);
-    player.emplace(content.path());
+    for (const SoundCue cue : kAllSoundCues)
+        std::filesystem::copy_file(cueFile(cue), content.path() / cueFileName(cue));
+    player.emplace(content.path(), std::vector{moduleDirectory()});
 
-    play(kRightCue);
+    play(SoundCue::Right);
     server->listenFor(1500ms);
-    for (const char *name : {kWrongCue, kResetCue, kToggleCue})
-        std::filesystem::remove(content.path() / name);
-    const std::size_t started = play(kToggleCue);
+    for (const SoundCue cue : {SoundCue::Wrong, SoundCue::Reset, SoundCue::Toggle})
+        std::filesystem::remove(content.path() / cueFileName(cue));
+    const std::size_t started = play(SoundCue::Toggle);
     const Samples recording = listenAndStop(1000ms);
 
-    EXPECT_LT(firstCueAfter(recording, cueFile(kToggleCue), started).mismatch, kSameSound);
+    EXPECT_LT(firstCueAfter(recording, cueSound(SoundCue::Toggle), started).mismatch, kSameSound);
 }
 
 struct BadFile {
@@ -184,14 +189,15 @@ class CueWithABadFile : public CuePlayback, public ::testing::WithParamInterface
 TEST_P(CueWithABadFile, IsSilenceAndLaterCuesStillPlay)
 {
     ContentDirectory content;
-    std::filesystem::copy_file(dataDirectory() / kRightCue, content.path() / kRightCue);
+    std::filesystem::copy_file(cueFile(SoundCue::Right),
+                               content.path() / cueFileName(SoundCue::Right));
     if (GetParam().bytes)
-        content.write(kWrongCue, *GetParam().bytes);
-    player.emplace(content.path());
+        content.write(cueFileName(SoundCue::Wrong), *GetParam().bytes);
+    player.emplace(content.path(), std::vector{moduleDirectory()});
 
-    const std::size_t bad = play(kWrongCue);
+    const std::size_t bad = play(SoundCue::Wrong);
     server->listenFor(600ms);
-    const std::size_t good = play(kRightCue);
+    const std::size_t good = play(SoundCue::Right);
     const Samples recording = listenAndStop(2000ms);
 
     const std::optional<Span> heard = audibleSpan(recording, bad);
@@ -209,4 +215,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.title; });
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -17,10 +17,10 @@ TEST_F(NoSoundServer, CuesReturnAndOneLineSaysWhyThereIsNoSound)
 {
     const AbsentPulseServer noServer;
     StderrCapture stderrLines;
-    CuePlayer player(dataDirectory());
+    CuePlayer player(dataDirectory(), {moduleDirectory()});
     for (int round = 0; round < 2; ++round) {
-        for (const char *name : {kRightCue, kWrongCue, kResetCue, kToggleCue})
-            EXPECT_NO_THROW(player.PlaySoundCue(name));
+        for (const SoundCue cue : kAllSoundCues)
+            EXPECT_NO_THROW(player.PlaySoundCue(cue));
     }
     // Lets anything that Qt would report later come out.
     QTest::qWait(500);
@@ -32,4 +32,4 @@ TEST_F(NoSoundServer, CuesReturnAndOneLineSaysWhyThereIsNoSound)
 }
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ContentDirectory.h"
+#include "CueFileName.h"
 
 #include <QDir>
 #include <QString>
@@ -11,22 +12,30 @@
 #include <filesystem>
 #include <utility>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 // Base of the tests in which the player reaches for the audio system. Qt binds to a sound server
-// once per process, so each such test needs a process of its own, which ctest gives it; a second
-// one run in the same process is skipped, saying why. The current directory is an empty one, so
-// that cues come only from the content directory a test names.
+// once per process, so each such test needs a process of its own (OneTestPerProcess.h); a second
+// one in the same process fails. The current directory is an empty one, so that cues come only
+// from the content directory a test names.
 class SoundTest : public ::testing::Test
 {
+public:
+    static std::filesystem::path dataDirectory() { return QUORINTH_SOURCE_DATA_DIR; }
+    static std::filesystem::path moduleDirectory() { return QUORINTH_MODULE_DIRECTORY; }
+    static std::filesystem::path cueFile(SoundCue cue)
+    {
+        return dataDirectory() / cueFileName(cue);
+    }
+
 protected:
     void SetUp() override
     {
         static bool audioUsed = false;
         if (std::exchange(audioUsed, true))
-            GTEST_SKIP() << "another sound test ran in this process; run one per process, as "
-                            "ctest does, or pick one with --gtest_filter";
+            FAIL() << "another sound test ran in this process, so this one cannot reach its own "
+                      "sound server";
         previousDirectory_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(workingDirectory.path().string()));
     }
@@ -36,12 +45,10 @@ protected:
             QDir::setCurrent(previousDirectory_);
     }
 
-    static std::filesystem::path dataDirectory() { return QUORINTH_SOURCE_DATA_DIR; }
-
     ContentDirectory workingDirectory;
 
 private:
     QString previousDirectory_;
 };
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

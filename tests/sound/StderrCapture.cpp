@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 StderrCapture::StderrCapture()
@@ -36,4 +36,4 @@ QStringList StderrCapture::lines()
     return QString::fromLocal8Bit(reader.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

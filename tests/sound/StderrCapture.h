@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 // Sends what this process writes to stderr into a file while it lives, so that a test can read
@@ -25,4 +25,4 @@ private:
     int savedStderr_ = -1;
 };
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <string>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -54,4 +54,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<WaveCase> &info) { return info.param.title; });
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

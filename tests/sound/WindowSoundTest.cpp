@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnswerButton.h"
 #include "CaptionButton.h"
+#include "ClockRandomSource.h"
 #include "CuePlayer.h"
 #include "Form1.h"
 #include "GameBinding.h"
@@ -13,7 +15,7 @@
 
 #include <memory>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -23,7 +25,7 @@ using namespace std::chrono_literals;
 // The game as the program puts it together: the real window, engine and cue player.
 struct RealGame {
     explicit RealGame(const std::filesystem::path &content)
-        : player(content)
+        : player(content, {SoundTest::moduleDirectory()})
         , engine(form, player, random, content)
         , binding(form, engine, [](const RuntimeError &error) { FAIL() << error.what(); })
     {
@@ -31,16 +33,12 @@ struct RealGame {
         form.show();
     }
 
-    QPushButton *button(bool right) const
+    void click(bool right)
     {
-        const std::string &answer = engine.state().AnswerList(engine.state().CurrentItem);
-        for (std::int16_t i = 1; i <= 36; ++i) {
-            if ((form.nameCaption(i) == answer) == right)
-                return form.Command1(i);
-        }
-        return nullptr;
+        const std::int16_t button = right ? buttonWithTheAnswer(form, engine.state())
+                                          : buttonWithoutTheAnswer(form, engine.state());
+        QTest::mouseClick(form.Command1(button), Qt::LeftButton);
     }
-    void click(bool right) { QTest::mouseClick(button(right), Qt::LeftButton); }
     std::string score() const { return form.Text2()->text().toStdString(); }
 
     Form1 form;
@@ -68,8 +66,8 @@ TEST_F(WindowSound, ClickedRightAnswerChimesAndAWrongOneExplodes)
     EXPECT_EQ(game.score().substr(0, 10), "Score =  0");
     const Samples recording = server.stopRecording();
 
-    const Samples chime = readSoundFile(dataDirectory() / kRightCue);
-    const Samples explosion = readSoundFile(dataDirectory() / kWrongCue);
+    const Samples chime = readSoundFile(cueFile(SoundCue::Right));
+    const Samples explosion = readSoundFile(cueFile(SoundCue::Wrong));
     EXPECT_LT(firstCueAfter(recording, chime, rightAt).mismatch, kSameSound) << "no chime";
     EXPECT_LT(firstCueAfter(recording, explosion, wrongAt).mismatch, kSameSound) << "no explosion";
     EXPECT_GT(firstCueAfter(recording, chime, wrongAt).mismatch, kOtherSound);
@@ -79,7 +77,8 @@ TEST_F(WindowSound, MissingExplosionLeavesAWrongAnswerSilentButScored)
 {
     ContentDirectory content;
     for (const char *name :
-         {"data1.txt", "data2.txt", "data3.txt", "data4.txt", kRightCue, kResetCue, kToggleCue})
+         {"data1.txt", "data2.txt", "data3.txt", "data4.txt", cueFileName(SoundCue::Right),
+          cueFileName(SoundCue::Reset), cueFileName(SoundCue::Toggle)})
         std::filesystem::copy_file(dataDirectory() / name, content.path() / name);
     PrivatePulseServer server;
     server.startRecording();
@@ -108,4 +107,4 @@ TEST_F(WindowSound, WithoutASoundServerClicksStillScore)
 }
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -1,12 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <QCoreApplication>
+#include "OneTestPerProcess.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
-// The cue player runs on a Qt event loop, as in the game.
+#include <vector>
+
+// The cue player runs on a Qt event loop, as in the game; the window's sound tests need widgets,
+// on Qt's offscreen platform when there is no display.
 int main(int argc, char **argv)
 {
+    const std::vector<char *> arguments(argv, argv + argc);
     ::testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
+    if (!quorinth::test::runsTestsHere())
+        return quorinth::test::runEachTestInItsOwnProcess(static_cast<int>(arguments.size()),
+                                                          const_cast<char **>(arguments.data()));
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

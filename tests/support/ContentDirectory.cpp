@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 ContentDirectory::ContentDirectory()
@@ -34,4 +34,4 @@ std::filesystem::path ContentDirectory::write(std::string_view name, std::string
     return file;
 }
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

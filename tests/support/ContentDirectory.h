@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 // A fresh directory under the system's temporary directory, removed with everything in it when
@@ -25,4 +25,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 // "Name 1" ... "Name count", one per line.
@@ -24,4 +24,4 @@ inline std::string pairsText(int count, const std::string &prefix = "Name ")
     return text;
 }
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

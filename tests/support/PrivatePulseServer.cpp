@@ -15,7 +15,7 @@
 #include <sys/prctl.h>
 #include <sys/types.h>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -203,4 +203,4 @@ AbsentPulseServer::AbsentPulseServer()
 
 AbsentPulseServer::~AbsentPulseServer() = default;
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "RecordedSound.h"
 #include "ScopedEnvironment.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 // A PulseAudio server of the test's own, with one null sink as its only output, so that a test can
@@ -28,8 +29,6 @@ namespace quorinth::testing
 class PrivatePulseServer
 {
 public:
-    static constexpr int kSampleRate = 44100;
-
     PrivatePulseServer();
     ~PrivatePulseServer();
     PrivatePulseServer(const PrivatePulseServer &) = delete;
@@ -76,4 +75,4 @@ private:
     ScopedEnvironment cookieVariable_;
 };
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -11,7 +11,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -32,7 +32,7 @@ Samples readSoundFile(const std::filesystem::path &file)
     sox.start(QStringLiteral("sox"),
               {QString::fromStdString(file.string()), QStringLiteral("--type=raw"),
                QStringLiteral("--encoding=signed-integer"), QStringLiteral("--bits=16"),
-               QStringLiteral("--channels=1"), QStringLiteral("--rate=44100"),
+               QStringLiteral("--channels=1"), QStringLiteral("--rate=%1").arg(kSampleRate),
                QStringLiteral("-")});
     if (!sox.waitForFinished(10000) || sox.exitCode() != 0)
         throw std::runtime_error("sox cannot read " + file.string());
@@ -89,4 +89,4 @@ CueMatch firstCueAfter(const Samples &recording, const Samples &cue, std::size_t
                    heard->first);
 }
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -7,15 +7,17 @@
 #include <optional>
 #include <vector>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
-// Sound as PrivatePulseServer records it: 16-bit mono samples at 44.1 kHz.
+// Sound as PrivatePulseServer records it: 16-bit mono samples at kSampleRate, the rate of the cue
+// files.
+inline constexpr int kSampleRate = 44100;
 using Samples = std::vector<std::int16_t>;
 
 inline constexpr std::size_t samplesIn(double seconds)
 {
-    return static_cast<std::size_t>(seconds * 44100);
+    return static_cast<std::size_t>(seconds * kSampleRate);
 }
 
 // A sample beyond this (about -54 dBFS) is sound; the null sink's silence is exact zeros.
@@ -29,7 +31,7 @@ Samples readSoundFile(const std::filesystem::path &file);
 struct Span {
     std::size_t first;
     std::size_t last;
-    double seconds() const { return static_cast<double>(last - first + 1) / 44100; }
+    double seconds() const { return static_cast<double>(last - first + 1) / kSampleRate; }
 };
 std::optional<Span> audibleSpan(const Samples &samples, std::size_t from = 0);
 
@@ -59,4 +61,4 @@ inline constexpr std::size_t kSettled = samplesIn(0.03);
 // mismatch of kOtherSound when all is silent after `from`.
 CueMatch firstCueAfter(const Samples &recording, const Samples &cue, std::size_t from);
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -1,18 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PlayerView.h"
 #include "SoundCues.h"
 #include "WindowOps.h"
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
+// The cue's name in logs and failure messages.
+inline const char *nameOf(SoundCue cue)
+{
+    switch (cue) {
+    case SoundCue::Right:
+        return "Right";
+    case SoundCue::Wrong:
+        return "Wrong";
+    case SoundCue::Reset:
+        return "Reset";
+    case SoundCue::Toggle:
+        return "Toggle";
+    }
+    return "?";
+}
+
 // One ordered record of everything the engine did to the window and the sound, so a test can
-// check what came first ("cue CHIMES.WAV", "score Score =  1 / 3", ...).
+// check what came first ("cue Right", "score Score =  1 / 3", ...).
 using CallLog = std::vector<std::string>;
 
 // A window that keeps what the engine wrote and logs every write.
@@ -53,6 +71,12 @@ public:
         log_.push_back("score " + text);
     }
 
+    PlayerView view() const
+    {
+        return {clue, score, toggle, std::vector<std::string>(captions.begin() + 1, captions.end()),
+                std::vector<bool>(enabled.begin() + 1, enabled.end())};
+    }
+
     bool boardEnabled() const
     {
         for (int i = 1; i <= 36; ++i) {
@@ -73,9 +97,9 @@ public:
     // Index 0 is unused: buttons are numbered 1 to 36.
     std::array<std::string, 37> captions;
     std::array<bool, 37> enabled;
-    std::string toggle = "New";
+    std::string toggle = kFirstSetCaption;
     std::string clue;
-    std::string score = "Score = 0/0";
+    std::string score = kInitialScoreText;
 
 private:
     CallLog &log_;
@@ -88,16 +112,27 @@ public:
         : log_(log)
     {
     }
-    void PlaySoundCue(const std::string &fileName) override
+    void PlaySoundCue(SoundCue cue) override
     {
-        cues.push_back(fileName);
-        log_.push_back("cue " + fileName);
+        cues.push_back(cue);
+        log_.push_back(std::string("cue ") + nameOf(cue));
     }
 
-    std::vector<std::string> cues;
+    std::vector<SoundCue> cues;
 
 private:
     CallLog &log_;
 };
 
-} // namespace quorinth::testing
+} // namespace quorinth::test
+
+namespace quorinth
+{
+
+// Lets GoogleTest print a cue by its name.
+inline void PrintTo(SoundCue cue, std::ostream *out)
+{
+    *out << test::nameOf(cue);
+}
+
+} // namespace quorinth

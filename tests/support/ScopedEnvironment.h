@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 
 // Sets an environment variable of this process while it lives, then restores the old value, or
@@ -35,4 +35,4 @@ private:
     std::optional<QByteArray> saved_;
 };
 
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -55,9 +55,6 @@ TEST(Form1Layout, EveryControlStandsWhereTheDesignPutsIt)
     for (const Placement &placement : designedPlacements())
         EXPECT_EQ(control(form, placement.control)->geometry(), placement.pixels)
             << placement.control;
-    EXPECT_EQ(form.Command1(1)->pos(), QPoint(8, 72));
-    EXPECT_EQ(form.Command1(4)->pos(), QPoint(8, 96));
-    EXPECT_EQ(form.Command1(36)->geometry().bottomRight(), QPoint(240, 352));
 }
 
 TEST(Form1Layout, ControlsNeitherOverlapNorLeaveTheWindow)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnswerButton.h"
 #include "CaptionButton.h"
+#include "ClockRandomSource.h"
 #include "ContentDirectory.h"
 #include "Form1.h"
 #include "GameBinding.h"
@@ -20,9 +22,10 @@ namespace quorinth
 namespace
 {
 
-using testing::CallLog;
-using testing::ContentDirectory;
-using testing::FakeSound;
+using test::CallLog;
+using test::ContentDirectory;
+using test::FakeSound;
+using test::PlayerView;
 
 // One content set as the test writes it: names "N1".."Nk", and pairs "Clue i" whose answer is
 // name (i mod k) + 1 (or "nobody" when there are no names, so no click is ever right).
@@ -57,26 +60,19 @@ ContentSet writeSet(const ContentDirectory &dir, const char *namesFile, const ch
     return set;
 }
 
-// What a player sees on the window at one moment.
-struct Sight {
-    std::string clue;
-    std::string score;
-    std::string toggle;
-    std::vector<std::string> captions;
-    std::vector<bool> enabled;
-
-    explicit Sight(const Form1 &form)
-        : clue(form.Text1()->text().toStdString())
-        , score(form.Text2()->text().toStdString())
-        , toggle(form.toggleCaption())
-    {
-        for (std::int16_t i = 1; i <= 36; ++i) {
-            captions.push_back(form.nameCaption(i));
-            enabled.push_back(form.Command1(i)->isEnabled());
-        }
+PlayerView viewOf(const Form1 &form)
+{
+    PlayerView view{form.Text1()->text().toStdString(),
+                    form.Text2()->text().toStdString(),
+                    form.toggleCaption(),
+                    {},
+                    {}};
+    for (std::int16_t i = 1; i <= kNameCount; ++i) {
+        view.captions.push_back(form.nameCaption(i));
+        view.enabled.push_back(form.Command1(i)->isEnabled());
     }
-    bool operator==(const Sight &) const = default;
-};
+    return view;
+}
 
 // Random clicks on the real window, checked after each one against what a player can check.
 class Monkey
@@ -104,7 +100,7 @@ public:
 private:
     const ContentSet &current() const { return sets_[form_.toggleCaption() == "Old" ? 1 : 0]; }
     const ContentSet &other() const { return sets_[form_.toggleCaption() == "Old" ? 0 : 1]; }
-    bool gameOver() const { return Sight(form_).clue == kGameOverText; }
+    bool gameOver() const { return viewOf(form_).clue == kGameOverText; }
 
     void act()
     {
@@ -123,19 +119,17 @@ private:
     // Clicks the right answer when asked to and one is on the board, or any button.
     void clickName(bool aimRight)
     {
-        const Sight before(form_);
+        const PlayerView before = viewOf(form_);
         const auto answer = current().answerOf.find(before.clue);
-        int index = std::uniform_int_distribution<int>(1, 36)(random_);
+        int index = std::uniform_int_distribution<int>(1, kNameCount)(random_);
         if (aimRight && answer != current().answerOf.end()) {
-            for (int i = 1; i <= 36; ++i) {
-                if (before.captions[i - 1] == answer->second)
-                    index = i;
-            }
+            if (const std::int16_t carrying = test::buttonCarrying(form_, answer->second))
+                index = carrying;
         }
         QTest::mouseClick(form_.Command1(index), Qt::LeftButton);
 
         if (!before.enabled[index - 1]) {
-            EXPECT_EQ(Sight(form_), before) << "a click on a locked board changed the window";
+            EXPECT_EQ(viewOf(form_), before) << "a click on a locked board changed the window";
             return;
         }
         const int deck = static_cast<int>(current().answerOf.size());
@@ -148,7 +142,7 @@ private:
 
     void check()
     {
-        const Sight now(form_);
+        const PlayerView now = viewOf(form_);
         ASSERT_TRUE(now.toggle == "New" || now.toggle == "Old") << now.toggle;
         const int deck = static_cast<int>(current().answerOf.size());
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaptionButton.h"
+#include "ClockRandomSource.h"
 #include "ContentDirectory.h"
 #include "Form1.h"
 #include "GameBinding.h"
@@ -16,9 +17,9 @@ namespace quorinth
 namespace
 {
 
-using testing::CallLog;
-using testing::ContentDirectory;
-using testing::FakeSound;
+using test::CallLog;
+using test::ContentDirectory;
+using test::FakeSound;
 
 // A game played by clicking the real window, on content the test writes.
 class WindowGame : public ::testing::Test
@@ -64,11 +65,11 @@ TEST_F(WindowGame, ClicksPlayAWholeGameAndGameOverLocksTheBoard)
     EXPECT_EQ(score(), "Score =  0 / 2");
 
     click(form.Command1(2));
-    EXPECT_EQ(sound.cues.back(), "EXPLODE.WAV");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Wrong);
     EXPECT_EQ(score(), "Score =  0 / 2");
 
     answerRight();
-    EXPECT_EQ(sound.cues.back(), "CHIMES.WAV");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Right);
     EXPECT_EQ(score(), "Score =  1 / 2");
     answerRight();
     EXPECT_EQ(score(), "Score =  2 / 2");
@@ -88,14 +89,14 @@ TEST_F(WindowGame, ResetAndTheToggleReenableALockedBoard)
     answerRight();
     answerRight();
     click(form.Command2());
-    EXPECT_EQ(sound.cues.back(), "HORN1.WAV");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Reset);
     EXPECT_TRUE(form.Command1(36)->isEnabled());
     EXPECT_EQ(score(), "Score =  0 / 2");
 
     answerRight();
     answerRight();
     click(form.Command3());
-    EXPECT_EQ(sound.cues.back(), "LASER.WAV");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Toggle);
     EXPECT_EQ(form.Command3()->caption(), "Old");
     EXPECT_EQ(form.Command1(1)->caption(), "Curie");
     EXPECT_EQ(form.Command1(3)->caption(), "Tom & Jerry");
@@ -112,7 +113,7 @@ TEST_F(WindowGame, KeyboardAloneCanAnswer)
     QPushButton *answer = form.Command1(firstClue ? 1 : 3);
     answer->setFocus(Qt::TabFocusReason);
     QTest::keyClick(answer, Qt::Key_Space);
-    EXPECT_EQ(sound.cues.back(), "CHIMES.WAV");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Right);
     EXPECT_EQ(score(), "Score =  1 / 2");
 }
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ClockRandomSource.h"
 #include "RandomSource.h"
 
 #include <random>
 
-namespace quorinth::fuzz
+namespace quorinth::test
 {
 
-// A generator that never reads the clock, so an input the fuzzer keeps replays the same shuffles.
+// A generator that never reads the clock: every run deals the same shuffles, so a test can expect
+// one exact order and an input the fuzzer keeps replays as it ran.
 class SeededRandom final : public RandomSource
 {
 public:
@@ -19,4 +21,4 @@ private:
     std::mt19937 engine_;
 };
 
-} // namespace quorinth::fuzz
+} // namespace quorinth::test

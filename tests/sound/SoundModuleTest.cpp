@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LazyCuePlayer.h"
+#include "CuePlayer.h"
 #include "PrivatePulseServer.h"
 #include "RecordedSound.h"
 #include "SoundTest.h"
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTest>
 
-namespace quorinth::testing
+namespace quorinth::test
 {
 namespace
 {
@@ -22,39 +22,37 @@ bool multimediaLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
 }
 
-const std::filesystem::path kModuleDirectory = QUORINTH_MODULE_DIRECTORY;
+using SoundModule = SoundTest;
 
-using LazyCues = SoundTest;
-
-TEST_F(LazyCues, QtMultimediaIsLoadedAtTheFirstCueAndNotBefore)
+TEST_F(SoundModule, QtMultimediaIsLoadedAtTheFirstCueAndNotBefore)
 {
     const AbsentPulseServer noServer;
-    LazyCuePlayer player(dataDirectory(), {kModuleDirectory});
+    CuePlayer player(dataDirectory(), {moduleDirectory()});
     EXPECT_FALSE(multimediaLoaded()) << "loaded before the first cue";
-    player.PlaySoundCue(kRightCue);
+    player.PlaySoundCue(SoundCue::Right);
     EXPECT_TRUE(multimediaLoaded());
 }
 
-TEST_F(LazyCues, FirstCueThroughTheModuleIsHeard)
+TEST_F(SoundModule, FirstCueThroughTheModuleIsHeard)
 {
     PrivatePulseServer server;
     server.startRecording();
-    LazyCuePlayer player(dataDirectory(), {workingDirectory.path(), kModuleDirectory});
+    CuePlayer player(dataDirectory(), {workingDirectory.path(), moduleDirectory()});
     const std::size_t started = server.recordedSampleCount();
-    player.PlaySoundCue(kRightCue);
+    player.PlaySoundCue(SoundCue::Right);
     server.listenFor(1600ms);
     const Samples recording = server.stopRecording();
 
-    const Samples chime = readSoundFile(dataDirectory() / kRightCue);
+    const Samples chime = readSoundFile(cueFile(SoundCue::Right));
     EXPECT_LT(firstCueAfter(recording, chime, started).mismatch, kSameSound);
 }
 
-TEST_F(LazyCues, MissingModuleLeavesTheGameSilentWithOneLine)
+TEST_F(SoundModule, MissingModuleLeavesTheGameSilentWithOneLine)
 {
     StderrCapture stderrLines;
-    LazyCuePlayer player(dataDirectory(), {workingDirectory.path()});
-    for (const char *name : {kRightCue, kWrongCue, kRightCue})
-        EXPECT_NO_THROW(player.PlaySoundCue(name));
+    CuePlayer player(dataDirectory(), {workingDirectory.path()});
+    for (const SoundCue cue : {SoundCue::Right, SoundCue::Wrong, SoundCue::Right})
+        EXPECT_NO_THROW(player.PlaySoundCue(cue));
     QTest::qWait(100);
 
     const QStringList lines = stderrLines.lines();
@@ -65,4 +63,4 @@ TEST_F(LazyCues, MissingModuleLeavesTheGameSilentWithOneLine)
 }
 
 } // namespace
-} // namespace quorinth::testing
+} // namespace quorinth::test

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CueBank.h"
+
+#include "CueFileLookup.h"
+#include "CueFileName.h"
+#include "QtAudioWarningFilter.h"
+#include "SoundLog.h"
+#include "WaveFileCheck.h"
+
+#include <QAudioDevice>
+#include <QDir>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace quorinth
+{
+
+std::unique_ptr<CueBank> CueBank::bind(const std::filesystem::path &contentDirectory)
+{
+    bool hasOutput = false;
+    QString serverWarning;
+    {
+        const QtAudioWarningFilter filter;
+        hasOutput = !QMediaDevices::defaultAudioOutput().isNull();
+        serverWarning = filter.firstHeldBack();
+    }
+    if (!hasOutput) {
+        const QString reason =
+            serverWarning.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(serverWarning);
+        qCWarning(lcSound, "No sound cues: found no audio output%s", qUtf8Printable(reason));
+        return nullptr;
+    }
+    return std::unique_ptr<CueBank>(new CueBank(contentDirectory));
+}
+
+CueBank::CueBank(const std::filesystem::path &contentDirectory)
+{
+    const QString content = QString::fromStdString(contentDirectory.string());
+    for (const SoundCue cue : kAllSoundCues) {
+        const QString name = QString::fromLatin1(cueFileName(cue));
+        const QString path = findCueFile(name, {content, QDir::currentPath()});
+        if (path.isEmpty()) {
+            qCWarning(lcSound, "No sound for %s: no such file in %s or %s", qUtf8Printable(name),
+                      qUtf8Printable(QDir::toNativeSeparators(content)),
+                      qUtf8Printable(QDir::toNativeSeparators(QDir::currentPath())));
+        } else if (!isPlayableWave(path)) {
+            qCWarning(lcSound, "No sound for %s: %s is not a whole WAV file that Qt can play",
+                      qUtf8Printable(name), qUtf8Printable(QDir::toNativeSeparators(path)));
+        } else {
+            auto &loaded = loaded_[static_cast<std::size_t>(cue)];
+            loaded = std::make_unique<QSoundEffect>();
+            loaded->setSource(QUrl::fromLocalFile(path));
+        }
+    }
+}
+
+CueBank::~CueBank() = default;
+
+void CueBank::PlaySoundCue(SoundCue cue)
+{
+    // Cuts off the cue still playing.
+    playing_.reset();
+    const QSoundEffect *loaded = loaded_[static_cast<std::size_t>(cue)].get();
+    if (!loaded)
+        return;
+    // Qt 6.4 shrinks a QSoundEffect's audio buffer each time it plays it, until about the fifth
+    // play stalls; a fresh one on the samples already in memory plays like the first, from the
+    // start.
+    playing_ = std::make_unique<QSoundEffect>();
+    playing_->setSource(loaded->source());
+    playing_->play();
+}
+
+} // namespace quorinth
