@@ -38,7 +38,7 @@ public:
             }
             return read.size() == set.names.size() || refuse(set.nameLines.back(), "the names");
         } catch (const RuntimeError &error) {
-            return refuse(set.nameLines.front(), "the names (" + error.sentence() + ")");
+            return refuse(set.nameLines.front(), "the names", error.sentence());
         }
     }
 
@@ -54,7 +54,7 @@ public:
             }
             return read.size() == set.pairs.size() || refuse(set.pairs.back().line, "the rows");
         } catch (const RuntimeError &error) {
-            return refuse(set.pairs.front().line, "the rows (" + error.sentence() + ")");
+            return refuse(set.pairs.front().line, "the rows", error.sentence());
         }
     }
 
@@ -64,11 +64,12 @@ private:
         return parseContentFile(file.bytes, file.name);
     }
 
-    bool refuse(int line, const std::string &what)
+    bool refuse(int line, const std::string &what, const std::string &why = {})
     {
         findings_.push_back({source_, line, Severity::Error,
-                             "the game would not read " + what +
-                                 " back exactly; remove control characters such as Ctrl-Z"});
+                             "the game would not read " + what + " back exactly" +
+                                 (why.empty() ? "" : " (" + why + ")") +
+                                 "; remove control characters such as Ctrl-Z"});
         return false;
     }
 

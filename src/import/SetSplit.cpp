@@ -38,7 +38,7 @@ Answers answersOf(const std::vector<ImportRow> &rows)
 }
 
 // The number of names in the first set: all of them up to 36; otherwise the cut that leaves
-// both sets' pair counts closest.
+// both sets' pair counts closest, the first the larger on a tie.
 std::size_t firstSetSize(const Answers &answers, std::size_t rowCount)
 {
     const std::size_t nameCount = answers.names.size();
@@ -50,7 +50,7 @@ std::size_t firstSetSize(const Answers &answers, std::size_t rowCount)
     for (std::size_t cut = 1; cut <= kNamesPerSet; ++cut) {
         firstPairs += answers.pairCounts[cut - 1];
         const long gap = std::labs(static_cast<long>(2 * firstPairs) - static_cast<long>(rowCount));
-        if (nameCount - cut <= kNamesPerSet && gap < bestGap) {
+        if (nameCount - cut <= kNamesPerSet && gap <= bestGap) {
             best = cut;
             bestGap = gap;
         }
