@@ -15,6 +15,9 @@ namespace quorinth
 namespace
 {
 
+// Far past a full quiz (two sets of 500 rows), so that a file picked by mistake is not read whole.
+constexpr qint64 kLargestSource = 16 << 20;
+
 std::string trimmed(const std::string &text)
 {
     const std::size_t start = text.find_first_not_of(" \t");
@@ -88,6 +91,10 @@ ImportSource readImportSource(const std::filesystem::path &file, const ImportOpt
     QFile input(QString::fromStdString(file.string()));
     if (!input.open(QIODevice::ReadOnly))
         throw RuntimeError::unreadable(file, "cannot open", input.errorString().toStdString());
+    if (input.size() > kLargestSource)
+        throw RuntimeError::unreadable(file, "cannot import",
+                                       std::to_string(input.size()) +
+                                           " bytes is far more than a quiz of 1,000 rows");
     const QByteArray bytes = input.readAll();
     if (input.error() != QFileDevice::NoError)
         throw RuntimeError::unreadable(file, "cannot read", input.errorString().toStdString());

@@ -41,7 +41,7 @@ struct ImportSource {
 // returns its rows: the first column the clue, the second the answer (options.swapColumns
 // reverses), blank rows skipped, the first row skipped with options.skipHeader. Throws
 // RuntimeError with line 0 when the file cannot be read or is no text this import knows (bytes of
-// no known encoding, XML that is not well formed, a binary file).
+// no known encoding, XML that is not well formed, a binary file, over 16 MiB).
 ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options);
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
                                const ImportOptions &options);
