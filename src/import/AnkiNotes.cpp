@@ -94,11 +94,14 @@ std::string withoutSoundReferences(std::string text)
 
 bool looksLikeAnkiNotes(std::string_view text)
 {
+    // Only Anki's own keys: a first clue such as "#1: the lightest element" stays a row.
+    static const std::set<std::string, std::less<>> kKeys{
+        "separator",       "html",     "tags column", "deck column", "guid column", "columns",
+        "notetype column", "notetype", "deck",        "tags",        "if matches"};
     const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
     const std::size_t colon = firstLine.find(':');
     return firstLine.starts_with('#') && colon != std::string_view::npos &&
-           firstLine.substr(1, colon - 1).find_first_not_of("abcdefghijklmnopqrstuvwxyz ") ==
-               std::string_view::npos;
+           kKeys.contains(lowered(firstLine.substr(1, colon - 1)));
 }
 
 std::string plainTextOfHtml(std::string_view html)

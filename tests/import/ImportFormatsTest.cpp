@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TeacherFile{"excel-utf8-bom.csv", {}, 0},
                       // Its third column is left out with one warning.
                       TeacherFile{"excel-unicode-text.txt", {}, 1},
-                      TeacherFile{"anki-notes.txt", {}, 0}));
+                      TeacherFile{"anki-notes.txt", {}, 0},
+                      // KWordQuiz's first XML format; its examples are in the second.
+                      TeacherFile{"kwordquiz-first-format.kvtml", {}, 0}));
 
 TEST(TeacherRows, ARowWithoutAnAnswerIsRefusedAtItsLineAfterAMultiLineCell)
 {
