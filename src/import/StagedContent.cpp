@@ -69,7 +69,7 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
     std::error_code error;
     std::filesystem::create_directories(directory, error);
     if (error)
-        fail(directory, "cannot make the folder", error);
+        fail(directory, "cannot make", error);
     std::string pattern = (directory / ".quorinth-import-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         const std::error_code mkdtempError(errno, std::generic_category());
