@@ -102,6 +102,10 @@ TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
     EXPECT_NE(help.out.find("--check"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--import <file>"), std::string::npos) << help.out;
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--no-such-option")}, runtime).exitCode, 1);
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--import"), QStringLiteral("quiz.csv")}, runtime)
+                  .exitCode,
+              1)
+        << "--import without --to";
 }
 
 TEST(Program, CheckExitsZeroOneOrTwoAsTheContentIsPlayableFaultyOrUnreadable)
