@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ImportCommand.h"
+
 #include <QCommandLineParser>
 
 #include <filesystem>
@@ -9,7 +11,8 @@
 namespace quorinth
 {
 
-// The program's options: --help, --version, --content DIR and --check [DIR].
+// The program's options: --help, --version, --content DIR, --check [DIR] and
+// --import FILE --to DIR [--header] [--swap] [--force].
 class CommandLine
 {
 public:
@@ -18,7 +21,7 @@ public:
     // What the command line asks for, which decides the application object the program needs.
     enum class Mode {
         Play,   // the game: a window on the player's display
-        Check,  // the content check: the game's fonts, but no display
+        Check,  // the content check or the import: the game's fonts, but no display
         Inform, // help, the version or a mistake in the command line: text only
     };
 
@@ -31,11 +34,21 @@ public:
     bool check() const { return parser_.isSet(checkOption_); }
     // The directory --content or --check names, if any.
     std::optional<std::filesystem::path> contentDirectory() const;
+    // What --import asks for, if it is given.
+    std::optional<ImportRequest> importRequest() const;
 
 private:
+    // What is wrong with a command line that parsed, if anything.
+    QString mistake() const;
+
     QCommandLineParser parser_;
     QCommandLineOption contentOption_;
     QCommandLineOption checkOption_;
+    QCommandLineOption importOption_;
+    QCommandLineOption toOption_;
+    QCommandLineOption headerOption_;
+    QCommandLineOption swapOption_;
+    QCommandLineOption forceOption_;
 };
 
 } // namespace quorinth

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentCheckCommand.h"
 
-#include "ContentCheck.h"
 #include "Form1.h"
 
 #include <cstdio>
@@ -10,23 +9,23 @@
 namespace quorinth
 {
 
-namespace
-{
-
 std::string counted(int count, const char *noun)
 {
     return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
 }
 
-} // namespace
-
-int runContentCheck(const std::filesystem::path &directory)
+ContentCheckResult checkInGameFonts(const std::filesystem::path &directory)
 {
     // The window the game would show measures whether a name fits its button.
     const Form1 form;
-    const ContentCheckResult result = checkContent(directory, [&form](const std::string &name) {
+    return checkContent(directory, [&form](const std::string &name) {
         return form.nameFitsButton(QString::fromStdString(name));
     });
+}
+
+int runContentCheck(const std::filesystem::path &directory)
+{
+    const ContentCheckResult result = checkInGameFonts(directory);
     for (const Finding &finding : result.findings)
         std::printf("%s\n", formatFinding(finding).c_str());
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ContentCheck.h"
+
 #include <filesystem>
+#include <string>
 
 namespace quorinth
 {
@@ -11,5 +14,12 @@ namespace quorinth
 // status: 0 when the game can play both sets, 1 when it cannot, 2 when a file cannot be read at
 // all. Needs a QApplication, for the game's fonts.
 int runContentCheck(const std::filesystem::path &directory);
+
+// The findings of the content check on directory, names measured in the game's window. Needs a
+// QApplication.
+ContentCheckResult checkInGameFonts(const std::filesystem::path &directory);
+
+// "3 errors", "1 warning".
+std::string counted(int count, const char *noun);
 
 } // namespace quorinth

@@ -41,13 +41,16 @@ int main(int argc, char *argv[])
     const auto mode = commandLine.parse(argumentsOf(argc, argv));
     if (mode == quorinth::CommandLine::Mode::Inform)
         inform(commandLine, argc, argv);
-    // The check measures names in the game's fonts, which needs no display.
+    // The check and the import measure names in the game's fonts, which needs no display.
     if (mode == quorinth::CommandLine::Mode::Check)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication application(argc, argv);
     nameTheProgram();
     commandLine.process(application);
+
+    if (const auto importRequest = commandLine.importRequest())
+        return quorinth::runImport(*importRequest);
 
     const std::filesystem::path programDirectory = QApplication::applicationDirPath().toStdString();
     const std::filesystem::path contentDirectory =

@@ -100,7 +100,12 @@ TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
     const Outcome help = runWithoutDisplay({QStringLiteral("--help")}, runtime);
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--check"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--import <file>"), std::string::npos) << help.out;
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--no-such-option")}, runtime).exitCode, 1);
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--import"), QStringLiteral("quiz.csv")}, runtime)
+                  .exitCode,
+              1)
+        << "--import without --to";
 }
 
 TEST(Program, CheckExitsZeroOneOrTwoAsTheContentIsPlayableFaultyOrUnreadable)
@@ -125,6 +130,31 @@ TEST(Program, CheckExitsZeroOneOrTwoAsTheContentIsPlayableFaultyOrUnreadable)
 
     std::filesystem::remove(faulty.path() / "data3.txt");
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--check"), faultyPath}, runtime).exitCode, 2);
+}
+
+TEST(Program, ImportWritesTwoSetsThatCheckPassesAndExitsOneOrTwoWhenItWritesNothing)
+{
+    const ContentDirectory runtime;
+    const ContentDirectory work;
+    std::string sheet;
+    for (int k = 1; k <= 40; ++k)
+        sheet += "Clue, number " + std::to_string(k) + ";Name " + std::to_string(k) + "\r\n";
+    const QString source = QString::fromStdString(work.write("quiz.csv", sheet).string());
+    const QString folder = QString::fromStdString((work.path() / "quiz").string());
+    const QStringList import{QStringLiteral("--import"), source, QStringLiteral("--to"), folder};
+
+    const Outcome written = runWithoutDisplay(import, runtime);
+    EXPECT_EQ(written.exitCode, 0) << written.out;
+    EXPECT_NE(written.out.find("data4.txt (20 pairs)"), std::string::npos) << written.out;
+    const Outcome check = runWithoutDisplay({QStringLiteral("--check"), folder}, runtime);
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+
+    EXPECT_EQ(runWithoutDisplay(import, runtime).exitCode, 1);
+    EXPECT_EQ(runWithoutDisplay(import + QStringList{QStringLiteral("--force")}, runtime).exitCode,
+              0);
+    const QStringList missing{QStringLiteral("--import"), source + QStringLiteral(".absent"),
+                              QStringLiteral("--to"), folder};
+    EXPECT_EQ(runWithoutDisplay(missing, runtime).exitCode, 2);
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "quorinth --import" on a spreadsheet of 500 rows: a set at its largest.
+#include "ContentCheck.h"
+#include "ContentDirectory.h"
+#include "ContentImport.h"
+#include "ContentWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace quorinth::bench
+{
+namespace
+{
+
+// 500 rows as LibreOffice saves them with semicolons: clues of about 70 characters, with commas
+// and an accented word, every fifth in quotes because it holds a quote, CR LF line ends; 36
+// answers.
+std::string spreadsheet()
+{
+    std::string text = "\xEF\xBB\xBF";
+    for (int k = 1; k <= 500; ++k) {
+        const std::string clue = "Clue number " + std::to_string(k) +
+                                 ", about the caf\xC3\xA9 and the river, as the book tells it";
+        text += (k % 5 == 0 ? "\"" + clue + " \"\"here\"\"\"" : clue) + ";Name " +
+                std::to_string((k - 1) % 36 + 1) + "\r\n";
+    }
+    return text;
+}
+
+// Reading, recognising, splitting into a set and writing its files in memory, round trip
+// through the game's reader included: the import without the file system.
+void ImportSpreadsheetInMemory(benchmark::State &state)
+{
+    const std::string bytes = spreadsheet();
+    for (auto _ : state) {
+        ImportSource source = parseImportSource(bytes, "quiz.csv", {});
+        std::vector<Finding> findings;
+        const auto sets = splitIntoSets(source.rows, "quiz.csv", findings);
+        benchmark::DoNotOptimize(contentFilesOf(sets, "quiz.csv", findings));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(ImportSpreadsheetInMemory)->Unit(benchmark::kMicrosecond);
+
+// The whole import as the command runs it, from the file to the renamed content files: staged in
+// a hidden folder, checked with the content check (names not measured: that needs the window),
+// then moved in place of the last run's files.
+void ImportSpreadsheetIntoFolder(benchmark::State &state)
+{
+    const test::ContentDirectory directory;
+    const auto source = directory.write("quiz.csv", spreadsheet());
+    const auto checker = [](const std::filesystem::path &staged) {
+        return checkContent(staged, [](const std::string &) { return true; });
+    };
+    for (auto _ : state) {
+        const ImportReport report =
+            importContent(source, directory.path() / "quiz", {.replaceExisting = true}, checker);
+        if (report.outcome != ImportOutcome::Written)
+            state.SkipWithError("the spreadsheet was not imported");
+    }
+}
+BENCHMARK(ImportSpreadsheetIntoFolder)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace quorinth::bench

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AnkiNotes.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace quorinth
+{
+
+namespace
+{
+
+std::string lowered(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::optional<char> separatorNamed(std::string_view value)
+{
+    static const std::map<std::string, char> kNamed{{"tab", '\t'},      {"comma", ','},
+                                                    {"semicolon", ';'}, {"space", ' '},
+                                                    {"pipe", '|'},      {"colon", ':'}};
+    if (const auto named = kNamed.find(lowered(value)); named != kNamed.end())
+        return named->second;
+    if (value.size() == 1)
+        return value.front();
+    return std::nullopt;
+}
+
+std::string utf8Of(char32_t codePoint)
+{
+    return QString::fromUcs4(&codePoint, 1).toStdString();
+}
+
+// The text of an entity such as "amp" or "#233", or nothing for one this reader does not know.
+std::optional<std::string> entityText(std::string_view name)
+{
+    static const std::map<std::string, std::string, std::less<>> kNamed{
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
+    if (const auto named = kNamed.find(name); named != kNamed.end())
+        return named->second;
+    if (name.size() < 2 || name.front() != '#')
+        return std::nullopt;
+    const bool hex = name[1] == 'x' || name[1] == 'X';
+    const std::string digits(name.substr(hex ? 2 : 1));
+    if (digits.empty() || digits.size() > 6 ||
+        digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") !=
+            std::string::npos)
+        return std::nullopt;
+    const auto codePoint = static_cast<char32_t>(std::stoul(digits, nullptr, hex ? 16 : 10));
+    return codePoint == 0 || codePoint > 0x10FFFF ? std::nullopt : std::optional(utf8Of(codePoint));
+}
+
+bool breaksLine(std::string_view tag)
+{
+    static const std::set<std::string, std::less<>> kBreaking{"br", "div", "p", "li", "tr", "td"};
+    const std::string name = lowered(tag.substr(0, tag.find_first_of(" \t\r\n/>")));
+    return kBreaking.contains(name);
+}
+
+std::string collapsedBlanks(std::string_view text)
+{
+    std::string collapsed;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (!blank)
+            collapsed += c;
+        else if (!collapsed.empty() && collapsed.back() != ' ')
+            collapsed += ' ';
+    }
+    if (!collapsed.empty() && collapsed.back() == ' ')
+        collapsed.pop_back();
+    return collapsed;
+}
+
+std::string withoutSoundReferences(std::string text)
+{
+    for (std::size_t start; (start = text.find("[sound:")) != std::string::npos;) {
+        const std::size_t end = text.find(']', start);
+        text.erase(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+    }
+    return text;
+}
+
+} // namespace
+
+bool looksLikeAnkiNotes(std::string_view text)
+{
+    // Only Anki's own keys: a first clue such as "#1: the lightest element" stays a row.
+    static const std::set<std::string, std::less<>> kKeys{
+        "separator",       "html",     "tags column", "deck column", "guid column", "columns",
+        "notetype column", "notetype", "deck",        "tags",        "if matches"};
+    const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
+    const std::size_t colon = firstLine.find(':');
+    return firstLine.starts_with('#') && colon != std::string_view::npos &&
+           kKeys.contains(lowered(firstLine.substr(1, colon - 1)));
+}
+
+std::string plainTextOfHtml(std::string_view html)
+{
+    std::string text;
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        if (html[i] == '<') {
+            const std::size_t end = html.find('>', i);
+            if (end == std::string_view::npos)
+                break;
+            const std::string_view tag = html.substr(i + 1, end - i - 1);
+            if (breaksLine(tag.starts_with('/') ? tag.substr(1) : tag))
+                text += ' ';
+            i = end;
+            continue;
+        }
+        if (html[i] == '&') {
+            const std::size_t end = html.find(';', i);
+            if (end != std::string_view::npos && end - i <= 10) {
+                if (const auto entity = entityText(html.substr(i + 1, end - i - 1))) {
+                    text += *entity;
+                    i = end;
+                    continue;
+                }
+            }
+        }
+        text += html[i];
+    }
+    // A non-breaking space from &nbsp; is a blank too.
+    std::string plain;
+    for (std::size_t at = 0, nbsp; at < text.size(); at = nbsp + 2) {
+        nbsp = std::min(text.find("\xC2\xA0", at), text.size());
+        plain += text.substr(at, nbsp - at);
+        if (nbsp < text.size())
+            plain += ' ';
+    }
+    return collapsedBlanks(plain);
+}
+
+AnkiNotes readAnkiNotes(std::string_view text, const std::filesystem::path &file)
+{
+    AnkiNotes notes;
+    std::optional<char> separator;
+    bool html = false;
+    std::set<std::size_t> settingColumns; // from 0
+    int line = 1;
+    while (looksLikeAnkiNotes(text)) {
+        const std::size_t lineEnd = std::min(text.find_first_of("\r\n"), text.size());
+        const std::string_view setting = text.substr(1, lineEnd - 1);
+        const std::size_t colon = setting.find(':');
+        const std::string key = lowered(setting.substr(0, colon));
+        const std::string_view value = setting.substr(colon + 1);
+        if (key == "separator")
+            separator = separatorNamed(value);
+        else if (key == "html")
+            html = lowered(value) == "true";
+        else if (key.ends_with(" column") && !value.empty() &&
+                 value.find_first_not_of("0123456789") == std::string_view::npos)
+            settingColumns.insert(std::stoul(std::string(value)) - 1);
+        std::size_t next = lineEnd;
+        if (next < text.size() && text[next] == '\r')
+            ++next;
+        if (next < text.size() && text[next] == '\n')
+            ++next;
+        text.remove_prefix(next);
+        ++line;
+    }
+    notes.separator = separator.value_or(detectSeparator(text));
+    for (SourceRecord &record : splitDelimited(text, notes.separator, file, line)) {
+        SourceRecord noteFields{record.line, {}};
+        for (std::size_t column = 0; column < record.fields.size(); ++column) {
+            if (settingColumns.contains(column))
+                continue;
+            std::string field = withoutSoundReferences(std::move(record.fields[column]));
+            noteFields.fields.push_back(html ? plainTextOfHtml(field) : std::move(field));
+        }
+        notes.records.push_back(std::move(noteFields));
+    }
+    return notes;
+}
+
+} // namespace quorinth

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ContentCheck.h"
+#include "SetSplit.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorinth
+{
+
+// A content file to write: its name in the folder ("data1.txt") and its bytes.
+struct ContentFileText {
+    std::string name;
+    std::string bytes;
+};
+
+// text as one field of a content file: bare, or in double quotes when it holds a comma, a quote
+// or a line end, or begins or ends with a blank.
+std::string contentField(std::string_view text);
+
+// The names and pairs files of sets (the first set in data1.txt and data3.txt, the second in
+// data2.txt and data4.txt), in UTF-8. Each file is read back with the game's reader first; a text
+// that would not come back exactly adds an error at its source line to findings, and then no file
+// is returned.
+std::vector<ContentFileText> contentFilesOf(const std::vector<ImportedSet> &sets,
+                                            const std::filesystem::path &source,
+                                            std::vector<Finding> &findings);
+
+} // namespace quorinth

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorinth
+{
+
+// One row of a teacher's file and the line (from 1) on which it starts.
+struct SourceRecord {
+    int line = 0;
+    std::vector<std::string> fields;
+};
+
+// Splits delimited text (RFC 4180) into rows: fields end at separator, rows at CR LF, LF or CR.
+// A field that begins with a double quote keeps separators and line ends up to the closing quote,
+// "" inside standing for one quote; text after the closing quote is kept as part of the field. A
+// quote elsewhere is an ordinary character. Lines are counted from firstLine. Throws RuntimeError
+// naming file and line of a quote that is never closed.
+std::vector<SourceRecord> splitDelimited(std::string_view text, char separator,
+                                         const std::filesystem::path &file, int firstLine = 1);
+
+// The separator of text among tab, semicolon and comma: the one that splits the most rows into two
+// or more fields. Ties go to tab, then semicolon, since clues often hold commas.
+char detectSeparator(std::string_view text);
+
+} // namespace quorinth

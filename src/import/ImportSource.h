@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ContentCheck.h"
+#include "TextDecoding.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorinth
+{
+
+enum class SourceFormat { DelimitedText, AnkiNotes, Kvtml };
+
+struct ImportOptions {
+    bool skipHeader = false;      // the first row names the columns
+    bool swapColumns = false;     // the answer comes first
+    bool replaceExisting = false; // the folder's content files may be replaced
+};
+
+// A clue and its answer, trimmed of blanks, and the line of the source where its row starts.
+struct ImportRow {
+    std::string clue;
+    std::string answer;
+    int line = 0;
+};
+
+struct ImportSource {
+    std::filesystem::path file;
+    SourceFormat format = SourceFormat::DelimitedText;
+    TextEncoding encoding = TextEncoding::Utf8;
+    char separator = ','; // of delimited text and Anki notes
+    std::vector<ImportRow> rows;
+    // Rows with text but no clue or no answer (errors), extra columns (one warning).
+    std::vector<Finding> findings;
+};
+
+// Reads a teacher's file, recognising its format and encoding by its content, not its name, and
+// returns its rows: the first column the clue, the second the answer (options.swapColumns
+// reverses), blank rows skipped, the first row skipped with options.skipHeader. Throws
+// RuntimeError with line 0 when the file cannot be read or is no text this import knows (bytes of
+// no known encoding, XML that is not well formed, a binary file, over 16 MiB).
+ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options);
+ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
+                               const ImportOptions &options);
+
+// "KDE vocabulary (kvtml)", "UTF-8 text separated by ';'" and the like.
+std::string describeSource(const ImportSource &source);
+
+} // namespace quorinth

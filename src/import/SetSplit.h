@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ContentCheck.h"
+#include "ImportSource.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorinth
+{
+
+// A content set to write: its names, and the rows whose answers are among them.
+struct ImportedSet {
+    std::vector<std::string> names;
+    std::vector<int> nameLines; // the source line where each name is first an answer
+    std::vector<ImportRow> pairs;
+};
+
+// Makes content sets of rows. The names are the distinct answers, in the order first seen. Up to
+// 36 names make one set; 37 to 72 make two, cut in that order where the sets' pairs come out
+// closest in number, each with at most 36 names. More than 72 names, or more than 500 pairs in a
+// set, add an error that gives the counts to findings and return no set.
+std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
+                                       const std::filesystem::path &source,
+                                       std::vector<Finding> &findings);
+
+} // namespace quorinth

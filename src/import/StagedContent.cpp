@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StagedContent.h"
+
+#include "ContentSet.h"
+#include "RuntimeError.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace quorinth
+{
+
+namespace
+{
+
+constexpr std::array kContentFiles{kFirstNamesFile, kFirstPairsFile, kSecondNamesFile,
+                                   kSecondPairsFile};
+// Old files wait here under this prefix while the new ones move in.
+constexpr const char *kReplacedPrefix = "replaced-";
+
+[[noreturn]] void fail(const std::filesystem::path &path, const std::string &action,
+                       const std::error_code &error)
+{
+    throw RuntimeError::unreadable(path, action, error.message());
+}
+
+std::filesystem::path outermostMissing(const std::filesystem::path &directory)
+{
+    std::filesystem::path missing;
+    for (std::filesystem::path at = std::filesystem::absolute(directory);
+         !std::filesystem::exists(at) && at != at.parent_path(); at = at.parent_path())
+        missing = at;
+    return missing;
+}
+
+void writeFile(const std::filesystem::path &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out)
+        fail(path, "cannot write", std::error_code(errno, std::generic_category()));
+}
+
+} // namespace
+
+std::vector<std::string> contentFilesIn(const std::filesystem::path &directory)
+{
+    std::vector<std::string> present;
+    for (const char *name : kContentFiles) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(directory / name, error)))
+            present.emplace_back(name);
+    }
+    return present;
+}
+
+StagedContent::StagedContent(const std::filesystem::path &directory,
+                             const std::vector<ContentFileText> &files)
+    : directory_(directory)
+    , createdRoot_(outermostMissing(directory))
+{
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (error)
+        fail(directory, "cannot make", error);
+    std::string pattern = (directory / ".quorinth-import-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        const std::error_code mkdtempError(errno, std::generic_category());
+        if (!createdRoot_.empty())
+            std::filesystem::remove_all(createdRoot_, error);
+        fail(directory, "cannot write in", mkdtempError);
+    }
+    staging_ = pattern;
+    try {
+        for (const ContentFileText &file : files) {
+            writeFile(staging_ / file.name, file.bytes);
+            names_.push_back(file.name);
+        }
+    } catch (...) {
+        std::filesystem::remove_all(createdRoot_.empty() ? staging_ : createdRoot_, error);
+        throw;
+    }
+}
+
+StagedContent::~StagedContent()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(committed_ || createdRoot_.empty() ? staging_ : createdRoot_,
+                                ignored);
+}
+
+std::vector<std::string> StagedContent::commit()
+{
+    std::vector<std::string> replaced = contentFilesIn(directory_);
+    std::vector<std::string> movedIn;
+    std::error_code error;
+    const auto putBack = [&] {
+        std::error_code ignored;
+        for (const std::string &name : movedIn)
+            std::filesystem::rename(directory_ / name, staging_ / name, ignored);
+        for (const std::string &name : replaced)
+            std::filesystem::rename(staging_ / (kReplacedPrefix + name), directory_ / name,
+                                    ignored);
+    };
+    for (std::size_t i = 0; i < replaced.size(); ++i) {
+        std::filesystem::rename(directory_ / replaced[i],
+                                staging_ / (kReplacedPrefix + replaced[i]), error);
+        if (error) {
+            const std::filesystem::path unmoved = directory_ / replaced[i];
+            replaced.resize(i);
+            putBack();
+            fail(unmoved, "cannot replace", error);
+        }
+    }
+    for (const std::string &name : names_) {
+        std::filesystem::rename(staging_ / name, directory_ / name, error);
+        if (error) {
+            putBack();
+            fail(directory_ / name, "cannot write", error);
+        }
+        movedIn.push_back(name);
+    }
+    committed_ = true;
+    std::erase_if(replaced, [this](const std::string &name) {
+        return std::find(names_.begin(), names_.end(), name) != names_.end();
+    });
+    return replaced;
+}
+
+} // namespace quorinth

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ContentWriter.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorinth
+{
+
+// The content files (data1.txt to data4.txt) that directory holds, in that order.
+std::vector<std::string> contentFilesIn(const std::filesystem::path &directory);
+
+// Content files written completely beside a folder's own before any of them replaces one, so that
+// a failed import leaves the folder as it was.
+class StagedContent
+{
+public:
+    // Creates directory if it is missing and writes files into a new hidden folder inside it.
+    // Throws RuntimeError (line 0) when that fails, having removed what it made.
+    StagedContent(const std::filesystem::path &directory,
+                  const std::vector<ContentFileText> &files);
+    // Removes the hidden folder, and the directory too if this made it and nothing was committed.
+    ~StagedContent();
+    StagedContent(const StagedContent &) = delete;
+    StagedContent &operator=(const StagedContent &) = delete;
+
+    // Where the files wait, each under its own name, to be checked before they are committed.
+    const std::filesystem::path &stagingDirectory() const { return staging_; }
+
+    // Renames the staged files into the directory and removes the directory's other content
+    // files, which belonged to the content being replaced (a second set, when only a first is
+    // written); returns the names of those removed. Throws RuntimeError (line 0) when a rename
+    // fails, having put back every file it had moved.
+    std::vector<std::string> commit();
+
+private:
+    std::filesystem::path directory_;
+    std::filesystem::path createdRoot_; // the outermost folder this made, if any
+    std::filesystem::path staging_;
+    std::vector<std::string> names_;
+    bool committed_ = false;
+};
+
+} // namespace quorinth

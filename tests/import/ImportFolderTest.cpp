@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContentDirectory.h"
+#include "ContentImport.h"
+#include "ContentSet.h"
+#include "ContentWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+namespace quorinth
+{
+namespace
+{
+
+using test::ContentDirectory;
+
+// "Clue k,Answer (k % answers)" for k = 1 ... rows.
+std::string spreadsheet(int rows, int answers)
+{
+    std::string text;
+    for (int k = 1; k <= rows; ++k)
+        text += "Clue " + std::to_string(k) + ",Answer " + std::to_string(k % answers) + "\n";
+    return text;
+}
+
+// Every file under directory, hidden ones too, with its bytes.
+std::map<std::string, std::string> snapshot(const std::filesystem::path &directory)
+{
+    std::map<std::string, std::string> files;
+    if (!std::filesystem::exists(directory))
+        return files;
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(directory)) {
+        if (entry.is_directory()) {
+            files[entry.path().string()] = "(folder)";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+ContentCheckResult checkWithNarrowNames(const std::filesystem::path &staged)
+{
+    return checkContent(staged, [](const std::string &) { return true; });
+}
+
+struct SplitCase {
+    int rows;
+    int answers;
+    std::vector<std::size_t> namesPerSet; // empty: refused
+};
+
+void PrintTo(const SplitCase &split, std::ostream *out)
+{
+    *out << split.rows << " rows, " << split.answers << " answers";
+}
+
+class SetSplitting : public ::testing::TestWithParam<SplitCase>
+{
+};
+
+TEST_P(SetSplitting, FitsTheBoardOrRefusesWithTheCounts)
+{
+    const ImportSource source = parseImportSource(spreadsheet(GetParam().rows, GetParam().answers),
+                                                  "quiz.csv", ImportOptions{});
+    std::vector<Finding> findings;
+    const std::vector<ImportedSet> sets = splitIntoSets(source.rows, "quiz.csv", findings);
+    std::vector<std::size_t> namesPerSet;
+    for (const ImportedSet &set : sets)
+        namesPerSet.push_back(set.names.size());
+    EXPECT_EQ(namesPerSet, GetParam().namesPerSet);
+    if (sets.empty()) {
+        ASSERT_EQ(findings.size(), 1U);
+        EXPECT_NE(findings[0].sentence.find(std::to_string(GetParam().answers)), std::string::npos)
+            << findings[0].sentence;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SetSplitting,
+                         ::testing::Values(SplitCase{36, 36, {36}}, SplitCase{37, 37, {19, 18}},
+                                           SplitCase{72, 72, {36, 36}}, SplitCase{73, 73, {}},
+                                           // 501 pairs on one board, 10 names each.
+                                           SplitCase{501, 10, {}}));
+
+struct Refusal {
+    const char *why;
+    std::string source; // empty: no such file
+};
+
+void PrintTo(const Refusal &refusal, std::ostream *out)
+{
+    *out << refusal.why;
+}
+
+class ImportRefusals : public ::testing::TestWithParam<Refusal>
+{
+};
+
+// A refused import changes nothing: the old content, and no temporary file left behind.
+TEST_P(ImportRefusals, LeaveTheFolderAsItWas)
+{
+    const ContentDirectory work;
+    const std::filesystem::path folder = work.path() / "quiz";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "data1.txt") << "Paris\n";
+    std::ofstream(folder / "data3.txt") << "Capital of France,Paris\n";
+    std::ofstream(folder / "notes.txt") << "the teacher's own\n";
+    const auto before = snapshot(work.path());
+    if (!GetParam().source.empty())
+        work.write("quiz.csv", GetParam().source);
+
+    const ImportReport report = importContent(
+        work.path() / "quiz.csv", folder, {.replaceExisting = true},
+        [](const std::filesystem::path &staged) {
+            ContentCheckResult result = checkWithNarrowNames(staged);
+            result.findings.push_back({staged / "data1.txt", 1, Severity::Error, "refused"});
+            return result;
+        });
+
+    EXPECT_NE(report.outcome, ImportOutcome::Written) << GetParam().why;
+    std::filesystem::remove(work.path() / "quiz.csv");
+    EXPECT_EQ(snapshot(work.path()), before) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ImportRefusals,
+    ::testing::Values(Refusal{"no such file", ""},
+                      Refusal{"a row without an answer", "Capital of Spain,Madrid\nLonely\n"},
+                      Refusal{"73 answers", spreadsheet(73, 73)},
+                      // Ctrl-Z ends a content file, so the game would read less than this.
+                      Refusal{"no round trip", "#separator:comma\n#html:true\nSpain&#26;,Madrid\n"},
+                      // The checker given refuses whatever reaches it.
+                      Refusal{"the check of the written files", "Capital of Spain,Madrid\n"}));
+
+TEST(ImportFolder, RefusesToReplaceContentWithoutForceAndLeavesNoFolderBehind)
+{
+    const ContentDirectory work;
+    work.write("quiz.csv", "Capital of Spain,Madrid\n");
+    work.write("data4.txt", "Prado,Madrid\n");
+    const auto before = snapshot(work.path());
+    EXPECT_EQ(
+        importContent(work.path() / "quiz.csv", work.path(), {}, checkWithNarrowNames).outcome,
+        ImportOutcome::Refused);
+    EXPECT_EQ(snapshot(work.path()), before);
+
+    const ImportReport unreadable = importContent(
+        work.path() / "absent.csv", work.path() / "new" / "quiz", {}, checkWithNarrowNames);
+    EXPECT_EQ(unreadable.outcome, ImportOutcome::Unreadable);
+    EXPECT_FALSE(std::filesystem::exists(work.path() / "new"));
+}
+
+// A second set left from the content replaced would come back on the toggle.
+TEST(ImportFolder, ForceReplacesTheWholeContentSet)
+{
+    const ContentDirectory work;
+    for (const char *name : {"data1.txt", "data2.txt", "data3.txt", "data4.txt"})
+        work.write(name, "old\n");
+    work.write("quiz.csv", "Capital of Spain,Madrid\n");
+    const ImportReport report = importContent(work.path() / "quiz.csv", work.path(),
+                                              {.replaceExisting = true}, checkWithNarrowNames);
+    ASSERT_EQ(report.outcome, ImportOutcome::Written);
+    EXPECT_EQ(report.removedFiles, (std::vector<std::string>{"data2.txt", "data4.txt"}));
+    const auto after = snapshot(work.path());
+    EXPECT_EQ(after.at((work.path() / "data1.txt").string()), "Madrid\n");
+    EXPECT_EQ(after.at((work.path() / "data3.txt").string()), "Capital of Spain,Madrid\n");
+    EXPECT_EQ(after.size(), 3U);
+}
+
+// Texts that need quoting or carry line ends come back from the game's reader unchanged.
+TEST(ImportFolder, WrittenFieldsReadBackExactly)
+{
+    const std::vector<std::string> clues{"Plain",        "With, comma", "\"Quoted\" start",
+                                         "Two\r\nlines", "Trailing \"", "Lone\rCR"};
+    ImportedSet set{{"Name, with comma"}, {1}, {}};
+    for (const std::string &clue : clues)
+        set.pairs.push_back({clue, "Name, with comma", 1});
+    std::vector<Finding> findings;
+    const auto files = contentFilesOf({set}, "quiz.csv", findings);
+    ASSERT_EQ(files.size(), 2U);
+    EXPECT_TRUE(findings.empty());
+    const std::vector<Pair> pairs = pairsOf(parseContentFile(files[1].bytes, files[1].name));
+    ASSERT_EQ(pairs.size(), clues.size());
+    for (std::size_t i = 0; i < clues.size(); ++i)
+        EXPECT_EQ(pairs[i].clue.text, clues[i]);
+    EXPECT_EQ(namesOf(parseContentFile(files[0].bytes, files[0].name))[0].text, "Name, with comma");
+}
+
+} // namespace
+} // namespace quorinth
