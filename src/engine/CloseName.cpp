@@ -38,6 +38,10 @@ private:
     locale_t previous_;
 };
 
+// A name this long cannot show on a button, and folding a huge field one character at a time
+// would stall the refusal that names it.
+constexpr std::size_t kLongestComparedName = 200;
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
@@ -85,11 +89,13 @@ bool oneEditApart(const std::u32string &a, const std::u32string &b)
 
 std::optional<std::string> closeName(std::string_view answer, const std::vector<std::string> &names)
 {
+    if (answer.size() > kLongestComparedName)
+        return std::nullopt;
     const TransliteratingLocale locale;
     const std::u32string loose = folded(answer);
     std::optional<std::string> oneEditAway;
     for (const std::string &name : names) {
-        if (name.empty())
+        if (name.empty() || name.size() > kLongestComparedName)
             continue;
         const std::u32string looseName = folded(name);
         if (looseName == loose)
