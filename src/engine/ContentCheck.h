@@ -35,11 +35,13 @@ using NameFits = std::function<bool(const std::string &name)>;
 using ClueFits = std::function<bool(const std::string &clue)>;
 
 // Reads both content sets of directory with the game's own reader and lists every problem, file
-// by file, in line order within each file. Errors are exactly what makes the game refuse a set
-// (a file it cannot read, too many names or pairs, a clue without an answer, an answer that is on
-// none of the buttons once the set is loaded, the first set at start-up and the second after it);
-// warnings are what plays but is probably not meant. A folder without either file of the second
-// set is a warning: the game plays the first set and reports the second when the toggle asks.
+// by file, in line order within each file; a warning that the toggle could not bring the first
+// set back (an empty answer that only a blank button answers) comes last. Errors are exactly what
+// makes the game refuse a set (a file it cannot read, too many names or pairs, a clue without an
+// answer, an answer that is on none of the buttons once the set is loaded, the first set at
+// start-up and the second after it); warnings are what plays but is probably not meant. A folder
+// without either file of the second set is a warning: the game plays the first set and reports
+// the second when the toggle asks.
 ContentCheckResult checkContent(const std::filesystem::path &directory, const NameFits &nameFits,
                                 const ClueFits &clueFits);
 
