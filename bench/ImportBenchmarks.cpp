@@ -3,6 +3,7 @@
 #include "ContentCheck.h"
 #include "ContentDirectory.h"
 #include "ContentImport.h"
+#include "ContentText.h"
 #include "ContentWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -52,7 +53,7 @@ void ImportSpreadsheetIntoFolder(benchmark::State &state)
     const test::ContentDirectory directory;
     const auto source = directory.write("quiz.csv", spreadsheet());
     const auto checker = [](const std::filesystem::path &staged) {
-        return checkContent(staged, [](const std::string &) { return true; });
+        return checkContent(staged, test::fitsAnywhere, test::fitsAnywhere);
     };
     for (auto _ : state) {
         const ImportReport report =

@@ -53,6 +53,19 @@ void RefuseOversizedNamesFile(benchmark::State &state)
 }
 BENCHMARK(RefuseOversizedNamesFile)->Unit(benchmark::kMillisecond);
 
+// The test that every answer is on a button, which each game start now makes: 500 answers against
+// a full board, each found among the 36 captions.
+void RequireAnswerable(benchmark::State &state)
+{
+    const auto pairs = pairsOf(parseContentFile(pairsFile(kMaxPairs, "Name ", Charset::Utf8), "x"));
+    Board board;
+    for (int i = 1; i <= kNameCount; ++i)
+        board[static_cast<std::size_t>(i - 1)] = "Name " + std::to_string(i);
+    for (auto _ : state)
+        requireAnswerable(pairs, board, "data3.txt");
+}
+BENCHMARK(RequireAnswerable);
+
 // The game's generator, clock reseed before every draw included. Each call reorders the order the
 // last one left, as repeated Resets do.
 void ShuffleDeck500(benchmark::State &state)

@@ -55,7 +55,12 @@ void checkNamesItsFile(const RuntimeError &error, const std::filesystem::path &f
               "an error that does not name its file: " + what);
 }
 
-Reading read(std::string_view bytes, const std::filesystem::path &file, Kind kind)
+// What the game makes of the bytes as a file of one kind at one path, with the other file of its
+// set (good, at otherPath) and a board that showed boardBefore: the reader's error, the error for
+// an answer on no button, or what loads.
+Reading read(std::string_view bytes, const std::filesystem::path &file, Kind kind,
+             std::string_view other, const std::filesystem::path &otherPath,
+             const Board &boardBefore)
 {
     Reading reading;
     try {
@@ -68,13 +73,23 @@ Reading read(std::string_view bytes, const std::filesystem::path &file, Kind kin
         if (kind == Kind::Names) {
             reading.names = namesOf(content);
             check(reading.names.size() <= kNameCount, "more than 36 names loaded");
+            reading.pairs = pairsOf(parseContentFile(other, otherPath));
         } else {
             reading.pairs = pairsOf(content);
             check(reading.pairs.size() <= kMaxPairs, "more than 500 pairs loaded");
             check(reading.pairs.size() * 2 == content.fields.size(), "a field left out of a pair");
+            reading.names = namesOf(parseContentFile(other, otherPath));
         }
     } catch (const RuntimeError &error) {
         checkNamesItsFile(error, file);
+        reading.error = error.what();
+        return reading;
+    }
+    const auto &pairsPath = kind == Kind::Pairs ? file : otherPath;
+    try {
+        requireAnswerable(reading.pairs, boardWith(reading.names, boardBefore), pairsPath);
+    } catch (const RuntimeError &error) {
+        checkNamesItsFile(error, pairsPath);
         reading.error = error.what();
     }
     return reading;
@@ -107,9 +122,11 @@ void startUpOn(std::string_view bytes, Kind kind)
 {
     const auto file =
         directory().write(kind == Kind::Names ? kFirstNamesFile : kFirstPairsFile, bytes);
-    directory().write(kind == Kind::Names ? kFirstPairsFile : kFirstNamesFile,
-                      kind == Kind::Names ? kFirstPairs : kFirstNames);
-    const Reading reading = read(bytes, file, kind);
+    const std::string &other = kind == Kind::Names ? kFirstPairs : kFirstNames;
+    const auto otherPath =
+        directory().write(kind == Kind::Names ? kFirstPairsFile : kFirstNamesFile, other);
+    // The buttons are blank before start-up.
+    const Reading reading = read(bytes, file, kind, other, otherPath, Board{});
 
     FuzzedGame game(directory().path());
     try {
@@ -138,9 +155,12 @@ void toggleOnto(std::string_view bytes, Kind kind)
     directory().write(kFirstPairsFile, kFirstPairs);
     const auto file =
         directory().write(kind == Kind::Names ? kSecondNamesFile : kSecondPairsFile, bytes);
-    directory().write(kind == Kind::Names ? kSecondPairsFile : kSecondNamesFile,
-                      kind == Kind::Names ? kSecondPairs : kSecondNames);
-    const Reading reading = read(bytes, file, kind);
+    const std::string &other = kind == Kind::Names ? kSecondPairs : kSecondNames;
+    const auto otherPath =
+        directory().write(kind == Kind::Names ? kSecondPairsFile : kSecondNamesFile, other);
+    const Board firstSetBoard =
+        boardWith(namesOf(parseContentFile(kFirstNames, kFirstNamesFile)), Board{});
+    const Reading reading = read(bytes, file, kind, other, otherPath, firstSetBoard);
 
     FuzzedGame game(directory().path());
     game.engine.Form_Load();

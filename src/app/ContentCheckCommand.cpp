@@ -16,11 +16,16 @@ std::string counted(int count, const char *noun)
 
 ContentCheckResult checkInGameFonts(const std::filesystem::path &directory)
 {
-    // The window the game would show measures whether a name fits its button.
+    // The window the game would show measures whether a name fits its button and a clue its box.
     const Form1 form;
-    return checkContent(directory, [&form](const std::string &name) {
-        return form.nameFitsButton(QString::fromStdString(name));
-    });
+    return checkContent(
+        directory,
+        [&form](const std::string &name) {
+            return form.nameFitsButton(QString::fromStdString(name));
+        },
+        [&form](const std::string &clue) {
+            return form.clueFitsBox(QString::fromStdString(clue));
+        });
 }
 
 int runContentCheck(const std::filesystem::path &directory)
@@ -31,8 +36,9 @@ int runContentCheck(const std::filesystem::path &directory)
 
     const int errors = result.count(Severity::Error);
     const int warnings = result.count(Severity::Warning);
-    const std::string verdict =
-        errors == 0 ? "the game can play both sets" : "the game cannot play this content";
+    const std::string verdict = errors > 0                ? "the game cannot play this content"
+                                : result.secondSetMissing ? "the game can play the first set"
+                                                          : "the game can play both sets";
     std::printf("%s: %s, %s: %s\n", directory.c_str(), counted(errors, "error").c_str(),
                 counted(warnings, "warning").c_str(), verdict.c_str());
     if (result.fileUnreadable)

@@ -2,12 +2,14 @@
 #include "ContentCheck.h"
 
 #include "ContentSet.h"
-#include "QuizEngine.h"
+#include "ContentSet.h"
 #include "RuntimeError.h"
+#include "TextHazards.h"
 
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <system_error>
 
 namespace quorinth
 {
@@ -20,49 +22,79 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// Folds ASCII letter case and drops blanks: what a reader would overlook comparing two names.
-std::string looseForm(const std::string &text)
-{
-    std::string loose;
-    for (char c : text) {
-        if (!isBlank(c))
-            loose += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return loose;
-}
-
 std::string quoted(const std::string &text)
 {
     return '"' + text + '"';
 }
 
+bool contains(const std::string &text, std::string_view part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A line that holds one plain field with a semicolon or a tab in it, and so no comma: a file saved
+// with another separator, whose clue and answer the reader takes as one field. Each such line
+// gets a hint for the error that the shift of fields brings on it.
+std::map<int, std::string> separatorHints(const std::vector<Field> &fields)
+{
+    std::map<int, int> fieldsOnLine;
+    for (const Field &field : fields)
+        ++fieldsOnLine[field.line];
+    std::map<int, std::string> hints;
+    for (const Field &field : fields) {
+        if (fieldsOnLine[field.line] != 1 || field.form != FieldForm::Plain)
+            continue;
+        const char *separator = contains(field.text, ";")    ? "';'"
+                                : contains(field.text, "\t") ? "tabs"
+                                                             : nullptr;
+        if (separator)
+            hints[field.line] = std::string("; this file seems to use ") + separator +
+                                " between clue and answer; save it with commas, or bring it in "
+                                "with --import";
+    }
+    return hints;
+}
+
+struct CheckedSet {
+    // The board the set leaves once loaded; the one it was loaded on when its names are unusable.
+    Board board;
+    std::vector<Field> names;
+    std::vector<Pair> pairs;
+};
+
 class SetChecker
 {
 public:
-    SetChecker(ContentCheckResult &result, const NameFits &nameFits)
+    SetChecker(ContentCheckResult &result, const NameFits &nameFits, const ClueFits &clueFits)
         : result_(result)
         , nameFits_(nameFits)
+        , clueFits_(clueFits)
     {
     }
 
-    void check(const std::filesystem::path &namesPath, const std::filesystem::path &pairsPath)
+    // Checks the set as the game would load it onto board.
+    CheckedSet check(const std::filesystem::path &namesPath, const std::filesystem::path &pairsPath,
+                     const Board &board)
     {
         const std::optional<ContentFile> namesFile = read(namesPath);
         const std::optional<ContentFile> pairsFile = read(pairsPath);
-        std::vector<Field> names;
-        if (namesFile)
-            names = checkNames(*namesFile);
+        CheckedSet set{board, {}, {}};
+        if (namesFile) {
+            set.names = checkNames(*namesFile);
+            set.board = boardWith(set.names, board);
+        }
         if (pairsFile)
-            checkPairs(*pairsFile, namesFile ? &names : nullptr, namesPath);
+            set.pairs = checkPairs(*pairsFile, namesFile ? &set.board : nullptr);
+        return set;
     }
 
-private:
     void add(const std::filesystem::path &file, int line, Severity severity,
              const std::string &sentence)
     {
         result_.findings.push_back({file, line, severity, sentence});
     }
 
+private:
     std::optional<ContentFile> read(const std::filesystem::path &path)
     {
         try {
@@ -80,9 +112,40 @@ private:
         }
     }
 
+    // Puts the findings about one file, from its first on, in line order.
+    void sortFindingsFrom(std::size_t first)
+    {
+        std::stable_sort(result_.findings.begin() + static_cast<std::ptrdiff_t>(first),
+                         result_.findings.end(),
+                         [](const Finding &a, const Finding &b) { return a.line < b.line; });
+    }
+
+    // What the reader takes without a word but the author hardly meant.
+    void checkFieldForms(const ContentFile &file)
+    {
+        for (std::size_t i = 0; i < file.fields.size(); ++i) {
+            const Field &field = file.fields[i];
+            if (field.form == FieldForm::QuotedThenText && i + 1 < file.fields.size())
+                add(file.path, file.fields[i + 1].line, Severity::Warning,
+                    "text after a closing double quote starts a new field, which shifts every "
+                    "field after it; put that text inside the quotes");
+            if (field.form == FieldForm::Plain && contains(field.text, "\"\""))
+                add(file.path, field.line, Severity::Warning,
+                    "\"\" in a field that does not start with a double quote stays two quotes; "
+                    "enclose the whole field in double quotes to show one");
+        }
+    }
+
+    void addDisplayHazards(const ContentFile &file, const Field &field, Showing showing)
+    {
+        for (const std::string &hazard : displayHazards(field.text, showing))
+            add(file.path, field.line, Severity::Warning, hazard);
+    }
+
     // The names the board would show; reports what is wrong with them.
     std::vector<Field> checkNames(const ContentFile &file)
     {
+        const std::size_t first = result_.findings.size();
         std::vector<Field> names = file.fields;
         try {
             namesOf(file);
@@ -109,59 +172,82 @@ private:
             if (!nameFits_(name.text))
                 add(file.path, name.line, Severity::Warning,
                     "the name " + quoted(name.text) + " is too wide for its button");
+            addDisplayHazards(file, name, Showing::Name);
         }
+        checkFieldForms(file);
+        sortFindingsFrom(first);
         return names;
     }
 
-    void checkPairs(const ContentFile &file, const std::vector<Field> *names,
-                    const std::filesystem::path &namesPath)
+    // The pairs the deck would hold; reports what is wrong with them, and every answer that is on
+    // none of the buttons of board (when the names could be read).
+    std::vector<Pair> checkPairs(const ContentFile &file, const Board *board)
     {
+        const std::size_t first = result_.findings.size();
+        const std::map<int, std::string> hints = separatorHints(file.fields);
+        const auto hinted = [&hints](int line, const std::string &sentence) {
+            const auto hint = hints.find(line);
+            return hint == hints.end() ? sentence : sentence + hint->second;
+        };
         std::vector<Field> fields = file.fields;
         try {
             pairsOf(file);
         } catch (const RuntimeError &error) {
-            add(file.path, error.line(), Severity::Error, error.sentence());
+            add(file.path, error.line(), Severity::Error, hinted(error.line(), error.sentence()));
             fields.resize(std::min<std::size_t>(fields.size() / 2 * 2, 2 * kMaxPairs));
         }
+        if (file.fields.empty())
+            add(file.path, 0, Severity::Warning,
+                "no pairs: the game shows no clue, and the first click on a name ends it");
+        std::vector<Pair> pairs;
         std::map<std::string, int> firstLine;
         for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
-            const Field &clue = fields[i];
-            const Field &answer = fields[i + 1];
-            if (clue.text.empty()) {
-                add(file.path, clue.line, Severity::Warning, "an empty clue");
-            } else if (const auto [earlier, isNew] = firstLine.emplace(clue.text, clue.line);
+            const Pair &pair = pairs.emplace_back(Pair{fields[i], fields[i + 1]});
+            if (pair.clue.text.empty()) {
+                add(file.path, pair.clue.line, Severity::Warning, "an empty clue");
+            } else if (const auto [earlier, isNew] =
+                           firstLine.emplace(pair.clue.text, pair.clue.line);
                        !isNew) {
-                add(file.path, clue.line, Severity::Warning,
+                add(file.path, pair.clue.line, Severity::Warning,
                     "the same clue as on line " + std::to_string(earlier->second));
             }
-            if (names)
-                checkAnswer(file.path, answer, *names, namesPath);
+            if (!pair.clue.text.empty() && !clueFits_(pair.clue.text))
+                add(file.path, pair.clue.line, Severity::Warning,
+                    "the clue does not fit in the two lines of the clue box, so the player sees "
+                    "only part of it");
+            addDisplayHazards(file, pair.clue, Showing::Clue);
+            if (!board)
+                continue;
+            if (const auto sentence = unanswerable(pair.answer.text, *board))
+                add(file.path, pair.answer.line, Severity::Error,
+                    hinted(pair.answer.line, *sentence));
         }
-    }
-
-    void checkAnswer(const std::filesystem::path &pairsPath, const Field &answer,
-                     const std::vector<Field> &names, const std::filesystem::path &namesPath)
-    {
-        const auto sameText = [&answer](const Field &name) { return name.text == answer.text; };
-        if (std::any_of(names.begin(), names.end(), sameText))
-            return;
-        std::string sentence = "the answer " + quoted(answer.text) + " is none of the names in " +
-                               namesPath.filename().string() +
-                               ", so its clue can never be answered";
-        const std::string loose = looseForm(answer.text);
-        for (const Field &name : names) {
-            if (looseForm(name.text) == loose) {
-                sentence += " (it differs from " + quoted(name.text) + " on line " +
-                            std::to_string(name.line) + " only in letter case or blanks)";
-                break;
-            }
-        }
-        add(pairsPath, answer.line, Severity::Error, sentence);
+        checkFieldForms(file);
+        sortFindingsFrom(first);
+        return pairs;
     }
 
     ContentCheckResult &result_;
     const NameFits &nameFits_;
+    const ClueFits &clueFits_;
 };
+
+// The game refuses a set when the toggle brings it back and one of its answers is on no button,
+// though the same answers passed at start-up: only an empty answer, answered at start-up by a
+// blank button that the second set has since given a name.
+void checkReturnToFirstSet(SetChecker &checker, const CheckedSet &first, const Board &afterSecond,
+                           const std::filesystem::path &pairsPath)
+{
+    const Board onReturn = boardWith(first.names, afterSecond);
+    for (const Pair &pair : first.pairs) {
+        if (!unanswerable(pair.answer.text, first.board) &&
+            unanswerable(pair.answer.text, onReturn))
+            checker.add(pairsPath, pair.answer.line, Severity::Warning,
+                        "an empty answer needs a blank button: there is one at start-up, but "
+                        "after the second set none is blank, so the toggle will refuse to bring "
+                        "this set back");
+    }
+}
 
 } // namespace
 
@@ -172,12 +258,27 @@ int ContentCheckResult::count(Severity severity) const
                       [severity](const Finding &finding) { return finding.severity == severity; }));
 }
 
-ContentCheckResult checkContent(const std::filesystem::path &directory, const NameFits &nameFits)
+ContentCheckResult checkContent(const std::filesystem::path &directory, const NameFits &nameFits,
+                                const ClueFits &clueFits)
 {
     ContentCheckResult result;
-    SetChecker checker(result, nameFits);
-    checker.check(directory / kFirstNamesFile, directory / kFirstPairsFile);
-    checker.check(directory / kSecondNamesFile, directory / kSecondPairsFile);
+    SetChecker checker(result, nameFits, clueFits);
+    // The buttons are blank until the first set's names go on them.
+    const CheckedSet first =
+        checker.check(directory / kFirstNamesFile, directory / kFirstPairsFile, Board{});
+    std::error_code unused;
+    if (!std::filesystem::exists(directory / kSecondNamesFile, unused) &&
+        !std::filesystem::exists(directory / kSecondPairsFile, unused)) {
+        result.secondSetMissing = true;
+        checker.add(directory / kSecondNamesFile, 0, Severity::Warning,
+                    std::string("missing, and so is ") + kSecondPairsFile +
+                        ": the game plays the first set, and a click on the toggle reports the "
+                        "second set missing");
+        return result;
+    }
+    const CheckedSet second =
+        checker.check(directory / kSecondNamesFile, directory / kSecondPairsFile, first.board);
+    checkReturnToFirstSet(checker, first, second.board, directory / kFirstPairsFile);
     return result;
 }
 

@@ -23,18 +23,27 @@ struct ContentCheckResult {
     std::vector<Finding> findings;
     // Some file could not be read at all (missing, a directory, no permission).
     bool fileUnreadable = false;
+    // Neither file of the second set exists: the game plays the first and the toggle reports it.
+    bool secondSetMissing = false;
 
     int count(Severity severity) const;
 };
 
 // Says whether a name fits on its button in the game's font.
 using NameFits = std::function<bool(const std::string &name)>;
+// Says whether a clue fits whole in the clue box in the game's font.
+using ClueFits = std::function<bool(const std::string &clue)>;
 
-// Reads both content sets of directory with the game's own reader and lists every problem, in
-// file and line order within each set. Errors are what stops the game from playing a set (a file
-// it cannot read, too many names or pairs, a clue without an answer, an answer that is none of
-// the set's names); warnings are what plays but is probably not meant.
-ContentCheckResult checkContent(const std::filesystem::path &directory, const NameFits &nameFits);
+// Reads both content sets of directory with the game's own reader and lists every problem, file
+// by file, in line order within each file; a warning that the toggle could not bring the first
+// set back (an empty answer that only a blank button answers) comes last. Errors are exactly what
+// makes the game refuse a set (a file it cannot read, too many names or pairs, a clue without an
+// answer, an answer that is on none of the buttons once the set is loaded, the first set at
+// start-up and the second after it); warnings are what plays but is probably not meant. A folder
+// without either file of the second set is a warning: the game plays the first set and reports
+// the second when the toggle asks.
+ContentCheckResult checkContent(const std::filesystem::path &directory, const NameFits &nameFits,
+                                const ClueFits &clueFits);
 
 // "FILE:LINE: error: SENTENCE", or "FILE: warning: SENTENCE" for the file as a whole.
 std::string formatFinding(const Finding &finding);

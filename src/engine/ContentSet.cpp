@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentSet.h"
 
-#include "QuizState.h"
+#include "CloseName.h"
 #include "RuntimeError.h"
+
+#include <algorithm>
 
 namespace quorinth
 {
@@ -31,6 +33,32 @@ std::vector<Pair> pairsOf(const ContentFile &file)
     for (std::size_t i = 0; i < fields.size(); i += 2)
         pairs.push_back({fields[i], fields[i + 1]});
     return pairs;
+}
+
+Board boardWith(const std::vector<Field> &names, Board board)
+{
+    for (std::size_t i = 0; i < names.size() && i < board.size(); ++i)
+        board[i] = names[i].text;
+    return board;
+}
+
+std::optional<std::string> unanswerable(const std::string &answer, const Board &board)
+{
+    if (std::find(board.begin(), board.end(), answer) != board.end())
+        return std::nullopt;
+    std::string sentence = "the answer \"" + answer + "\" is none of the names";
+    if (const auto meant = closeName(answer, {board.begin(), board.end()}))
+        sentence += " (did you mean \"" + *meant + "\"?)";
+    return sentence;
+}
+
+void requireAnswerable(const std::vector<Pair> &pairs, const Board &board,
+                       const std::filesystem::path &pairsFile)
+{
+    for (const Pair &pair : pairs) {
+        if (const auto sentence = unanswerable(pair.answer.text, board))
+            throw RuntimeError(pairsFile, pair.answer.line, *sentence);
+    }
 }
 
 } // namespace quorinth

@@ -42,14 +42,17 @@ public:
             }
             const int line = line_;
             std::string fieldText;
+            FieldForm form = FieldForm::Plain;
             if (peek() == '"') {
                 fieldText = quoted();
                 skipBlanks();
+                form = atEnd() || peek() == ',' || isLineEnd(peek()) ? FieldForm::Quoted
+                                                                     : FieldForm::QuotedThenText;
             } else {
                 fieldText = unquoted();
             }
             fieldOwed = consumeDelimiter() == ',';
-            fields.push_back({std::move(fieldText), line});
+            fields.push_back({std::move(fieldText), line, form});
             if (fields.size() > fieldLimit_)
                 return fields;
         }

@@ -10,10 +10,19 @@
 namespace quorinth
 {
 
+// How a field was written, for the content check: the reader accepts each form silently.
+enum class FieldForm {
+    Plain,
+    Quoted,
+    // Quoted, with more text after the closing quote on its line: that text starts the next field.
+    QuotedThenText,
+};
+
 // One field of a content file and the line (from 1) on which it starts.
 struct Field {
     std::string text;
     int line = 0;
+    FieldForm form = FieldForm::Plain;
 
     bool operator==(const Field &) const = default;
 };

@@ -20,8 +20,9 @@ QuizEngine::QuizEngine(WindowOps &window, SoundCues &sound, RandomSource &random
 void QuizEngine::Form_Load()
 {
     state_.CurrentItem = 1;
-    ReadNames(namesOf(OpenContentFile(kFirstNamesFile)));
-    const std::int16_t pairCount = ReadPairs(pairsOf(OpenContentFile(kFirstPairsFile)));
+    const ContentSetFiles set = readSet(kFirstNamesFile, kFirstPairsFile);
+    ReadNames(set.names);
+    const std::int16_t pairCount = ReadPairs(set.pairs);
     state_.Score = 0;
     state_.ItemCount = pairCount;
     ShuffleDeck(state_, random_);
@@ -66,16 +67,14 @@ void QuizEngine::Command3_Click()
     // The caption names the set the click loads: "New" loads the second, anything else the first.
     const bool toSecondSet = window_.toggleCaption() == kFirstSetCaption;
     const std::string newCaption = toSecondSet ? kSecondSetCaption : kFirstSetCaption;
-    const std::vector<Field> names =
-        namesOf(OpenContentFile(toSecondSet ? kSecondNamesFile : kFirstNamesFile));
-    const std::vector<Pair> pairs =
-        pairsOf(OpenContentFile(toSecondSet ? kSecondPairsFile : kFirstPairsFile));
+    const ContentSetFiles set = toSecondSet ? readSet(kSecondNamesFile, kSecondPairsFile)
+                                            : readSet(kFirstNamesFile, kFirstPairsFile);
 
     enableBoard();
     state_.CurrentItem = 1;
     window_.setToggleCaption(newCaption);
-    ReadNames(names);
-    const std::int16_t pairCount = ReadPairs(pairs);
+    ReadNames(set.names);
+    const std::int16_t pairCount = ReadPairs(set.pairs);
     state_.ItemCount = pairCount;
     state_.Score = 0;
     ShuffleDeck(state_, random_);
@@ -92,6 +91,19 @@ void QuizEngine::GameOver()
 ContentFile QuizEngine::OpenContentFile(std::string_view fileName) const
 {
     return readContentFile(contentDirectory_ / fileName);
+}
+
+QuizEngine::ContentSetFiles QuizEngine::readSet(std::string_view namesFile,
+                                                std::string_view pairsFile) const
+{
+    ContentSetFiles set{namesOf(OpenContentFile(namesFile)), {}};
+    const ContentFile pairs = OpenContentFile(pairsFile);
+    set.pairs = pairsOf(pairs);
+    Board board;
+    for (std::int16_t i = 1; i <= kNameCount; ++i)
+        board[i - 1] = window_.nameCaption(i);
+    requireAnswerable(set.pairs, boardWith(set.names, board), pairs.path);
+    return set;
 }
 
 void QuizEngine::ReadNames(const std::vector<Field> &names)

@@ -30,22 +30,32 @@ public:
     QuizEngine(WindowOps &window, SoundCues &sound, RandomSource &random,
                std::filesystem::path contentDirectory);
 
-    // Start-up: loads the first content set and starts a game. On a content error the window may
-    // hold some names already; there is nothing to play, so the caller ends the program.
+    // Start-up: loads the first content set and starts a game. Both of its files are read and
+    // checked before the window changes; on a content error there is nothing to play, so the
+    // caller ends the program.
     void Form_Load();
     // A click on name button Index (1 to 36): judges it against the clue on show.
     void Command1_Click(std::int16_t Index);
     // "Reset": the same deck again in a new order.
     void Command2_Click();
     // The set toggle: loads the other content set and starts a game on it. Both of its files are
-    // read and checked first; if either fails, only the cue has happened and the game, the board
-    // and every caption stay as they were.
+    // read and checked first; if either fails, or an answer would be on no button, only the cue
+    // has happened and the game, the board and every caption stay as they were.
     void Command3_Click();
 
     const QuizState &state() const { return state_; }
 
 private:
+    struct ContentSetFiles {
+        std::vector<Field> names;
+        std::vector<Pair> pairs;
+    };
+
     void GameOver();
+    // Reads a set's two files and checks them together, changing nothing. Throws RuntimeError when
+    // either is broken, or when an answer is none of the captions the board would show once the
+    // names are loaded: that clue could never be answered.
+    ContentSetFiles readSet(std::string_view namesFile, std::string_view pairsFile) const;
     ContentFile OpenContentFile(std::string_view fileName) const;
     void ReadNames(const std::vector<Field> &names);
     std::int16_t ReadPairs(const std::vector<Pair> &pairs);

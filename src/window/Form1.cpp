@@ -159,6 +159,11 @@ bool Form1::nameFitsButton(const QString &caption) const
     return button->fontMetrics().horizontalAdvance(caption) <= contents.width();
 }
 
+bool Form1::clueFitsBox(const QString &text) const
+{
+    return text1_->showsWhole(text);
+}
+
 void Form1::setNameCaption(std::int16_t index, const std::string &caption)
 {
     Command1(index)->setCaption(fromUtf8(caption));

@@ -38,6 +38,9 @@ public:
 
     // Whether caption fits on a name button without being cut off.
     bool nameFitsButton(const QString &caption) const;
+    // Whether text shows whole in the clue box Text1, wrapped at its width into the lines its
+    // height holds.
+    bool clueFitsBox(const QString &text) const;
 
     TextBox *Text1() const { return text1_; }
     TextBox *Text2() const { return text2_; }

@@ -72,6 +72,13 @@ int TextBox::heightForWidth(int width) const
            2 * kTopPadding;
 }
 
+bool TextBox::showsWhole(const QString &text) const
+{
+    const QRect available = textRect(contentsRect());
+    const QRect needed = fontMetrics().boundingRect(available, textFlags(), text);
+    return needed.height() <= available.height() && needed.width() <= available.width();
+}
+
 void TextBox::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);

@@ -27,6 +27,9 @@ public:
     bool hasHeightForWidth() const override { return wordWrap_; }
     // The height the whole text needs at this width, frame included.
     int heightForWidth(int width) const override;
+    // Whether text, set in this box at its present size, would show whole: no line cut off at the
+    // bottom, no word past the sides.
+    bool showsWhole(const QString &text) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

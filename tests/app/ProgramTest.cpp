@@ -128,6 +128,11 @@ TEST(Program, CheckExitsZeroOneOrTwoAsTheContentIsPlayableFaultyOrUnreadable)
     EXPECT_NE(refused.out.find("data4.txt:1: error: the answer \"Silver\""), std::string::npos)
         << refused.out;
 
+    // Without the second set the game plays the first, and the toggle reports the second.
+    std::filesystem::remove(faulty.path() / "data2.txt");
+    std::filesystem::remove(faulty.path() / "data4.txt");
+    EXPECT_EQ(runWithoutDisplay({QStringLiteral("--check"), faultyPath}, runtime).exitCode, 0);
+
     std::filesystem::remove(faulty.path() / "data3.txt");
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--check"), faultyPath}, runtime).exitCode, 2);
 }

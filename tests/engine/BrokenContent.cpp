@@ -108,6 +108,10 @@ const std::vector<BrokenContent> &brokenContent()
          [] { return std::string("Clue 1,Name 1\r\nClue 2\r\n"); },
          "~:2: the last clue has no answer: the file ends after it (write the clue, a comma, then "
          "the answer)"},
+        // Name 36 is on a button whichever set was loaded before.
+        {"AnswerOnNoButton", Pairs, Bytes,
+         [] { return std::string("Clue 1,Name 36\r\nClue 2,name 36\r\n"); },
+         "~:2: the answer \"name 36\" is none of the names (did you mean \"Name 36\"?)"},
         {"NamesFileIsADirectory", Names, Directory, nullptr, "cannot read ~: Is a directory"},
         {"PairsFileIsADirectory", Pairs, Directory, nullptr, "cannot read ~: Is a directory"},
         {"UnreadableNames", Names, Unreadable, nullptr, "cannot open ~: Permission denied"},

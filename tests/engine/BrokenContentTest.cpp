@@ -3,6 +3,7 @@
 // there is one), or a game the player can finish. Never a hang or a crash. The set toggle meets
 // the same files in SetToggleTest.
 #include "BrokenContent.h"
+#include "ContentCheck.h"
 #include "GameFixture.h"
 
 #include "RuntimeError.h"
@@ -41,6 +42,20 @@ TEST_P(StartUpOnBrokenContent, RefusesItNamingTheFileOrPlaysIt)
         answerRight();
     EXPECT_EQ(window.score, "Score =  " + fullScore + " / " + fullScore);
     EXPECT_EQ(window.clue, kGameOverText);
+}
+
+// The content check and the game agree: an error in exactly the files the game refuses.
+TEST_P(StartUpOnBrokenContent, CheckFindsAnErrorExactlyWhenTheGameRefuses)
+{
+    const BrokenContent &broken = GetParam();
+    writeSet(1, namesText(36), pairsText(3));
+    writeSet(2, namesText(36), pairsText(3));
+    const char *fileName = broken.kind == ContentKind::Names ? kFirstNamesFile : kFirstPairsFile;
+    if (!place(broken, dir, fileName))
+        GTEST_SKIP() << "running as root: permissions do not stop reading";
+    const auto fits = [](const std::string &) { return true; };
+    EXPECT_EQ(checkContent(dir.path(), fits, fits).count(Severity::Error) > 0,
+              broken.error != nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StartUpOnBrokenContent, ::testing::ValuesIn(brokenContent()),

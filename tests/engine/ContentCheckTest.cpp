@@ -28,16 +28,20 @@ void PrintTo(const CheckCase &c, std::ostream *out)
 class ContentCheck : public ::testing::TestWithParam<CheckCase>
 {
 protected:
-    ContentCheckResult check(const char *names, const char *pairs)
+    ContentCheckResult check(const char *names, const char *pairs, bool withSecondSet = true)
     {
         if (names)
             dir.write("data1.txt", names);
         if (pairs)
             dir.write("data3.txt", pairs);
-        dir.write("data2.txt", "Curie\nNewton\n");
-        dir.write("data4.txt", "Radium,Curie\nGravity,Newton\n");
-        // A stand-in for the font: names of up to ten bytes fit.
-        return checkContent(dir.path(), [](const std::string &name) { return name.size() <= 10; });
+        if (withSecondSet) {
+            dir.write("data2.txt", "Curie\nNewton\n");
+            dir.write("data4.txt", "Radium,Curie\nGravity,Newton\n");
+        }
+        // A stand-in for the fonts: names of up to ten bytes fit, and clues of up to forty.
+        return checkContent(
+            dir.path(), [](const std::string &name) { return name.size() <= 10; },
+            [](const std::string &clue) { return clue.size() <= 40; });
     }
 
     std::vector<std::string> formatted(const ContentCheckResult &result) const
@@ -85,17 +89,56 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"AnswerThatIsNoName",
                   "Iron\nGold\n",
                   "Fe,Iron\nAu,Silver\n",
-                  {"~/data3.txt:2: error: the answer \"Silver\" is none of the names in "
-                   "data1.txt, so its clue can never be answered"}},
-        CheckCase{"AnswerDifferingOnlyInCaseOrBlanks",
+                  {"~/data3.txt:2: error: the answer \"Silver\" is none of the names"}},
+        CheckCase{"AnswerMisspelt",
                   "Iron\nGold Dust\n",
                   "Fe,iron\nAu,GoldDust\n",
-                  {"~/data3.txt:1: error: the answer \"iron\" is none of the names in data1.txt, "
-                   "so its clue can never be answered (it differs from \"Iron\" on line 1 only "
-                   "in letter case or blanks)",
-                   "~/data3.txt:2: error: the answer \"GoldDust\" is none of the names in "
-                   "data1.txt, so its clue can never be answered (it differs from \"Gold Dust\" "
-                   "on line 2 only in letter case or blanks)"}},
+                  {"~/data3.txt:1: error: the answer \"iron\" is none of the names (did you mean "
+                   "\"Iron\"?)",
+                   "~/data3.txt:2: error: the answer \"GoldDust\" is none of the names (did you "
+                   "mean \"Gold Dust\"?)"}},
+        CheckCase{"SemicolonsBetweenClueAndAnswer",
+                  "Iron\nGold\n",
+                  "Fe;Iron\nAu;Gold\n",
+                  {"~/data3.txt:2: error: the answer \"Au;Gold\" is none of the names; this file "
+                   "seems to use ';' between clue and answer; save it with commas, or bring it in "
+                   "with --import"}},
+        CheckCase{"TabsBetweenClueAndAnswer",
+                  "Iron\n",
+                  "Fe\tIron\n",
+                  {"~/data3.txt:1: error: the last clue has no answer: the file ends after it "
+                   "(write the clue, a comma, then the answer); this file seems to use tabs "
+                   "between clue and answer; save it with commas, or bring it in with --import"}},
+        CheckCase{"TextAfterAClosingQuote",
+                  "Rome\n",
+                  "\"Capital of Italy\" on the Tiber,Rome\n",
+                  {"~/data3.txt:1: error: the last clue has no answer: the file ends after it "
+                   "(write the clue, a comma, then the answer)",
+                   "~/data3.txt:1: error: the answer \"on the Tiber\" is none of the names",
+                   "~/data3.txt:1: warning: text after a closing double quote starts a new field, "
+                   "which shifts every field after it; put that text inside the quotes"}},
+        CheckCase{"DoubledQuotesInAnUnquotedField",
+                  "Rome\n",
+                  "Its \"\"Eternal City\"\" nickname,Rome\n",
+                  {"~/data3.txt:1: warning: \"\" in a field that does not start with a double "
+                   "quote stays two quotes; enclose the whole field in double quotes to show one"}},
+        CheckCase{"ContentThatShowsBadly",
+                  "Iron\n\"Gold\nDust\"\n",
+                  "Fe\x07,Iron\n\"Au\xE2\x80\xAE\",Iron\nA clue much too long for two lines of "
+                  "the box,Iron\n",
+                  {"~/data1.txt:2: warning: the name has a line end inside, which its button "
+                   "cannot show",
+                   "~/data3.txt:1: warning: the clue has a control character (U+0007), which "
+                   "shows as a box or not at all",
+                   "~/data3.txt:2: warning: the clue has a bidirectional control character "
+                   "(U+202E), which reorders the text around it",
+                   "~/data3.txt:3: warning: the clue does not fit in the two lines of the clue "
+                   "box, so the player sees only part of it"}},
+        CheckCase{"NoPairs",
+                  "Iron\n",
+                  "",
+                  {"~/data3.txt: warning: no pairs: the game shows no clue, and the first click "
+                   "on a name ends it"}},
         CheckCase{"EmptyAndRepeatedClues",
                   "Iron\n",
                   "Fe,Iron\n,Iron\nFe,Iron\n",
@@ -130,12 +173,22 @@ TEST_F(ContentCheck, TooManyNamesAndPairsAreErrorsAtTheFirstOneTooMany)
         names += "Iron\n";
     const ContentCheckResult result = check(names.c_str(), manyLines(501, "Clue ").c_str());
     const auto lines = formatted(result);
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "~/data1.txt:37: error: a 37th name; a names file holds at most 36 names, "
-                        "one for each button (an empty line counts as an empty name)");
+    ASSERT_GE(lines.size(), 36u);
+    EXPECT_EQ(lines[35], "~/data1.txt:37: error: a 37th name; a names file holds at most 36 names, "
+                         "one for each button (an empty line counts as an empty name)");
     EXPECT_EQ(result.count(Severity::Error), 2);
     EXPECT_EQ(lines.back(), "~/data3.txt:501: error: a 501st pair; a pairs file holds at most 500 "
                             "pairs");
+}
+
+TEST_F(ContentCheck, FolderWithOnlyTheFirstSetIsPlayableWithAWarning)
+{
+    const ContentCheckResult result = check("Iron\n", "Fe,Iron\n", false);
+    EXPECT_EQ(formatted(result), (std::vector<std::string>{
+                                     "~/data2.txt: warning: missing, and so is data4.txt: the game "
+                                     "plays the first set, and a click on the toggle reports "
+                                     "the second set missing"}));
+    EXPECT_FALSE(result.fileUnreadable);
 }
 
 TEST_F(ContentCheck, UnreadableFileIsSetApartFromContentThatCannotPlay)

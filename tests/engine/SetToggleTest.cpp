@@ -67,6 +67,14 @@ TEST_F(SetToggle, ShorterSetLeavesTheOtherSetsNamesOnTheLastButtons)
     EXPECT_TRUE(window.boardEnabled());
 }
 
+TEST_F(SetToggle, AnswerOnANameLeftOverFromTheLongerSetIsPlayable)
+{
+    writeSet(2, namesText(30, "Other "), "Clue 1,Name 36\n");
+    engine->Command3_Click();
+    answerRight();
+    EXPECT_EQ(window.score, "Score =  1 / 1");
+}
+
 TEST_F(SetToggle, SetWithoutPairsShowsAClueLeftOverFromTheOtherSet)
 {
     writeSet(2, namesText(2, "Other "), "");

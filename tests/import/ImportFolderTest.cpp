@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentDirectory.h"
 #include "ContentImport.h"
+#include "ContentText.h"
 #include "ContentSet.h"
 #include "ContentWriter.h"
 
@@ -46,7 +47,7 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path &directo
 
 ContentCheckResult checkWithNarrowNames(const std::filesystem::path &staged)
 {
-    return checkContent(staged, [](const std::string &) { return true; });
+    return checkContent(staged, test::fitsAnywhere, test::fitsAnywhere);
 }
 
 struct SplitCase {

@@ -101,7 +101,7 @@ TEST_P(KWordQuizExamples, ImportIntoSetsThatPlayToTheEnd)
 
     const ImportReport report =
         importContent(example, dir.path(), {}, [](const std::filesystem::path &staged) {
-            return checkContent(staged, [](const std::string &) { return true; });
+            return checkContent(staged, test::fitsAnywhere, test::fitsAnywhere);
         });
     ASSERT_EQ(report.outcome, ImportOutcome::Written);
     ASSERT_FALSE(report.sets.empty());

@@ -24,4 +24,10 @@ inline std::string pairsText(int count, const std::string &prefix = "Name ")
     return text;
 }
 
+// For checks without the game's fonts: every name fits its button and every clue the clue box.
+inline bool fitsAnywhere(const std::string &)
+{
+    return true;
+}
+
 } // namespace quorinth::test

@@ -103,6 +103,25 @@ TEST(Form1Layout, ControlsUseTheDesignedBoldFacesOrTheirSameWidthStandIns)
     EXPECT_DOUBLE_EQ(form.Text2()->font().pointSizeF(), 8.25);
 }
 
+// What the content check calls a clue too long for the box is what the box would cut off.
+TEST(Form1Layout, ClueBoxShowsTwoWrappedLinesWhole)
+{
+    const Form1 form;
+    const struct {
+        const char *clue;
+        bool fits;
+    } rows[] = {
+        {"The metal of the Eiffel Tower and of most steel beams in modern buildings", true},
+        {"Line one\nline two", true},
+        {"The metal of the Eiffel Tower and of most steel beams in modern buildings and bridges",
+         false},
+        {"Line one\nline two\nline three", false},
+        {"Supercalifragilisticexpialidociouslyantidisestablishmentarian", false},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(form.clueFitsBox(QString::fromUtf8(row.clue)), row.fits) << row.clue;
+}
+
 TEST(Form1Layout, TabVisitsTheTextBoxesTheNamesInOrderThenResetAndTheToggle)
 {
     Form1 form;

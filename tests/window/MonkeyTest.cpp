@@ -28,7 +28,7 @@ using test::FakeSound;
 using test::PlayerView;
 
 // One content set as the test writes it: names "N1".."Nk", and pairs "Clue i" whose answer is
-// name (i mod k) + 1 (or "nobody" when there are no names, so no click is ever right).
+// name (i mod k) + 1. A set with pairs has names: the game refuses an answer on no button.
 struct SetShape {
     int names;
     int pairs;
@@ -51,7 +51,7 @@ ContentSet writeSet(const ContentDirectory &dir, const char *namesFile, const ch
     std::string pairs;
     for (int i = 1; i <= shape.pairs; ++i) {
         const std::string clue = prefix + " clue " + std::to_string(i);
-        const std::string answer = shape.names ? set.names[(i - 1) % shape.names] : "nobody";
+        const std::string answer = set.names[static_cast<std::size_t>((i - 1) % shape.names)];
         set.answerOf[clue] = answer;
         pairs += clue + "," + answer + "\n";
     }
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     Decks, MonkeyTest,
     ::testing::Values(MonkeyRun{"FullBoardFullDeckAndOneOfEach", {36, 500}, {1, 1}},
                       MonkeyRun{"NothingAtAllAndTwoPairs", {0, 0}, {36, 2}},
-                      MonkeyRun{"NoNamesForAFullDeckAndOneNameNoPairs", {0, 500}, {1, 0}},
+                      MonkeyRun{"OneNameForAFullDeckAndOneNameNoPairs", {1, 500}, {1, 0}},
                       MonkeyRun{"TwoPairsAndAFullDeck", {36, 2}, {36, 500}}),
     [](const auto &info) { return std::string(info.param.name); });
 

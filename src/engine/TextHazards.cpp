@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextHazards.h"
+
+#include "Utf8Sequence.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace quorinth
+{
+
+namespace
+{
+
+std::string codePointName(char32_t c)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
+bool isLineEnd(char32_t c)
+{
+    return c == U'\r' || c == U'\n';
+}
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// U+202A to U+202E embed and override, U+2066 to U+2069 isolate.
+bool isBidiControl(char32_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
+std::vector<std::string> displayHazards(std::string_view text, Showing showing)
+{
+    const std::string subject = showing == Showing::Name ? "the name" : "the clue";
+    std::optional<char32_t> control;
+    std::optional<char32_t> bidi;
+    bool lineEnd = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, at);
+        const char32_t c = utf8CodePoint(text.substr(at, length));
+        at += length;
+        if (isLineEnd(c) && showing == Showing::Name)
+            lineEnd = true;
+        else if (isControl(c) && !isLineEnd(c) && !control)
+            control = c;
+        else if (isBidiControl(c) && !bidi)
+            bidi = c;
+    }
+    std::vector<std::string> hazards;
+    if (lineEnd)
+        hazards.push_back(subject + " has a line end inside, which its button cannot show");
+    if (control)
+        hazards.push_back(subject + " has a control character (" + codePointName(*control) +
+                          "), which shows as a box or not at all");
+    if (bidi)
+        hazards.push_back(subject + " has a bidirectional control character (" +
+                          codePointName(*bidi) + "), which reorders the text around it");
+    return hazards;
+}
+
+} // namespace quorinth
