@@ -2,7 +2,10 @@
 #include "ContentCheckCommand.h"
 
 #include "ContentCheck.h"
+#include "ErrorReport.h"
 #include "Form1.h"
+#include "PrintableText.h"
+#include "RuntimeError.h"
 
 #include <cstdio>
 #include <string>
@@ -18,24 +21,35 @@ std::string counted(int count, const char *noun)
     return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
 }
 
+void printLine(const std::string &line)
+{
+    std::printf("%s\n", printableText(line).c_str());
+}
+
 } // namespace
 
 int runContentCheck(const std::filesystem::path &directory)
 {
     // The window the game would show measures whether a name fits its button.
     const Form1 form;
-    const ContentCheckResult result = checkContent(directory, [&form](const std::string &name) {
-        return form.nameFitsButton(QString::fromStdString(name));
-    });
+    ContentCheckResult result;
+    try {
+        result = checkContent(directory, [&form](const std::string &name) {
+            return form.nameFitsButton(QString::fromStdString(name));
+        });
+    } catch (const std::exception &failure) {
+        reportError(nullptr, RuntimeError::from(failure).what());
+        return 2;
+    }
     for (const Finding &finding : result.findings)
-        std::printf("%s\n", formatFinding(finding).c_str());
+        printLine(formatFinding(finding));
 
     const int errors = result.count(Severity::Error);
     const int warnings = result.count(Severity::Warning);
     const std::string verdict =
         errors == 0 ? "the game can play both sets" : "the game cannot play this content";
-    std::printf("%s: %s, %s: %s\n", directory.c_str(), counted(errors, "error").c_str(),
-                counted(warnings, "warning").c_str(), verdict.c_str());
+    printLine(directory.string() + ": " + counted(errors, "error") + ", " +
+              counted(warnings, "warning") + ": " + verdict);
     if (result.fileUnreadable)
         return 2;
     return errors == 0 ? 0 : 1;
