@@ -89,8 +89,9 @@ std::string readBytes(const std::filesystem::path &path)
         tooLarge(path, static_cast<std::uintmax_t>(status.st_size));
 
     // Reading goes on to the end, not just to the size fstat gave: a file may grow meanwhile, and
-    // some (under /proc) have no size at all. One byte past the limit is enough to refuse it.
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    // some (under /proc) have no size at all. One byte past the size lets the usual file be read
+    // without growing the buffer; one byte past the limit is enough to refuse it.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t got = 0;
     while (got <= kMaxContentFileBytes) {
         if (got == bytes.size())

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BrokenContent.h"
 #include "ContentDirectory.h"
+#include "ContentText.h"
 
 #include <QFile>
 #include <QProcess>
@@ -7,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace quorinth
 {
 namespace
 {
 
+using testing::BrokenContent;
 using testing::ContentDirectory;
 
 // Runs the program on Qt's offscreen platform, where no dialog can wait for a player, in a session
@@ -27,26 +31,6 @@ QProcess *startOffscreen(const QStringList &arguments, const ContentDirectory &r
     process->setProcessEnvironment(environment);
     process->start(QStringLiteral(QUORINTH_PROGRAM), arguments);
     return process;
-}
-
-TEST(Program, MissingNamesFileEndsTheRunNamingTheFile)
-{
-    const ContentDirectory dir;
-    dir.write("data2.txt", "Curie\n");
-    dir.write("data3.txt", "Lightest,Hydrogen\n");
-    dir.write("data4.txt", "Radium,Curie\n");
-    const ContentDirectory runtime;
-
-    std::unique_ptr<QProcess> process(startOffscreen(
-        {QStringLiteral("--content"), QString::fromStdString(dir.path().string())}, runtime));
-    ASSERT_TRUE(process->waitForFinished(10000)) << "the program did not end";
-    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(process->exitCode(), 0);
-    const std::string errors = process->readAllStandardError().toStdString();
-    EXPECT_NE(errors.find("cannot open " + (dir.path() / "data1.txt").string() +
-                          ": No such file or directory"),
-              std::string::npos)
-        << errors;
 }
 
 // Start-up loads nothing of the sound system: that waits for the first cue.
@@ -71,7 +55,18 @@ TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundLibraries)
 struct Outcome {
     int exitCode;
     std::string out;
+    std::string err;
 };
+
+// Waits for the program to end, within a bound far above its start-up, which catches a hang.
+Outcome outcomeOf(QProcess &process)
+{
+    if (!process.waitForFinished(10000))
+        return {-1, "did not end", "did not end"};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
 
 // Runs the program with no display at all, as in a terminal on a server.
 Outcome runWithoutDisplay(const QStringList &arguments, const ContentDirectory &runtime)
@@ -85,10 +80,7 @@ Outcome runWithoutDisplay(const QStringList &arguments, const ContentDirectory &
                        QString::fromStdString(runtime.path().string()));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORINTH_PROGRAM), arguments);
-    if (!process.waitForFinished(10000))
-        return {-1, "did not end"};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString()};
+    return outcomeOf(process);
 }
 
 TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
@@ -125,6 +117,63 @@ TEST(Program, CheckExitsZeroOneOrTwoAsTheContentIsPlayableFaultyOrUnreadable)
 
     std::filesystem::remove(faulty.path() / "data3.txt");
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--check"), faultyPath}, runtime).exitCode, 2);
+}
+
+QString native(const std::filesystem::path &path)
+{
+    return QString::fromStdString(path.string());
+}
+
+class ProgramOnRefusedContent : public ::testing::TestWithParam<BrokenContent>
+{
+};
+
+// The real program's start-up and --check on every file the game refuses, named pipes included.
+TEST_P(ProgramOnRefusedContent, StartUpAndCheckNameTheFileAndEndAtOnce)
+{
+    const BrokenContent &broken = GetParam();
+    const ContentDirectory dir;
+    const ContentDirectory runtime;
+    dir.write("data1.txt", testing::namesText(36));
+    dir.write("data3.txt", testing::pairsText(3));
+    dir.write("data2.txt", testing::namesText(36));
+    dir.write("data4.txt", testing::pairsText(3));
+    const std::filesystem::path file =
+        dir.path() / (broken.kind == testing::ContentKind::Names ? "data1.txt" : "data3.txt");
+    if (!place(broken, dir, file.filename().string()))
+        GTEST_SKIP() << "this placement cannot be made here";
+
+    std::unique_ptr<QProcess> process(startOffscreen({"--content", native(dir.path())}, runtime));
+    const Outcome startUp = outcomeOf(*process);
+    EXPECT_EQ(startUp.exitCode, 1);
+    EXPECT_EQ(startUp.err, "quorinth: " + expectedError(broken, file) + "\n");
+    const Outcome check = runWithoutDisplay({"--check", native(dir.path())}, runtime);
+    EXPECT_TRUE(check.exitCode == 1 || check.exitCode == 2) << check.exitCode;
+    EXPECT_NE(check.out.find(file.string()), std::string::npos) << check.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, ProgramOnRefusedContent,
+                         ::testing::ValuesIn(testing::refusedContent()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A folder or a name may carry terminal sequences that retitle or recolour the terminal.
+TEST(Program, PrintsEscapeSequencesFromFolderAndNamesEscaped)
+{
+    const ContentDirectory parent;
+    const ContentDirectory runtime;
+    const std::filesystem::path evil = parent.path() / "evil\x1B]0;owned\x07";
+    std::filesystem::create_directory(evil);
+    std::ofstream(evil / "data1.txt") << "\x1B[31mRed\n\x1B[31mRed\n";
+
+    std::unique_ptr<QProcess> process(startOffscreen({"--content", native(evil)}, runtime));
+    const Outcome startUp = outcomeOf(*process);
+    const Outcome check = runWithoutDisplay({"--check", native(evil)}, runtime);
+    for (const std::string &shown : {startUp.err, check.out}) {
+        EXPECT_EQ(shown.find_first_of("\x1B\x07"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("evil\\x1b]0;owned\\x07"), std::string::npos) << shown;
+    }
+    EXPECT_NE(check.out.find("\"\\x1b[31mRed\" is already on line 1"), std::string::npos)
+        << check.out;
 }
 
 } // namespace
