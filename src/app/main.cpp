@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ContentCheckCommand.h"
 #include "ContentLocation.h"
+#include "EscapedLogMessages.h"
 #include "Game.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int inform(quorinth::CommandLine &commandLine, int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    quorinth::escapeLogMessages();
     quorinth::CommandLine commandLine;
     const auto mode = commandLine.parse(argumentsOf(argc, argv));
     if (mode == quorinth::CommandLine::Mode::Inform)

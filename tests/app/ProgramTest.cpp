@@ -21,13 +21,12 @@ using testing::ContentDirectory;
 
 // Runs the program on Qt's offscreen platform, where no dialog can wait for a player, in a session
 // with a runtime directory as a desktop has.
-QProcess *startOffscreen(const QStringList &arguments, const ContentDirectory &runtime)
+QProcess *startOffscreen(const QStringList &arguments, const std::filesystem::path &runtime)
 {
     auto *process = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
-                       QString::fromStdString(runtime.path().string()));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.string()));
     process->setProcessEnvironment(environment);
     process->start(QStringLiteral(QUORINTH_PROGRAM), arguments);
     return process;
@@ -37,7 +36,7 @@ QProcess *startOffscreen(const QStringList &arguments, const ContentDirectory &r
 TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundLibraries)
 {
     const ContentDirectory runtime;
-    std::unique_ptr<QProcess> process(startOffscreen({}, runtime));
+    std::unique_ptr<QProcess> process(startOffscreen({}, runtime.path()));
     ASSERT_TRUE(process->waitForStarted(10000));
     EXPECT_FALSE(process->waitForFinished(2000))
         << "it ended: " << process->readAllStandardError().toStdString();
@@ -131,22 +130,22 @@ class ProgramOnRefusedContent : public ::testing::TestWithParam<BrokenContent>
 // The real program's start-up and --check on every file the game refuses, named pipes included.
 TEST_P(ProgramOnRefusedContent, StartUpAndCheckNameTheFileAndEndAtOnce)
 {
-    const BrokenContent &broken = GetParam();
     const ContentDirectory dir;
     const ContentDirectory runtime;
     dir.write("data1.txt", testing::namesText(36));
-    dir.write("data3.txt", testing::pairsText(3));
     dir.write("data2.txt", testing::namesText(36));
+    dir.write("data3.txt", testing::pairsText(3));
     dir.write("data4.txt", testing::pairsText(3));
-    const std::filesystem::path file =
-        dir.path() / (broken.kind == testing::ContentKind::Names ? "data1.txt" : "data3.txt");
-    if (!place(broken, dir, file.filename().string()))
+    const bool names = GetParam().kind == testing::ContentKind::Names;
+    const std::filesystem::path file = dir.path() / (names ? "data1.txt" : "data3.txt");
+    if (!place(GetParam(), dir, file.filename().string()))
         GTEST_SKIP() << "this placement cannot be made here";
 
-    std::unique_ptr<QProcess> process(startOffscreen({"--content", native(dir.path())}, runtime));
+    std::unique_ptr<QProcess> process(
+        startOffscreen({"--content", native(dir.path())}, runtime.path()));
     const Outcome startUp = outcomeOf(*process);
     EXPECT_EQ(startUp.exitCode, 1);
-    EXPECT_EQ(startUp.err, "quorinth: " + expectedError(broken, file) + "\n");
+    EXPECT_EQ(startUp.err, "quorinth: " + expectedError(GetParam(), file) + "\n");
     const Outcome check = runWithoutDisplay({"--check", native(dir.path())}, runtime);
     EXPECT_TRUE(check.exitCode == 1 || check.exitCode == 2) << check.exitCode;
     EXPECT_NE(check.out.find(file.string()), std::string::npos) << check.out;
@@ -156,24 +155,24 @@ INSTANTIATE_TEST_SUITE_P(Program, ProgramOnRefusedContent,
                          ::testing::ValuesIn(testing::refusedContent()),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// A folder or a name may carry terminal sequences that retitle or recolour the terminal.
-TEST(Program, PrintsEscapeSequencesFromFolderAndNamesEscaped)
+// A folder or a name may carry sequences that retitle or recolour the terminal. The folder is
+// also the runtime folder, whose wrong permissions Qt warns about, naming it.
+TEST(Program, PrintsEscapeSequencesFromFoldersAndNamesEscaped)
 {
     const ContentDirectory parent;
-    const ContentDirectory runtime;
     const std::filesystem::path evil = parent.path() / "evil\x1B]0;owned\x07";
     std::filesystem::create_directory(evil);
     std::ofstream(evil / "data1.txt") << "\x1B[31mRed\n\x1B[31mRed\n";
 
-    std::unique_ptr<QProcess> process(startOffscreen({"--content", native(evil)}, runtime));
+    std::unique_ptr<QProcess> process(startOffscreen({"--content", native(evil)}, evil));
     const Outcome startUp = outcomeOf(*process);
+    const ContentDirectory runtime;
     const Outcome check = runWithoutDisplay({"--check", native(evil)}, runtime);
     for (const std::string &shown : {startUp.err, check.out}) {
         EXPECT_EQ(shown.find_first_of("\x1B\x07"), std::string::npos) << shown;
         EXPECT_NE(shown.find("evil\\x1b]0;owned\\x07"), std::string::npos) << shown;
     }
-    EXPECT_NE(check.out.find("\"\\x1b[31mRed\" is already on line 1"), std::string::npos)
-        << check.out;
+    EXPECT_NE(check.out.find("\"\\x1b[31mRed\" is already on line 1"), std::string::npos);
 }
 
 } // namespace

@@ -73,15 +73,12 @@ std::string fiveHundredAndOnePairs()
 // Leaves the socket's file behind, as a crashed server would.
 bool bindSocket(const std::filesystem::path &path)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.native().size() >= sizeof address.sun_path)
-        return false;
+    sockaddr_un address{AF_UNIX, {}};
     path.native().copy(address.sun_path, sizeof address.sun_path - 1);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const bool bound = bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     close(socket);
-    return bound;
+    return bound && path.native().size() < sizeof address.sun_path;
 }
 
 } // namespace
