@@ -3,6 +3,7 @@
 
 #include "Iconv.h"
 #include "RuntimeError.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -101,12 +102,13 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
         text.remove_prefix(kUtf8Bom.size());
 
     refuseNul(text, file);
-    Conversion utf8 = convertWithIconv(text, "UTF-8", "UTF-8");
-    if (!utf8.failedAt)
-        return {std::move(utf8.text), TextEncoding::Utf8};
+    const std::optional<std::size_t> invalid = firstInvalidUtf8(text);
+    if (!invalid)
+        return {std::string(text), TextEncoding::Utf8};
     // A byte-order mark promises UTF-8, so a broken sequence after it is an error, not a hint.
     if (hasBom)
-        undecodable(file, utf8, text, "is not valid UTF-8");
+        undecodable(file, {std::string(text.substr(0, *invalid)), invalid}, text,
+                    "is not valid UTF-8");
 
     Conversion windows1252 = convertWithIconv(text, "WINDOWS-1252", "UTF-8");
     if (windows1252.failedAt)

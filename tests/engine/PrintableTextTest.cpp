@@ -24,6 +24,8 @@ TEST(PrintableText, EscapesWhatCouldDriveTheTerminalAndKeepsAllOtherText)
         {"\xEF\xBB\xBFName", "\\ufeffName"},
         {"Zo\xEB/\xFF\xC3", "Zo\\xeb/\\xff\\xc3"},
         {"\xC0\xAF", "\\xc0\\xaf"}, // an overlong "/"
+        {"\xF4\x90\x80\x80\xED\xA0\x80",
+         "\\xf4\\x90\\x80\\x80\\xed\\xa0\\x80"}, // past U+10FFFF, a surrogate
     };
     for (const auto &[text, printable] : rows)
         EXPECT_EQ(printableText(text), printable);
