@@ -3,15 +3,15 @@
 // file and as the pairs file, at start-up and on the set toggle; and through the escaping that
 // makes text printable. The run ends (and libFuzzer keeps the input) on a crash, a sanitizer
 // report, a hang, an exception other than RuntimeError, an error that does not name the file, a
-// handler that disagrees with the reader, a game that is not as the player would see it, or a
-// control byte left in printable text.
+// handler that disagrees with the reader, a game that is not as the player would see it, a field
+// that is not well-formed UTF-8, or a control byte left in printable text.
 #include "ContentDirectory.h"
 #include "ContentSet.h"
 #include "ContentText.h"
 #include "GameChecks.h"
-#include "Iconv.h"
 #include "PrintableText.h"
 #include "RuntimeError.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -66,6 +66,7 @@ Reading read(std::string_view bytes, const std::filesystem::path &file, Kind kin
         int previousLine = 1;
         for (const Field &field : content.fields) {
             check(field.line >= previousLine, "fields out of line order");
+            check(!firstInvalidUtf8(field.text), "a field that is not well-formed UTF-8");
             previousLine = field.line;
         }
         if (kind == Kind::Names) {
@@ -180,8 +181,7 @@ void checkPrintable(std::string_view bytes)
     check(std::none_of(printable.begin(), printable.end(),
                        [](char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }),
           "a control byte in printable text");
-    check(!convertWithIconv(printable, "UTF-8", "UTF-8").failedAt,
-          "printable text that is not UTF-8");
+    check(!firstInvalidUtf8(printable), "printable text that is not UTF-8");
 }
 
 } // namespace
