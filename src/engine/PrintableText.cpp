@@ -13,7 +13,7 @@ namespace
 
 void appendEscape(std::string &out, const char *format, unsigned value)
 {
-    char escape[8];
+    char escape[16];
     std::snprintf(escape, sizeof escape, format, value);
     out += escape;
 }
