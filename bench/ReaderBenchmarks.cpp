@@ -37,16 +37,17 @@ void ParsePairsText(benchmark::State &state)
 }
 BENCHMARK(ParsePairsText);
 
-// A file far past the limits (10 MB of empty lines, as a log or a spreadsheet picked by mistake
-// might be): the time and memory it takes to refuse it as a names file.
+// A file far past the limits but within the size the reader accepts (4 MiB of empty lines, as a
+// log or a spreadsheet picked by mistake might be): the time and memory it takes to refuse it as a
+// names file. A larger file is refused by its size alone, before it is read.
 void RefuseOversizedNamesFile(benchmark::State &state)
 {
     const test::ContentDirectory directory;
-    const auto path = directory.write("data1.txt", std::string(10 << 20, '\n'));
+    const auto path = directory.write("data1.txt", std::string(kMaxContentFileBytes, '\n'));
     for (auto _ : state) {
         try {
             namesOf(readContentFile(path));
-            state.SkipWithError("a names file of 10 MB of empty lines was loaded");
+            state.SkipWithError("a names file of 4 MiB of empty lines was loaded");
         } catch (const RuntimeError &) {
         }
     }

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a content file: through the reader, and through the handlers as the names
-// file and as the pairs file, at start-up and on the set toggle. The run ends (and libFuzzer keeps
-// the input) on a crash, a sanitizer report, a hang, an exception other than RuntimeError, an
-// error that does not name the file, a handler that disagrees with the reader, or a game that is
-// not as the player would see it.
+// file and as the pairs file, at start-up and on the set toggle; and through the escaping that
+// makes text printable. The run ends (and libFuzzer keeps the input) on a crash, a sanitizer
+// report, a hang, an exception other than RuntimeError, an error that does not name the file, a
+// handler that disagrees with the reader, a game that is not as the player would see it, a field
+// that is not well-formed UTF-8, or a control byte left in printable text.
 #include "ContentDirectory.h"
 #include "ContentSet.h"
 #include "ContentText.h"
 #include "GameChecks.h"
+#include "PrintableText.h"
 #include "RuntimeError.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -68,6 +71,7 @@ Reading read(std::string_view bytes, const std::filesystem::path &file, Kind kin
         int previousLine = 1;
         for (const Field &field : content.fields) {
             check(field.line >= previousLine, "fields out of line order");
+            check(!firstInvalidUtf8(field.text), "a field that is not well-formed UTF-8");
             previousLine = field.line;
         }
         if (kind == Kind::Names) {
@@ -189,6 +193,16 @@ void toggleOnto(std::string_view bytes, Kind kind)
     checkBetweenEvents(game);
 }
 
+// Whatever the bytes, their printable form holds no control byte and is valid UTF-8.
+void checkPrintable(std::string_view bytes)
+{
+    const std::string printable = printableText(bytes);
+    check(std::none_of(printable.begin(), printable.end(),
+                       [](char c) { return (c >= 0 && c < 0x20) || c == 0x7F; }),
+          "a control byte in printable text");
+    check(!firstInvalidUtf8(printable), "printable text that is not UTF-8");
+}
+
 } // namespace
 } // namespace quorinth::fuzz
 
@@ -200,5 +214,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     startUpOn(bytes, Kind::Pairs);
     toggleOnto(bytes, Kind::Names);
     toggleOnto(bytes, Kind::Pairs);
+    checkPrintable(bytes);
     return 0;
 }

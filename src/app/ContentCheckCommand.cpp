@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentCheckCommand.h"
 
+#include "ErrorReport.h"
 #include "Form1.h"
+#include "PrintableText.h"
+#include "RuntimeError.h"
 
 #include <cstdio>
 #include <string>
@@ -28,19 +31,35 @@ ContentCheckResult checkInGameFonts(const std::filesystem::path &directory)
         });
 }
 
+namespace
+{
+
+void printLine(const std::string &line)
+{
+    std::printf("%s\n", printableText(line).c_str());
+}
+
+} // namespace
+
 int runContentCheck(const std::filesystem::path &directory)
 {
-    const ContentCheckResult result = checkInGameFonts(directory);
+    ContentCheckResult result;
+    try {
+        result = checkInGameFonts(directory);
+    } catch (const std::exception &failure) {
+        reportError(nullptr, RuntimeError::from(failure).what());
+        return 2;
+    }
     for (const Finding &finding : result.findings)
-        std::printf("%s\n", formatFinding(finding).c_str());
+        printLine(formatFinding(finding));
 
     const int errors = result.count(Severity::Error);
     const int warnings = result.count(Severity::Warning);
     const std::string verdict = errors > 0                ? "the game cannot play this content"
                                 : result.secondSetMissing ? "the game can play the first set"
                                                           : "the game can play both sets";
-    std::printf("%s: %s, %s: %s\n", directory.c_str(), counted(errors, "error").c_str(),
-                counted(warnings, "warning").c_str(), verdict.c_str());
+    printLine(directory.string() + ": " + counted(errors, "error") + ", " +
+              counted(warnings, "warning") + ": " + verdict);
     if (result.fileUnreadable)
         return 2;
     return errors == 0 ? 0 : 1;

@@ -10,9 +10,11 @@ namespace quorinth
 {
 
 // "quorinth --check": prints every problem of the content in directory, one per line as
-// FILE:LINE: error|warning: SENTENCE, then a one-line summary, all on stdout. Returns the exit
-// status: 0 when the game can play both sets, or the first when the second has neither file; 1
-// when it cannot; 2 when a file cannot be read at all. Needs a QApplication, for the game's fonts.
+// FILE:LINE: error|warning: SENTENCE, then a one-line summary, all on stdout, with control
+// characters and invalid bytes escaped as printableText writes them. Returns the exit status: 0
+// when the game can play both sets, or the first when the second has neither file; 1 when it
+// cannot; 2 when a file cannot be read at all (or the check itself fails, which is reported on
+// stderr). Needs a QApplication, for the game's fonts.
 int runContentCheck(const std::filesystem::path &directory);
 
 // The findings of the content check on directory, names measured in the game's window. Needs a

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ErrorReport.h"
 
+#include "PrintableText.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -9,15 +11,18 @@
 namespace quorinth
 {
 
-void reportError(QWidget *parent, const QString &message)
+void reportError(QWidget *parent, const std::string &message)
 {
-    std::fprintf(stderr, "quorinth: %s\n", message.toLocal8Bit().constData());
+    const std::string printable = printableText(message);
+    std::fprintf(stderr, "quorinth: %s\n", printable.c_str());
     std::fflush(stderr);
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorinth"), message, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorinth"),
+                    QString::fromStdString(printable), QMessageBox::Ok, parent);
+    // A name like "<img src=...>" is text to show, not markup to follow.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QString;
+#include <string>
+
 class QWidget;
 
 namespace quorinth
@@ -9,7 +10,9 @@ namespace quorinth
 
 // Tells the player about an error: one line "quorinth: MESSAGE" on stderr, and a message box
 // titled "Quorinth" that waits for them to close it. Without a screen to show it on (the
-// offscreen and minimal platforms) the box is left out, since nobody could close it.
-void reportError(QWidget *parent, const QString &message);
+// offscreen and minimal platforms) the box is left out, since nobody could close it. message is
+// UTF-8 but may hold any bytes (a folder's name, a content file's text): control characters,
+// bidirectional overrides and invalid bytes are shown escaped, as printableText writes them.
+void reportError(QWidget *parent, const std::string &message);
 
 } // namespace quorinth

@@ -23,15 +23,14 @@ int playGame(const std::filesystem::path &contentDirectory,
                    {programDirectory, programDirectory / QUORINTH_MODULE_DIRECTORY});
     ClockRandomSource random;
     QuizEngine engine(form, cues, random, contentDirectory);
-    GameBinding binding(form, engine, [&form](const RuntimeError &error) {
-        reportError(&form, QString::fromStdString(error.what()));
-    });
+    GameBinding binding(form, engine,
+                        [&form](const RuntimeError &error) { reportError(&form, error.what()); });
 
     // The window's Load: the first game is set up before the window is first shown.
     try {
         engine.Form_Load();
-    } catch (const RuntimeError &error) {
-        reportError(nullptr, QString::fromStdString(error.what()));
+    } catch (const std::exception &failure) {
+        reportError(nullptr, RuntimeError::from(failure).what());
         return EXIT_FAILURE;
     }
     form.show();

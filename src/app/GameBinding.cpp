@@ -21,23 +21,27 @@ GameBinding::GameBinding(Form1 &form, QuizEngine &engine, ErrorReporter reporter
     });
     connect(&form, &Form1::resetClicked, this,
             [this] { runOrEnd([this] { engine_.Command2_Click(); }); });
-    connect(&form, &Form1::toggleClicked, this, [this] {
-        try {
-            engine_.Command3_Click();
-        } catch (const RuntimeError &error) {
-            reporter_(error);
-        }
-    });
+    connect(&form, &Form1::toggleClicked, this,
+            [this] { runReporting([this] { engine_.Command3_Click(); }); });
+}
+
+bool GameBinding::runReporting(const std::function<void()> &handler)
+{
+    // Nothing may leave a slot by an exception: Qt's event loop cannot pass it on, and the program
+    // would end in std::terminate with no word to the player.
+    try {
+        handler();
+        return true;
+    } catch (const std::exception &failure) {
+        reporter_(RuntimeError::from(failure));
+    }
+    return false;
 }
 
 void GameBinding::runOrEnd(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const RuntimeError &error) {
-        reporter_(error);
+    if (!runReporting(handler))
         QCoreApplication::exit(EXIT_FAILURE);
-    }
 }
 
 } // namespace quorinth

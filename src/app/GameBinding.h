@@ -14,8 +14,9 @@ class Form1;
 class QuizEngine;
 
 // Delivers the window's clicks to the engine's handlers and hands every error they raise to the
-// reporter. An error from the set toggle leaves the game as it was, so play goes on; any other
-// error means the game's state can no longer be trusted, so the program ends after the report.
+// reporter, a failure of the standard library (no memory left) as a RuntimeError too. An error
+// from the set toggle leaves the game as it was, so play goes on; any other error means the
+// game's state can no longer be trusted, so the program ends after the report.
 class GameBinding : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     GameBinding(Form1 &form, QuizEngine &engine, ErrorReporter reporter, QObject *parent = nullptr);
 
 private:
+    // Returns whether the handler ran without an error.
+    bool runReporting(const std::function<void()> &handler);
     void runOrEnd(const std::function<void()> &handler);
 
     QuizEngine &engine_;

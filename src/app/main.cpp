@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ContentCheckCommand.h"
 #include "ContentLocation.h"
+#include "EscapedLogMessages.h"
 #include "Game.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ void nameTheProgram()
 
 int main(int argc, char *argv[])
 {
+    quorinth::escapeLogMessages();
     quorinth::CommandLine commandLine;
     const auto mode = commandLine.parse(argumentsOf(argc, argv));
     if (mode == quorinth::CommandLine::Mode::Inform)

@@ -2,7 +2,6 @@
 #include "ContentCheck.h"
 
 #include "ContentSet.h"
-#include "ContentSet.h"
 #include "RuntimeError.h"
 #include "TextHazards.h"
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RuntimeError.h"
 
+#include <new>
+
 namespace quorinth
 {
 
@@ -11,8 +13,8 @@ RuntimeError::RuntimeError(const std::string &sentence)
 }
 
 RuntimeError::RuntimeError(const std::filesystem::path &file, int line, const std::string &sentence)
-    : RuntimeError(file.string() + ':' + std::to_string(line) + ": " + sentence, file, line,
-                   sentence)
+    : RuntimeError(file.string() + (line > 0 ? ':' + std::to_string(line) : "") + ": " + sentence,
+                   file, line, sentence)
 {
 }
 
@@ -21,6 +23,15 @@ RuntimeError RuntimeError::unreadable(const std::filesystem::path &file, const s
 {
     return RuntimeError(action + ' ' + file.string() + ": " + reason, file, 0,
                         action + " it: " + reason);
+}
+
+RuntimeError RuntimeError::from(const std::exception &failure)
+{
+    if (const auto *error = dynamic_cast<const RuntimeError *>(&failure))
+        return *error;
+    if (dynamic_cast<const std::bad_alloc *>(&failure))
+        return RuntimeError("not enough memory");
+    return RuntimeError(std::string("an unexpected failure: ") + failure.what());
 }
 
 RuntimeError::RuntimeError(const std::string &what, const std::filesystem::path &file, int line,

@@ -3,7 +3,9 @@
 
 #include "Iconv.h"
 #include "RuntimeError.h"
+#include "Utf8.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quorinth
@@ -20,9 +22,22 @@ bool startsWithUtf16Bom(std::string_view bytes)
     return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
-std::string_view beforeCtrlZ(std::string_view text)
+// UTF-16 without a byte-order mark: in the first 4 KiB, at least a quarter of the bytes at even
+// positions, or at odd ones, are NUL (the high bytes of Latin letters, digits and line ends) and
+// hardly any at the other parity (which a file of binary zeros has too).
+bool looksLikeUtf16WithoutBom(std::string_view bytes)
 {
-    return text.substr(0, text.find(kCtrlZ));
+    const std::size_t sampled = std::min<std::size_t>(bytes.size(), 4096) / 2 * 2;
+    std::size_t nulsAt[2] = {0, 0};
+    for (std::size_t i = 0; i < sampled; ++i) {
+        if (bytes[i] == '\0')
+            ++nulsAt[i % 2];
+    }
+    const std::size_t pairs = sampled / 2;
+    const auto mostlyAtOne = [pairs](std::size_t here, std::size_t there) {
+        return pairs > 0 && here * 4 >= pairs && there * 8 < here;
+    };
+    return mostlyAtOne(nulsAt[0], nulsAt[1]) || mostlyAtOne(nulsAt[1], nulsAt[0]);
 }
 
 // The number of line ends in text: CR LF, a lone CR and a lone LF each count as one.
@@ -34,6 +49,20 @@ int countLineEnds(std::string_view text)
             ++count;
     }
     return count;
+}
+
+// A NUL is no text: it would cut a name or a clue short wherever text is passed on as C strings.
+void refuseNul(std::string_view text, const std::filesystem::path &file)
+{
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos)
+        throw RuntimeError(file, countLineEnds(text.substr(0, nul)) + 1,
+                           "a NUL byte, which no text holds; save the file as UTF-8");
+}
+
+std::string_view beforeCtrlZ(std::string_view text)
+{
+    return text.substr(0, text.find(kCtrlZ));
 }
 
 [[noreturn]] void undecodable(const std::filesystem::path &file, const Conversion &conversion,
@@ -55,8 +84,17 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
         Conversion utf16 = convertWithIconv(bytes, "UTF-16", "UTF-8");
         if (utf16.failedAt)
             undecodable(file, utf16, bytes, "is not valid UTF-16");
-        return {std::string(beforeCtrlZ(utf16.text)), TextEncoding::Utf16};
+        const std::string_view text = beforeCtrlZ(utf16.text);
+        refuseNul(text, file);
+        return {std::string(text), TextEncoding::Utf16};
     }
+    // Read byte by byte it would be text with a NUL after every letter, and each of its line ends
+    // would count twice.
+    if (looksLikeUtf16WithoutBom(bytes))
+        throw RuntimeError(file, 0,
+                           "looks like UTF-16 without a byte-order mark (a NUL byte at every "
+                           "other position); save it as UTF-8, or as \"Unicode\" with its "
+                           "byte-order mark");
 
     // Ctrl-Z ends the file before anything after it can spoil the choice of encoding.
     std::string_view text = beforeCtrlZ(bytes);
@@ -64,12 +102,14 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
     if (hasBom)
         text.remove_prefix(kUtf8Bom.size());
 
-    Conversion utf8 = convertWithIconv(text, "UTF-8", "UTF-8");
-    if (!utf8.failedAt)
-        return {std::move(utf8.text), TextEncoding::Utf8};
+    refuseNul(text, file);
+    const std::optional<std::size_t> invalid = firstInvalidUtf8(text);
+    if (!invalid)
+        return {std::string(text), TextEncoding::Utf8};
     // A byte-order mark promises UTF-8, so a broken sequence after it is an error, not a hint.
     if (hasBom)
-        undecodable(file, utf8, text, "is not valid UTF-8");
+        undecodable(file, {std::string(text.substr(0, *invalid)), invalid}, text,
+                    "is not valid UTF-8");
 
     Conversion windows1252 = convertWithIconv(text, "WINDOWS-1252", "UTF-8");
     if (windows1252.failedAt)

@@ -23,7 +23,9 @@ struct DecodedText {
 // Turns a content file's bytes into UTF-8. A UTF-8 byte-order mark is dropped; a UTF-16
 // byte-order mark selects UTF-16; otherwise valid UTF-8 stays as it is and anything else is read as
 // Windows-1252. Ctrl-Z (0x1A) ends the text, as old editors ended files with it. Throws
-// RuntimeError naming file and the line of the first byte that fits none of these encodings.
+// RuntimeError naming file and the line of the first byte that fits none of these encodings, or
+// of a NUL byte before Ctrl-Z; and naming only the file when its bytes look like UTF-16 without a
+// byte-order mark (NUL bytes at every other position).
 DecodedText decodeContentText(std::string_view bytes, const std::filesystem::path &file);
 
 } // namespace quorinth

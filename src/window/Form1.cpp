@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QScreen>
+#include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -43,9 +44,14 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
     widget->setPalette(palette);
 }
 
+// Keeps every character, a leading U+FEFF included: QString::fromStdString takes that for a
+// byte-order mark and drops it, and the caption read back (toStdString, which keeps it) would no
+// longer be the answer written.
 QString fromUtf8(const std::string &text)
 {
-    return QString::fromStdString(text);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(text);
 }
 
 } // namespace

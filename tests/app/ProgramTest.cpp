@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BrokenContent.h"
 #include "ContentDirectory.h"
+#include "ContentText.h"
 
 #include <QFile>
 #include <QProcess>
@@ -7,53 +9,34 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace quorinth
 {
 namespace
 {
 
+using test::BrokenContent;
 using test::ContentDirectory;
 
 // Runs the program on Qt's offscreen platform, where no dialog can wait for a player, in a session
 // with a runtime directory as a desktop has.
-QProcess *startOffscreen(const QStringList &arguments, const ContentDirectory &runtime)
+QProcess *startOffscreen(const QStringList &arguments, const std::filesystem::path &runtime)
 {
     auto *process = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
-                       QString::fromStdString(runtime.path().string()));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(runtime.string()));
     process->setProcessEnvironment(environment);
     process->start(QStringLiteral(QUORINTH_PROGRAM), arguments);
     return process;
-}
-
-TEST(Program, MissingNamesFileEndsTheRunNamingTheFile)
-{
-    const ContentDirectory dir;
-    dir.write("data2.txt", "Curie\n");
-    dir.write("data3.txt", "Lightest,Hydrogen\n");
-    dir.write("data4.txt", "Radium,Curie\n");
-    const ContentDirectory runtime;
-
-    std::unique_ptr<QProcess> process(startOffscreen(
-        {QStringLiteral("--content"), QString::fromStdString(dir.path().string())}, runtime));
-    ASSERT_TRUE(process->waitForFinished(10000)) << "the program did not end";
-    EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(process->exitCode(), 0);
-    const std::string errors = process->readAllStandardError().toStdString();
-    EXPECT_NE(errors.find("cannot open " + (dir.path() / "data1.txt").string() +
-                          ": No such file or directory"),
-              std::string::npos)
-        << errors;
 }
 
 // Start-up loads nothing of the sound system: that waits for the first cue.
 TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundLibraries)
 {
     const ContentDirectory runtime;
-    std::unique_ptr<QProcess> process(startOffscreen({}, runtime));
+    std::unique_ptr<QProcess> process(startOffscreen({}, runtime.path()));
     ASSERT_TRUE(process->waitForStarted(10000));
     EXPECT_FALSE(process->waitForFinished(2000))
         << "it ended: " << process->readAllStandardError().toStdString();
@@ -71,7 +54,18 @@ TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundLibraries)
 struct Outcome {
     int exitCode;
     std::string out;
+    std::string err;
 };
+
+// Waits for the program to end, within a bound far above its start-up, which catches a hang.
+Outcome outcomeOf(QProcess &process)
+{
+    if (!process.waitForFinished(10000))
+        return {-1, "did not end", "did not end"};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
 
 // Runs the program with no display at all, as in a terminal on a server.
 Outcome runWithoutDisplay(const QStringList &arguments, const ContentDirectory &runtime)
@@ -85,10 +79,7 @@ Outcome runWithoutDisplay(const QStringList &arguments, const ContentDirectory &
                        QString::fromStdString(runtime.path().string()));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUORINTH_PROGRAM), arguments);
-    if (!process.waitForFinished(10000))
-        return {-1, "did not end"};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString()};
+    return outcomeOf(process);
 }
 
 TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
@@ -160,6 +151,63 @@ TEST(Program, ImportWritesTwoSetsThatCheckPassesAndExitsOneOrTwoWhenItWritesNoth
     const QStringList missing{QStringLiteral("--import"), source + QStringLiteral(".absent"),
                               QStringLiteral("--to"), folder};
     EXPECT_EQ(runWithoutDisplay(missing, runtime).exitCode, 2);
+}
+
+QString native(const std::filesystem::path &path)
+{
+    return QString::fromStdString(path.string());
+}
+
+class ProgramOnRefusedContent : public ::testing::TestWithParam<BrokenContent>
+{
+};
+
+// The real program's start-up and --check on every file the game refuses, named pipes included.
+TEST_P(ProgramOnRefusedContent, StartUpAndCheckNameTheFileAndEndAtOnce)
+{
+    const ContentDirectory dir;
+    const ContentDirectory runtime;
+    dir.write("data1.txt", test::namesText(36));
+    dir.write("data2.txt", test::namesText(36));
+    dir.write("data3.txt", test::pairsText(3));
+    dir.write("data4.txt", test::pairsText(3));
+    const bool names = GetParam().kind == test::ContentKind::Names;
+    const std::filesystem::path file = dir.path() / (names ? "data1.txt" : "data3.txt");
+    if (!place(GetParam(), dir, file.filename().string()))
+        GTEST_SKIP() << "this placement cannot be made here";
+
+    std::unique_ptr<QProcess> process(
+        startOffscreen({"--content", native(dir.path())}, runtime.path()));
+    const Outcome startUp = outcomeOf(*process);
+    EXPECT_EQ(startUp.exitCode, 1);
+    EXPECT_EQ(startUp.err, "quorinth: " + expectedError(GetParam(), file) + "\n");
+    const Outcome check = runWithoutDisplay({"--check", native(dir.path())}, runtime);
+    EXPECT_TRUE(check.exitCode == 1 || check.exitCode == 2) << check.exitCode;
+    EXPECT_NE(check.out.find(file.string()), std::string::npos) << check.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, ProgramOnRefusedContent,
+                         ::testing::ValuesIn(test::refusedContent()),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A folder or a name may carry sequences that retitle or recolour the terminal. The folder is
+// also the runtime folder, whose wrong permissions Qt warns about, naming it.
+TEST(Program, PrintsEscapeSequencesFromFoldersAndNamesEscaped)
+{
+    const ContentDirectory parent;
+    const std::filesystem::path evil = parent.path() / "evil\x1B]0;owned\x07";
+    std::filesystem::create_directory(evil);
+    std::ofstream(evil / "data1.txt") << "\x1B[31mRed\n\x1B[31mRed\n";
+
+    std::unique_ptr<QProcess> process(startOffscreen({"--content", native(evil)}, evil));
+    const Outcome startUp = outcomeOf(*process);
+    const ContentDirectory runtime;
+    const Outcome check = runWithoutDisplay({"--check", native(evil)}, runtime);
+    for (const std::string &shown : {startUp.err, check.out}) {
+        EXPECT_EQ(shown.find_first_of("\x1B\x07"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("evil\\x1b]0;owned\\x07"), std::string::npos) << shown;
+    }
+    EXPECT_NE(check.out.find("\"\\x1b[31mRed\" is already on line 1"), std::string::npos);
 }
 
 } // namespace

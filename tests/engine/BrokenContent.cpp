@@ -5,7 +5,9 @@
 
 #include <random>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace quorinth::test
@@ -14,7 +16,7 @@ namespace quorinth::test
 namespace
 {
 
-constexpr std::size_t kTenMegabytes = 10 << 20;
+constexpr std::size_t kThreeMegabytes = 3 << 20;
 
 // Random bytes, as a picture or a program saved under a content file's name would give. With this
 // seed the tenth byte, 0x90, is the first that no encoding reads and no line end comes before it.
@@ -27,15 +29,25 @@ std::string binaryGarbage()
     return bytes;
 }
 
-// The names the good pairs ask for, then one line of ten megabytes: four names, the last one huge.
-std::string tenMegabyteLineOfNames()
+// The names the good pairs ask for, then one line of three megabytes, within the size limit: four
+// names, the last one huge.
+std::string threeMegabyteLineOfNames()
 {
-    return "Name 1,Name 2,Name 3," + std::string(kTenMegabytes, 'x');
+    return "Name 1,Name 2,Name 3," + std::string(kThreeMegabytes, 'x');
 }
 
-std::string tenMegabyteClue()
+std::string threeMegabyteClue()
 {
-    return std::string(kTenMegabytes, 'x') + ",Name 1";
+    return std::string(kThreeMegabytes, 'x') + ",Name 1";
+}
+
+// What an editor saving "Unicode big endian" without its mark writes: a NUL before every letter.
+std::string utf16WithoutByteOrderMark()
+{
+    std::string bytes;
+    for (char c : namesText(36))
+        bytes += {'\0', c};
+    return bytes;
 }
 
 std::string nulInAName()
@@ -58,6 +70,17 @@ std::string fiveHundredAndOnePairs()
     return pairsText(501);
 }
 
+// Leaves the socket's file behind, as a crashed server would.
+bool bindSocket(const std::filesystem::path &path)
+{
+    sockaddr_un address{AF_UNIX, {}};
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    close(socket);
+    return bound && path.native().size() < sizeof address.sun_path;
+}
+
 } // namespace
 
 void PrintTo(const BrokenContent &broken, std::ostream *out)
@@ -78,10 +101,15 @@ const std::vector<BrokenContent> &brokenContent()
          "~:1: a double quote opens a field here but is never closed"},
         {"LoneQuoteAfterAPair", Pairs, Bytes, [] { return std::string("Clue 1,Name 1\r\n\""); },
          "~:2: a double quote opens a field here but is never closed"},
-        {"TenMegabyteLineOfNames", Names, Bytes, tenMegabyteLineOfNames, nullptr, 3},
-        {"TenMegabyteClue", Pairs, Bytes, tenMegabyteClue, nullptr, 1},
-        {"NulByteInAName", Names, Bytes, nulInAName, nullptr, 3},
-        {"NulByteInAClue", Pairs, Bytes, nulInAClue, nullptr, 1},
+        {"ThreeMegabyteLineOfNames", Names, Bytes, threeMegabyteLineOfNames, nullptr, 3},
+        {"ThreeMegabyteClue", Pairs, Bytes, threeMegabyteClue, nullptr, 1},
+        {"NulByteInAName", Names, Bytes, nulInAName,
+         "~:4: a NUL byte, which no text holds; save the file as UTF-8"},
+        {"NulByteInAClue", Pairs, Bytes, nulInAClue,
+         "~:1: a NUL byte, which no text holds; save the file as UTF-8"},
+        {"Utf16WithoutByteOrderMark", Names, Bytes, utf16WithoutByteOrderMark,
+         "~: looks like UTF-16 without a byte-order mark (a NUL byte at every other position); "
+         "save it as UTF-8, or as \"Unicode\" with its byte-order mark"},
         // 0x81 has no character in Windows-1252.
         {"NeitherUtf8NorWindows1252", Names, Bytes, [] { return namesText(2) + "Zo\x81\r\n"; },
          "~:3: byte 0x81 is neither UTF-8 nor Windows-1252 text; save the file as UTF-8"},
@@ -112,8 +140,13 @@ const std::vector<BrokenContent> &brokenContent()
         {"AnswerOnNoButton", Pairs, Bytes,
          [] { return std::string("Clue 1,Name 36\r\nClue 2,name 36\r\n"); },
          "~:2: the answer \"name 36\" is none of the names (did you mean \"Name 36\"?)"},
-        {"NamesFileIsADirectory", Names, Directory, nullptr, "cannot read ~: Is a directory"},
-        {"PairsFileIsADirectory", Pairs, Directory, nullptr, "cannot read ~: Is a directory"},
+        {"NamesFileIsADirectory", Names, Directory, nullptr, "~: not a regular file"},
+        {"PairsFileIsADirectory", Pairs, Directory, nullptr, "~: not a regular file"},
+        {"PairsFileIsANamedPipe", Pairs, NamedPipe, nullptr, "~: not a regular file"},
+        {"NamesFileIsDevZero", Names, DevZero, nullptr, "~: not a regular file"},
+        {"NamesFileIsASocket", Names, Socket, nullptr, "~: not a regular file"},
+        {"GigabytePairsFile", Pairs, Gigabyte, nullptr,
+         "~: 1024 MiB is too large for a content file (at most 4 MiB)"},
         {"UnreadableNames", Names, Unreadable, nullptr, "cannot open ~: Permission denied"},
         {"MissingNames", Names, Missing, nullptr, "cannot open ~: No such file or directory"},
         {"MissingPairs", Pairs, Missing, nullptr, "cannot open ~: No such file or directory"},
@@ -149,6 +182,17 @@ bool place(const BrokenContent &broken, const ContentDirectory &directory,
         directory.write(fileName, "Name 1\r\n");
         chmod(path.c_str(), 0);
         return access(path.c_str(), R_OK) != 0;
+    case Placement::NamedPipe:
+        return mkfifo(path.c_str(), 0600) == 0;
+    case Placement::DevZero:
+        std::filesystem::create_symlink("/dev/zero", path);
+        return true;
+    case Placement::Socket:
+        return bindSocket(path);
+    case Placement::Gigabyte:
+        directory.write(fileName, "");
+        std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+        return true;
     }
     return false;
 }

@@ -20,6 +20,10 @@ enum class Placement {
     Missing,    // no file at all
     Directory,  // a directory of that name
     Unreadable, // a file without read permission
+    NamedPipe,  // a named pipe that nobody writes to
+    DevZero,    // a link to /dev/zero, which never ends
+    Socket,     // a listening socket's file
+    Gigabyte,   // a file of 1 GiB (sparse: it takes no disk space)
 };
 
 // One broken content file and what the game must make of it. A names file goes with 36 names'
@@ -43,7 +47,7 @@ const std::vector<BrokenContent> &brokenContent();
 std::vector<BrokenContent> refusedContent();
 
 // Puts the broken file under fileName in directory. Returns false when the placement cannot be
-// made (permissions do not stop root from reading).
+// made (permissions do not stop root from reading; a socket's path may be too long).
 bool place(const BrokenContent &broken, const ContentDirectory &directory,
            std::string_view fileName);
 

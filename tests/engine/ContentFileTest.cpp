@@ -91,6 +91,8 @@ TEST(ContentFile, ReportsTheEncodingItReadTheFileIn)
 {
     EXPECT_EQ(parseContentFile("Zo\xC3\xAB", "x").encoding, TextEncoding::Utf8);
     EXPECT_EQ(parseContentFile("Zo\xEB", "x").encoding, TextEncoding::Windows1252);
+    // Past U+10FFFF, which glibc's iconv would take for UTF-8: the letters are "ô¿¿¿".
+    EXPECT_EQ(parseContentFile("\xF4\xBF\xBF\xBF", "x").encoding, TextEncoding::Windows1252);
 }
 
 // Text that is longer in UTF-8 than in the file must still come out whole: each euro sign is one

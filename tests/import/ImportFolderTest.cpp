@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentDirectory.h"
 #include "ContentImport.h"
-#include "ContentText.h"
 #include "ContentSet.h"
+#include "ContentText.h"
 #include "ContentWriter.h"
 
 #include <gtest/gtest.h>

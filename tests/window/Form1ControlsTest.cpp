@@ -32,9 +32,11 @@ TEST(Form1Controls, StartWithTheirCreationTextsAllVisibleAndEnabled)
 TEST(Form1Controls, CaptionsReadBackExactlyAsWritten)
 {
     Form1 form;
-    for (const std::string caption : {"Tom & Jerry", "Iron ", " Iron", "&&", "Zo\xC3\xAB",
-                                      "Schr\xC3\xB6"
-                                      "dinger"}) {
+    // A leading U+FEFF (two files joined) is a character of the answer, not a byte-order mark.
+    for (const std::string caption :
+         {"Tom & Jerry", "Iron ", " Iron", "&&", "\xEF\xBB\xBFIron", "Zo\xC3\xAB",
+          "Schr\xC3\xB6"
+          "dinger"}) {
         form.setNameCaption(5, caption);
         EXPECT_EQ(form.nameCaption(5), caption);
     }

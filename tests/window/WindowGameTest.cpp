@@ -21,6 +21,19 @@ using test::CallLog;
 using test::ContentDirectory;
 using test::FakeSound;
 
+// The real window, whose score box can be made to fail as an allocation does when memory runs out.
+class FailingForm : public Form1
+{
+public:
+    void setScoreText(const std::string &text) override
+    {
+        if (outOfMemory)
+            throw std::bad_alloc();
+        Form1::setScoreText(text);
+    }
+    bool outOfMemory = false;
+};
+
 // A game played by clicking the real window, on content the test writes.
 class WindowGame : public ::testing::Test
 {
@@ -52,7 +65,7 @@ protected:
     CallLog log;
     FakeSound sound{log};
     ClockRandomSource random;
-    Form1 form;
+    FailingForm form;
     QuizEngine engine{form, sound, random, dir.path()};
     std::vector<std::string> errors;
     GameBinding binding{form, engine,
@@ -129,6 +142,15 @@ TEST_F(WindowGame, ToggleOnAMissingFileReportsItAndTheGameGoesOn)
     EXPECT_EQ(clue(), clueBefore);
     answerRight();
     EXPECT_EQ(score(), "Score =  1 / 2");
+}
+
+// Qt cannot pass an exception out of a click: unreported, it would end the game in std::terminate.
+TEST_F(WindowGame, OutOfMemoryInAClickIsReportedAsAnError)
+{
+    form.outOfMemory = true;
+    click(form.Command3());
+    click(form.Command1(1));
+    EXPECT_EQ(errors, (std::vector<std::string>{"not enough memory", "not enough memory"}));
 }
 
 } // namespace
