@@ -2,8 +2,9 @@
 #include "CloseName.h"
 
 #include "Iconv.h"
-#include "Utf8Sequence.h"
+#include "Utf8.h"
 
+#include <algorithm>
 #include <locale.h>
 
 namespace quorinth
@@ -53,7 +54,8 @@ std::u32string folded(std::string_view text)
 {
     std::u32string result;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, i);
+        // Decoded content is well-formed; a stray byte is taken alone.
+        const std::size_t length = std::max<std::size_t>(1, utf8SequenceLength(text.substr(i)));
         const std::string_view character = text.substr(i, length);
         i += length;
         const Conversion ascii = convertWithIconv(character, "UTF-8", "ASCII//TRANSLIT");

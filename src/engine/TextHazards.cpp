@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextHazards.h"
 
-#include "Utf8Sequence.h"
+#include "Utf8.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -44,7 +45,8 @@ std::vector<std::string> displayHazards(std::string_view text, Showing showing)
     std::optional<char32_t> bidi;
     bool lineEnd = false;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = utf8SequenceLength(text, at);
+        // Decoded content is well-formed; a stray byte is taken alone.
+        const std::size_t length = std::max<std::size_t>(1, utf8SequenceLength(text.substr(at)));
         const char32_t c = utf8CodePoint(text.substr(at, length));
         at += length;
         if (isLineEnd(c) && showing == Showing::Name)

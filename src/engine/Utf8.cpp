@@ -51,6 +51,15 @@ std::size_t utf8SequenceLength(std::string_view text)
     return length;
 }
 
+char32_t utf8CodePoint(std::string_view sequence)
+{
+    static constexpr unsigned char kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
+    char32_t point = static_cast<unsigned char>(sequence[0]) & kLeadBits[sequence.size() - 1];
+    for (std::size_t i = 1; i < sequence.size(); ++i)
+        point = point << 6 | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+    return point;
+}
+
 std::optional<std::size_t> firstInvalidUtf8(std::string_view text)
 {
     for (std::size_t offset = 0; offset < text.size();) {

@@ -16,6 +16,9 @@ namespace quorinth
 // or does not start with one.
 std::size_t utf8SequenceLength(std::string_view text);
 
+// The code point of one well-formed sequence, as utf8SequenceLength measured it.
+char32_t utf8CodePoint(std::string_view sequence);
+
 // The offset of the first byte of text that is not part of a well-formed sequence, if any.
 std::optional<std::size_t> firstInvalidUtf8(std::string_view text);
 
