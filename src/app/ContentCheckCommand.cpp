@@ -17,6 +17,11 @@ std::string counted(int count, const char *noun)
     return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
 }
 
+void printLine(const std::string &line)
+{
+    std::printf("%s\n", printableText(line).c_str());
+}
+
 ContentCheckResult checkInGameFonts(const std::filesystem::path &directory)
 {
     // The window the game would show measures whether a name fits its button and a clue its box.
@@ -30,16 +35,6 @@ ContentCheckResult checkInGameFonts(const std::filesystem::path &directory)
             return form.clueFitsBox(QString::fromStdString(clue));
         });
 }
-
-namespace
-{
-
-void printLine(const std::string &line)
-{
-    std::printf("%s\n", printableText(line).c_str());
-}
-
-} // namespace
 
 int runContentCheck(const std::filesystem::path &directory)
 {

@@ -21,6 +21,10 @@ int runContentCheck(const std::filesystem::path &directory);
 // QApplication.
 ContentCheckResult checkInGameFonts(const std::filesystem::path &directory);
 
+// Prints line on stdout, escaped as printableText writes it: content and folder names may hold
+// control characters.
+void printLine(const std::string &line);
+
 // "3 errors", "1 warning".
 std::string counted(int count, const char *noun);
 
