@@ -115,11 +115,13 @@ void Form1::createButtons()
     const QFont commandFont = boldFont(QStringLiteral("Arial Narrow"), layout::kCommandPointSize);
     command3_ = makeButton(QStringLiteral("New"), layout::kCommand3, commandFont, kToggleCyan);
     command3_->setObjectName(QStringLiteral("Command3"));
-    connect(command3_, &QPushButton::clicked, this, &Form1::toggleClicked);
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { announcer_.click([this] { emit toggleClicked(); }); });
 
     command2_ = makeButton(QStringLiteral("Reset"), layout::kCommand2, commandFont, kResetGreen);
     command2_->setObjectName(QStringLiteral("Command2"));
-    connect(command2_, &QPushButton::clicked, this, &Form1::resetClicked);
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { announcer_.click([this] { emit resetClicked(); }); });
 
     const QFont nameFont = boldFont(QStringLiteral("Arial Narrow"), layout::kNameButtonPointSize);
     for (int i = 1; i <= 36; ++i) {
@@ -127,7 +129,8 @@ void Form1::createButtons()
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setAccessibleDescription(QStringLiteral("Name button %1").arg(i));
         const auto index = static_cast<std::int16_t>(i);
-        connect(button, &QPushButton::clicked, this, [this, index] { emit nameClicked(index); });
+        connect(button, &QPushButton::clicked, this,
+                [this, index] { announcer_.click([this, index] { emit nameClicked(index); }); });
         command1_[static_cast<std::size_t>(i - 1)] = button;
     }
 }
@@ -186,16 +189,19 @@ std::string Form1::toggleCaption() const
 void Form1::setToggleCaption(const std::string &caption)
 {
     command3_->setCaption(fromUtf8(caption));
+    announcer_.toggleCaptionWritten(command3_->caption());
 }
 
 void Form1::setClueText(const std::string &text)
 {
     text1_->setText(fromUtf8(text));
+    announcer_.clueWritten(text1_->text());
 }
 
 void Form1::setScoreText(const std::string &text)
 {
     text2_->setText(fromUtf8(text));
+    announcer_.scoreWritten(text2_->text());
 }
 
 void Form1::setVisible(bool visible)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ClickAnnouncer.h"
 #include "WindowOps.h"
 
 #include <QWidget>
@@ -65,6 +66,7 @@ private:
     CaptionButton *command3_ = nullptr;
     CaptionButton *command2_ = nullptr;
     std::array<CaptionButton *, 36> command1_{};
+    ClickAnnouncer announcer_{*this};
     bool centred_ = false;
 };
 
