@@ -13,13 +13,11 @@ namespace
 // The parts as sentences, so that a speech synthesiser pauses between them.
 QString joined(const QStringList &parts)
 {
-    QString text;
-    for (const QString &part : parts) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += part;
-        if (!part.back().isPunct())
+    QString text = parts.front();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (!text.back().isPunct())
             text += QLatin1Char('.');
+        text += QLatin1Char(' ') + parts[i];
     }
     return text;
 }

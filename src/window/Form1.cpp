@@ -178,7 +178,13 @@ std::string Form1::nameCaption(std::int16_t index) const
 
 void Form1::setNameEnabled(std::int16_t index, bool enabled)
 {
-    Command1(index)->setEnabled(enabled);
+    CaptionButton *button = Command1(index);
+    // The board is only ever locked whole, one button after the other, and the focus would hop
+    // along it to end on Reset. Sending it there at once spares a screen reader 35 focus changes,
+    // a flood in which it drops the announcement of the game's end.
+    if (!enabled && focusWidget() == button)
+        command2_->setFocus(Qt::TabFocusReason);
+    button->setEnabled(enabled);
 }
 
 std::string Form1::toggleCaption() const

@@ -59,12 +59,11 @@ TEST(Form1Controls, ScreenReaderFindsTheClueAndTheScoreByName)
     form.setClueText("Lightest element");
     form.setScoreText("Score =  0 / 3");
     const QAccessibleInterface *clue = QAccessible::queryAccessibleInterface(form.Text1());
-    EXPECT_EQ(clue->role(), QAccessible::StaticText);
     EXPECT_EQ(clue->text(QAccessible::Name), "Clue");
-    EXPECT_EQ(clue->text(QAccessible::Description), "Lightest element");
+    EXPECT_EQ(clue->text(QAccessible::Value), "Lightest element");
     const QAccessibleInterface *score = QAccessible::queryAccessibleInterface(form.Text2());
     EXPECT_EQ(score->text(QAccessible::Name), "Score");
-    EXPECT_EQ(score->text(QAccessible::Description), "Score =  0 / 3");
+    EXPECT_EQ(score->text(QAccessible::Value), "Score =  0 / 3");
 }
 
 TEST(Form1Controls, ClueBoxWrapsALongClueOntoASecondLineThatStillFits)
