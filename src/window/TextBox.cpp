@@ -39,40 +39,37 @@ enum class Move {
 };
 
 struct NavigationKey {
-    QKeySequence::StandardKey key;
-    Move move;
-    bool select;
+    QKeySequence::StandardKey move;
+    QKeySequence::StandardKey select;
+    Move to;
 };
 
-// The platform's keys for moving the cursor and, with Shift, for selecting.
+// The platform's keys for moving the cursor, and for selecting as it moves.
 constexpr std::array kNavigationKeys{
-    NavigationKey{QKeySequence::MoveToPreviousChar, Move::PreviousChar, false},
-    NavigationKey{QKeySequence::SelectPreviousChar, Move::PreviousChar, true},
-    NavigationKey{QKeySequence::MoveToNextChar, Move::NextChar, false},
-    NavigationKey{QKeySequence::SelectNextChar, Move::NextChar, true},
-    NavigationKey{QKeySequence::MoveToPreviousWord, Move::PreviousWord, false},
-    NavigationKey{QKeySequence::SelectPreviousWord, Move::PreviousWord, true},
-    NavigationKey{QKeySequence::MoveToNextWord, Move::NextWord, false},
-    NavigationKey{QKeySequence::SelectNextWord, Move::NextWord, true},
-    NavigationKey{QKeySequence::MoveToStartOfLine, Move::StartOfLine, false},
-    NavigationKey{QKeySequence::SelectStartOfLine, Move::StartOfLine, true},
-    NavigationKey{QKeySequence::MoveToEndOfLine, Move::EndOfLine, false},
-    NavigationKey{QKeySequence::SelectEndOfLine, Move::EndOfLine, true},
-    NavigationKey{QKeySequence::MoveToPreviousLine, Move::PreviousLine, false},
-    NavigationKey{QKeySequence::SelectPreviousLine, Move::PreviousLine, true},
-    NavigationKey{QKeySequence::MoveToNextLine, Move::NextLine, false},
-    NavigationKey{QKeySequence::SelectNextLine, Move::NextLine, true},
-    NavigationKey{QKeySequence::MoveToStartOfDocument, Move::StartOfText, false},
-    NavigationKey{QKeySequence::SelectStartOfDocument, Move::StartOfText, true},
-    NavigationKey{QKeySequence::MoveToEndOfDocument, Move::EndOfText, false},
-    NavigationKey{QKeySequence::SelectEndOfDocument, Move::EndOfText, true},
+    NavigationKey{QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar,
+                  Move::PreviousChar},
+    NavigationKey{QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar, Move::NextChar},
+    NavigationKey{QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord,
+                  Move::PreviousWord},
+    NavigationKey{QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord, Move::NextWord},
+    NavigationKey{QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine,
+                  Move::StartOfLine},
+    NavigationKey{QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine, Move::EndOfLine},
+    NavigationKey{QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine,
+                  Move::PreviousLine},
+    NavigationKey{QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine, Move::NextLine},
+    NavigationKey{QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument,
+                  Move::StartOfText},
+    NavigationKey{QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument,
+                  Move::EndOfText},
 };
 
 int lineEnd(const QTextLayout &layout, const QTextLine &line)
 {
     const int end = line.textStart() + line.textLength();
-    // A wrapped line ends in the blank it broke at; past that is the next line's start.
-    return line.lineNumber() + 1 < layout.lineCount() ? end - 1 : end;
+    // A line wrapped at a blank holds that blank; past it is the next line's start.
+    const bool wrapped = line.lineNumber() + 1 < layout.lineCount();
+    return wrapped && layout.text().at(end - 1).isSpace() ? end - 1 : end;
 }
 
 // Where a navigation key takes the cursor in text that is laid out.
@@ -298,17 +295,18 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         setSelection(0, static_cast<int>(text_.size()));
         return;
     }
-    const auto found = std::find_if(kNavigationKeys.begin(), kNavigationKeys.end(),
-                                    [event](const auto &n) { return event->matches(n.key); });
-    if (found == kNavigationKeys.end()) {
-        // Typing, pasting and deleting change nothing.
-        QFrame::keyPressEvent(event);
-        return;
+    for (const NavigationKey &navigation : kNavigationKeys) {
+        const bool select = event->matches(navigation.select);
+        if (select || event->matches(navigation.move)) {
+            QTextLayout layout(text_, font(), this);
+            layOut(layout);
+            const int cursor = cursorAfter(layout, cursor_, navigation.to);
+            setSelection(select ? anchor_ : cursor, cursor);
+            return;
+        }
     }
-    QTextLayout layout(text_, font(), this);
-    layOut(layout);
-    const int cursor = cursorAfter(layout, cursor_, found->move);
-    setSelection(found->select ? anchor_ : cursor, cursor);
+    // Typing, pasting and deleting change nothing.
+    QFrame::keyPressEvent(event);
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)
