@@ -33,13 +33,6 @@ QAccessible::State AccessibleTextBox::state() const
     return state;
 }
 
-QString AccessibleTextBox::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Value)
-        return box()->text();
-    return QAccessibleWidget::text(t);
-}
-
 void *AccessibleTextBox::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)

@@ -21,7 +21,6 @@ public:
     static QAccessibleInterface *create(const QString &className, QObject *object);
 
     QAccessible::State state() const override;
-    QString text(QAccessible::Text t) const override;
     void *interface_cast(QAccessible::InterfaceType type) override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;

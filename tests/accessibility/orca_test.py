@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays a short game with the keyboard alone under Orca, the screen reader, and checks what Orca
-says after each key (its debug log's SPEECH OUTPUT lines), on a private X server, window manager,
-session bus and accessibility bus. Usage: orca_test.py PROGRAM. Exits with 77 (skipped) only
+"""Plays a short game with the keyboard alone under Orca, the screen reader, on a private X server,
+window manager, session bus and accessibility bus, and checks what Orca says after each key (the
+SPEECH OUTPUT lines of its debug log). Usage: orca_test.py PROGRAM. Exits with 77 (skipped) only
 when Orca cannot start."""
 
 import os
@@ -35,29 +35,29 @@ CONTENT = {"data1.txt": "Decoy\nAlpha\n", "data3.txt": "First letter,Alpha\nAlso
 
 class Session:
     def __init__(self, work):
-        self.work, self.processes, self.failures = work, [], []
+        self.work, self.processes, self.failures, self.mark, self.pending = work, [], [], 0, None
+        self.log = os.path.join(work, "orca.log")
         self.env = dict(os.environ, HOME=work, XDG_RUNTIME_DIR=work, XDG_CONFIG_HOME=work,
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.log = os.path.join(work, "orca.log")
-        self.mark, self.pending = 0, None
 
     def start(self, *command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs):
-        process = subprocess.Popen(command, env=self.env, process_group=0, stdout=stdout,
-                                   stderr=stderr, **kwargs)
-        self.processes.append(process)
-        return process
+        self.processes.append(subprocess.Popen(command, env=self.env, process_group=0,
+                                               stdout=stdout, stderr=stderr, **kwargs))
+        return self.processes[-1]
 
     def stop(self):
         for process in reversed(self.processes):
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+            for sig in (signal.SIGTERM, signal.SIGKILL):
+                try:
+                    os.killpg(process.pid, sig)
+                    process.wait(timeout=5)
+                    break
+                except ProcessLookupError:
+                    break
+                except subprocess.TimeoutExpired:
+                    pass
 
-    def start_desktop(self):
+    def start_orca(self):
         read_end, write_end = os.pipe()
         self.start("Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
                    "-nolisten", "tcp", "-noreset", pass_fds=(write_end,))
@@ -68,14 +68,11 @@ class Session:
                          stdout=subprocess.PIPE, text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         self.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-        self.start("openbox")
-
-    def start_orca(self):
-        prefs = os.path.join(self.work, "orca-prefs")
-        os.mkdir(prefs)
-        with open(os.path.join(self.work, "orca.out"), "w") as output:
-            self.start("/usr/bin/python3", "-c", ORCA, prefs, self.log, stdout=output,
-                       stderr=output)
+        self.start("openbox")  # Orca follows the active window; without a manager none is
+        os.mkdir(os.path.join(self.work, "prefs"))
+        with open(os.path.join(self.work, "orca.out"), "w") as out:
+            self.start("/usr/bin/python3", "-c", ORCA, os.path.join(self.work, "prefs"), self.log,
+                       stdout=out, stderr=out)
         return self.wait_for(lambda: "Screen reader on." in self.speech())
 
     def speech(self):
@@ -92,9 +89,6 @@ class Session:
             time.sleep(0.05)
         return True
 
-    def heard(self):
-        return self.speech()[self.mark:]
-
     def said(self, expected, heard):
         """Whether heard holds lines matching expected, in order; only "(a|b)" is a pattern."""
         lines = iter(heard)
@@ -103,19 +97,18 @@ class Session:
         return all(any(re.fullmatch(p, line) for line in lines) for p in patterns)
 
     def expect(self, step, expected, exactly=False):
-        """Waits until Orca has said the expected lines since the step began. With exactly, it must
-        say nothing else but the key's name; checked when the next step begins, so that a line
-        said twice or late is caught too."""
-        if not self.wait_for(lambda: self.said(expected, self.heard())):
-            self.failures.append(f"{step}: expected {expected}, heard {self.heard()}")
+        """Waits until Orca has said the expected lines since the step's key. With exactly, Orca
+        must say nothing else; that is checked as the next step begins, to catch late repeats."""
+        if not self.wait_for(lambda: self.said(expected, self.speech()[self.mark:])):
+            self.failures.append(f"{step}: expected {expected}, heard {self.speech()[self.mark:]}")
         self.pending = (step, expected) if exactly else None
 
     def press(self, key, step, expected, exactly=False):
         if self.pending:
-            pending_step, pending = self.pending
-            heard = self.heard()[1:]  # after the key's own name
-            if len(heard) != len(pending) or not self.said(pending, heard):
-                self.failures.append(f"{pending_step}: expected only {pending}, heard {heard}")
+            heard = self.speech()[self.mark + 1:]  # after the key's own name
+            if len(heard) != len(self.pending[1]) or not self.said(self.pending[1], heard):
+                self.failures.append(f"{self.pending[0]}: expected only {self.pending[1]}, "
+                                     f"heard {heard}")
         self.mark = len(self.speech())
         subprocess.run(["xdotool", "key", key], env=self.env, check=True)
         self.expect(step, expected, exactly)
@@ -126,7 +119,6 @@ def play(game, program, content):
     subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorinth$", "windowactivate"],
                    env=game.env, timeout=WAIT, check=True, stdout=subprocess.DEVNULL)
     first = "(First letter|Also first)."
-    # What a player hears as the window opens, and on each control.
     game.expect("window opens", ["Quorinth.", "Clue read only text.", first])
     game.press("Tab", "score box", ["Score read only text.", "Score =  0 / 2."])
     game.press("Tab", "name button", ["Decoy push button."])
@@ -149,19 +141,17 @@ def main():
         print("SKIPPED: Orca is not installed (scripts/install-deps.sh installs it)")
         return SKIPPED
     with tempfile.TemporaryDirectory() as work:
-        content = os.path.join(work, "content")
-        os.mkdir(content)
+        os.mkdir(os.path.join(work, "content"))
         for name, text in CONTENT.items():
-            with open(os.path.join(content, name), "w", encoding="utf-8") as file:
+            with open(os.path.join(work, "content", name), "w", encoding="utf-8") as file:
                 file.write(text)
         game = Session(work)
         try:
-            game.start_desktop()
             if not game.start_orca():
-                with open(os.path.join(work, "orca.out")) as output:
-                    print(f"SKIPPED: Orca did not start within {WAIT} s:\n{output.read()}")
+                with open(os.path.join(work, "orca.out")) as out:
+                    print(f"SKIPPED: Orca did not start within {WAIT} s:\n{out.read()}")
                 return SKIPPED
-            play(game, os.path.abspath(sys.argv[1]), content)
+            play(game, os.path.abspath(sys.argv[1]), os.path.join(work, "content"))
         finally:
             game.stop()
         print("\n".join(game.failures + ["Orca said:"] + game.speech()))
