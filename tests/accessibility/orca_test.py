@@ -99,9 +99,10 @@ class Session:
     def expect(self, step, expected, exactly=False):
         """Waits until Orca has said the expected lines since the step's key. With exactly, Orca
         must say nothing else; that is checked as the next step begins, to catch late repeats."""
-        if not self.wait_for(lambda: self.said(expected, self.speech()[self.mark:])):
+        heard = self.wait_for(lambda: self.said(expected, self.speech()[self.mark:]))
+        if not heard:
             self.failures.append(f"{step}: expected {expected}, heard {self.speech()[self.mark:]}")
-        self.pending = (step, expected) if exactly else None
+        self.pending = (step, expected) if exactly and heard else None
 
     def press(self, key, step, expected, exactly=False):
         if self.pending:

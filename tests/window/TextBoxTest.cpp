@@ -18,6 +18,7 @@ struct KeysRow {
     const char *what;
     QList<QKeyCombination> keys;
     QString copied;
+    friend void PrintTo(const KeysRow &row, std::ostream *out) { *out << row.what; }
 };
 
 class TextBoxSelection : public ::testing::TestWithParam<KeysRow>
