@@ -245,7 +245,8 @@ void TextBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(textRect(contentsRect()), textFlags(), text_);
-    if (selectionStart() != selectionEnd())
+    // As in the platform's own text boxes, a selection shows only while the box has the focus.
+    if (hasFocus() && selectionStart() != selectionEnd())
         paintSelection(painter);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

@@ -83,14 +83,20 @@ int pixelsOf(const QColor &colour, const QImage &image)
     return count;
 }
 
-TEST_F(TextBoxSelection, SelectionIsDrawnInThePlatformsColoursAndGoesWithANewClue)
+TEST_F(TextBoxSelection, SelectionShowsInThePlatformsColoursOnlyWithTheFocus)
 {
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Text1()->setFocus();
     const QImage unselected = form.Text1()->grab().toImage();
     const QColor highlight = form.Text1()->palette().color(QPalette::Highlight);
     press({Qt::ControlModifier | Qt::Key_A});
     EXPECT_EQ(pixelsOf(highlight, unselected), 0);
     // At least the height of the text along its width.
     EXPECT_GT(pixelsOf(highlight, form.Text1()->grab().toImage()), 10 * 60);
+    form.Text2()->setFocus();
+    EXPECT_EQ(pixelsOf(highlight, form.Text1()->grab().toImage()), 0) << "shown without focus";
+    form.Text1()->setFocus();
 
     form.setClueText("Lightest element");
     EXPECT_EQ(form.Text1()->grab().toImage(), unselected);
