@@ -13,6 +13,8 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   # a real X server, screenshots and start-up timing
   xvfb x11-utils xdotool imagemagick libx11-dev
+  # the screen reader test: Orca on a private session and accessibility bus, under a window manager
+  orca python3-pyatspi at-spi2-core dbus openbox
   # real sound without a sound card, and the tool that makes the cues
   pulseaudio pulseaudio-utils sox
   # fuzzing and sanitizers (llvm gives llvm-symbolizer, which puts names in sanitizer reports)

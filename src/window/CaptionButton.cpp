@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaptionButton.h"
 
+#include <QKeyEvent>
+
 namespace quorinth
 {
 
@@ -16,6 +18,16 @@ void CaptionButton::setCaption(const QString &caption)
     setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
     // A screen reader reads the caption itself, not a stripped shortcut text.
     setAccessibleName(caption);
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter)
+        return QPushButton::keyPressEvent(event);
+    // Holding the key down presses the button once, as holding Space does.
+    if (!event->isAutoRepeat())
+        click();
 }
 
 } // namespace quorinth

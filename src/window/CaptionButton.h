@@ -9,6 +9,8 @@ namespace quorinth
 // A push button whose caption reads back exactly as it was written. QPushButton takes "&" as a
 // shortcut marker and would hide it ("Tom & Jerry" would show "Tom  Jerry"); the answer check
 // compares captions byte for byte, so the caption is kept as given and shown with "&" escaped.
+// Enter and Return press it as Space does, as players of Windows programs and screen reader users
+// expect.
 class CaptionButton : public QPushButton
 {
     Q_OBJECT
@@ -18,6 +20,9 @@ public:
 
     void setCaption(const QString &caption);
     QString caption() const { return caption_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString caption_;

@@ -115,12 +115,14 @@ void Form1::createButtons()
     command3_ = makeButton(QString::fromLatin1(kFirstSetCaption), layout::kCommand3, commandFont,
                            layout::kToggleCyan);
     command3_->setObjectName(QStringLiteral("Command3"));
-    connect(command3_, &QPushButton::clicked, this, &Form1::toggleClicked);
+    connect(command3_, &QPushButton::clicked, this,
+            [this] { announcer_.click([this] { emit toggleClicked(); }); });
 
     command2_ =
         makeButton(QStringLiteral("Reset"), layout::kCommand2, commandFont, layout::kResetGreen);
     command2_->setObjectName(QStringLiteral("Command2"));
-    connect(command2_, &QPushButton::clicked, this, &Form1::resetClicked);
+    connect(command2_, &QPushButton::clicked, this,
+            [this] { announcer_.click([this] { emit resetClicked(); }); });
 
     const QFont nameFont = boldFont(layout::kButtonFontFamily, layout::kNameButtonPointSize);
     for (int i = 1; i <= kNameCount; ++i) {
@@ -129,7 +131,8 @@ void Form1::createButtons()
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setAccessibleDescription(QStringLiteral("Name button %1").arg(i));
         const auto index = static_cast<std::int16_t>(i);
-        connect(button, &QPushButton::clicked, this, [this, index] { emit nameClicked(index); });
+        connect(button, &QPushButton::clicked, this,
+                [this, index] { announcer_.click([this, index] { emit nameClicked(index); }); });
         command1_[static_cast<std::size_t>(i - 1)] = button;
     }
 }
@@ -182,7 +185,13 @@ std::string Form1::nameCaption(std::int16_t index) const
 
 void Form1::setNameEnabled(std::int16_t index, bool enabled)
 {
-    Command1(index)->setEnabled(enabled);
+    CaptionButton *button = Command1(index);
+    // The board is only ever locked whole, one button after the other, and the focus would hop
+    // along it to end on Reset. Sending it there at once spares a screen reader 35 focus changes,
+    // a flood in which it drops the announcement of the game's end.
+    if (!enabled && focusWidget() == button)
+        command2_->setFocus(Qt::TabFocusReason);
+    button->setEnabled(enabled);
 }
 
 std::string Form1::toggleCaption() const
@@ -193,16 +202,19 @@ std::string Form1::toggleCaption() const
 void Form1::setToggleCaption(const std::string &caption)
 {
     command3_->setCaption(fromUtf8(caption));
+    announcer_.toggleCaptionWritten(command3_->caption());
 }
 
 void Form1::setClueText(const std::string &text)
 {
     text1_->setText(fromUtf8(text));
+    announcer_.clueWritten(text1_->text());
 }
 
 void Form1::setScoreText(const std::string &text)
 {
     text2_->setText(fromUtf8(text));
+    announcer_.scoreWritten(text2_->text());
 }
 
 void Form1::setVisible(bool visible)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ClickAnnouncer.h"
 #include "WindowOps.h"
 
 #include <QWidget>
@@ -68,6 +69,7 @@ private:
     CaptionButton *command3_ = nullptr;
     CaptionButton *command2_ = nullptr;
     std::array<CaptionButton *, kNameCount> command1_{};
+    ClickAnnouncer announcer_{*this};
     bool centred_ = false;
 };
 

@@ -60,13 +60,14 @@ TEST(Form1Controls, ScreenReaderFindsTheClueAndTheScoreByName)
     Form1 form;
     form.setClueText("Lightest element");
     form.setScoreText("Score =  0 / 3");
-    const QAccessibleInterface *clue = QAccessible::queryAccessibleInterface(form.Text1());
-    EXPECT_EQ(clue->role(), QAccessible::StaticText);
+    QAccessibleInterface *clue = QAccessible::queryAccessibleInterface(form.Text1());
+    EXPECT_EQ(clue->role(), QAccessible::EditableText);
+    EXPECT_TRUE(clue->state().readOnly && clue->state().multiLine);
+    EXPECT_EQ(clue->textInterface()->text(0, 16), "Lightest element");
     EXPECT_EQ(clue->text(QAccessible::Name), "Clue");
-    EXPECT_EQ(clue->text(QAccessible::Description), "Lightest element");
-    const QAccessibleInterface *score = QAccessible::queryAccessibleInterface(form.Text2());
+    QAccessibleInterface *score = QAccessible::queryAccessibleInterface(form.Text2());
     EXPECT_EQ(score->text(QAccessible::Name), "Score");
-    EXPECT_EQ(score->text(QAccessible::Description), "Score =  0 / 3");
+    EXPECT_EQ(score->textInterface()->text(0, 14), "Score =  0 / 3");
 }
 
 TEST(Form1Controls, ClueBoxWrapsALongClueOntoASecondLineThatStillFits)

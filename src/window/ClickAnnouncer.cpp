@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClickAnnouncer.h"
+
+#include "Announcement.h"
+
+#include <QStringList>
+
+namespace quorinth
+{
+namespace
+{
+
+// The parts as sentences, so that a speech synthesiser pauses between them.
+QString joined(const QStringList &parts)
+{
+    QString text = parts.front();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (!text.back().isPunct())
+            text += QLatin1Char('.');
+        text += QLatin1Char(' ') + parts[i];
+    }
+    return text;
+}
+
+} // namespace
+
+ClickAnnouncer::ClickAnnouncer(QWidget &window)
+    : window_(window)
+{
+}
+
+void ClickAnnouncer::note(std::optional<QString> &slot, const QString &text)
+{
+    if (clicking_)
+        slot = text;
+}
+
+void ClickAnnouncer::click(const std::function<void()> &handlers)
+{
+    toggleCaption_.reset();
+    clue_.reset();
+    score_.reset();
+    clicking_ = true;
+    handlers();
+    clicking_ = false;
+
+    QStringList parts;
+    for (const auto &written : {toggleCaption_, clue_, score_}) {
+        if (written && !written->isEmpty())
+            parts << *written;
+    }
+    if (!parts.isEmpty())
+        announce(&window_, joined(parts));
+}
+
+} // namespace quorinth
