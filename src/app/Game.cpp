@@ -11,16 +11,21 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace quorinth
 {
 
 int playGame(const std::filesystem::path &contentDirectory,
-             const std::filesystem::path &programDirectory)
+             const std::optional<std::filesystem::path> &programDirectory)
 {
     Form1 form;
-    CuePlayer cues(contentDirectory,
-                   {programDirectory, programDirectory / QUORINTH_MODULE_DIRECTORY});
+    std::vector<std::filesystem::path> moduleDirectories;
+    if (programDirectory)
+        moduleDirectories = {*programDirectory,
+                             (*programDirectory / QUORINTH_MODULE_DIRECTORY).lexically_normal()};
+    CuePlayer cues(contentDirectory, std::move(moduleDirectories));
     ClockRandomSource random;
     QuizEngine engine(form, cues, random, contentDirectory);
     GameBinding binding(form, engine,
