@@ -16,14 +16,14 @@ namespace
 
 using test::ContentDirectory;
 
-struct Run {
+struct Outcome {
     int exitCode;
     std::string out;
     std::string err;
 };
 
-Run run(const std::filesystem::path &program, const QStringList &arguments,
-        const QProcessEnvironment &environment)
+Outcome run(const std::filesystem::path &program, const QStringList &arguments,
+            const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -77,7 +77,7 @@ TEST_P(ContentSearch, PlaysTheFirstPlaceThatHoldsContent)
     environment.insert(QStringLiteral("XDG_DATA_DIRS"),
                        text(root.path() / "sys1") + ":relative:" + text(root.path() / "sys2"));
 
-    const Run check = run(program, {QStringLiteral("--check")}, environment);
+    const Outcome check = run(program, {QStringLiteral("--check")}, environment);
     if (GetParam().found) {
         EXPECT_EQ(check.exitCode, 0) << check.err;
         EXPECT_NE(check.out.find((root.path() / GetParam().found).string() + ": 0 errors"),
@@ -133,7 +133,7 @@ TEST_P(ProgramRefuses, WithOneLineAndItsStatus)
     environment.remove(QStringLiteral("DISPLAY"));
     if (GetParam().display)
         environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(GetParam().display));
-    const Run refused = run(QUORINTH_PROGRAM, GetParam().arguments, environment);
+    const Outcome refused = run(QUORINTH_PROGRAM, GetParam().arguments, environment);
     EXPECT_EQ(refused.exitCode, GetParam().exitCode);
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
     EXPECT_NE(refused.err.find(GetParam().named), std::string::npos) << refused.err;
@@ -172,7 +172,7 @@ TEST(Program, PlaysTheFolderItIsGiven)
     game.waitForFinished(10000);
 
     std::filesystem::remove(folder.path() / "Data3.txt");
-    const Run refused = run(QUORINTH_PROGRAM, {text(folder.path())}, environment);
+    const Outcome refused = run(QUORINTH_PROGRAM, {text(folder.path())}, environment);
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.err.find((folder.path() / "data3.txt").string()), std::string::npos)
         << refused.err;
