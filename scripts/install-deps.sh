@@ -13,8 +13,8 @@ packages=(
   fonts-liberation
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev
-  # a real X server, screenshots and start-up timing
-  xvfb x11-utils xdotool imagemagick
+  # a real X server, screenshots and start-up timing; a window manager that frames the window
+  xvfb x11-utils xdotool imagemagick openbox
   # real sound without a sound card, and the tool that makes the cues
   pulseaudio pulseaudio-utils sox
   # fuzzing and sanitizers (llvm gives llvm-symbolizer, which puts names in sanitizer reports)

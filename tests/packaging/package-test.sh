@@ -15,8 +15,9 @@ if dpkg-query -W -f='${Status}' quorinth 2>/dev/null | grep -q 'install ok insta
 fi
 
 work=$(mktemp -d)
-xvfb_pid=
+xvfb_pid= openbox_pid=
 cleanup() {
+    [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     dpkg --purge quorinth >/dev/null 2>&1 || true
     rm -rf "$work"
@@ -79,15 +80,27 @@ summary=$(cd "$work/decoy/bin" && HOME=$work/nobody XDG_DATA_DIRS=$work/none "$o
 [ "$summary" = "$work/odd\\xff/share/quorinth: 0 errors, 1 warning: the game can play the first set" ] \
     || { echo "the program in a non-UTF-8 folder checked: $summary"; exit 1; }
 
-# On a display: --zoom 2 doubles the window, which bears the menu entry's window class.
+# On a display with a window manager: --zoom 2 doubles the window, which bears the menu entry's
+# window class and stands centred with its frame.
 Xvfb :71 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do xdpyinfo -display :71 >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=:71 openbox >/dev/null 2>&1 &
+openbox_pid=$!
 DISPLAY=:71 timeout 20 quorinth --zoom 2 2>/dev/null &
 game_pid=$!
 id=$(DISPLAY=:71 timeout 15 xdotool search --sync --onlyvisible --name '^Quorinth$' | head -n 1)
 geometry=$(DISPLAY=:71 xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
 class=$(DISPLAY=:71 xprop -id "$id" WM_CLASS)
+sleep 1
+read -r left right top bottom < <(DISPLAY=:71 xprop -id "$id" _NET_FRAME_EXTENTS | tr -dc '0-9 ') || true
+x=$(DISPLAY=:71 xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+y=$(DISPLAY=:71 xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+# Twice the frame's centre, against the screen's size, within the rounding of half pixels.
+off_x=$((2 * (x - left) + 498 + left + right - 1024))
+off_y=$((2 * (y - top) + 722 + top + bottom - 768))
+[ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] \
+    || { echo "the framed window is off centre by $off_x/2, $off_y/2 pixels"; exit 1; }
 kill "$game_pid" 2>/dev/null || true
 [ "$geometry" = "498x722" ] || { echo "--zoom 2 gave a window of $geometry"; exit 1; }
 grep -q "StartupWMClass=$(echo "$class" | sed 's/.*, "\(.*\)"/\1/')\$" \
