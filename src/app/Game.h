@@ -11,8 +11,8 @@ namespace quorinth
 // returns the program's exit status. Needs a QApplication. A content error at start-up is
 // reported before the window is shown and ends the run with EXIT_FAILURE: there is nothing to play.
 // The sound module is looked for in the program's absolute directory, then where it is installed
-// beside it; without a program directory the game is silent rather than load a module found
-// relative to the current one.
+// beside it; without a program directory, or in one whose name is not UTF-8, the game plays
+// without sound rather than load a module from anywhere else.
 int playGame(const std::filesystem::path &contentDirectory,
              const std::optional<std::filesystem::path> &programDirectory);
 
