@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 namespace quorinth
 {
@@ -54,6 +55,11 @@ struct SearchCase {
     bool setsDataHome;
     const char *found; // nullptr: none, and every place is named
 };
+
+void PrintTo(const SearchCase &searchCase, std::ostream *out)
+{
+    *out << searchCase.name;
+}
 
 class ContentSearch : public ::testing::TestWithParam<SearchCase>
 {
@@ -119,6 +125,11 @@ struct RefusedCommandLine {
     int exitCode;
     const char *named;
 };
+
+void PrintTo(const RefusedCommandLine &commandLine, std::ostream *out)
+{
+    *out << commandLine.name;
+}
 
 class ProgramRefuses : public ::testing::TestWithParam<RefusedCommandLine>
 {

@@ -82,20 +82,24 @@ summary=$(cd "$work/decoy/bin" && HOME=$work/nobody XDG_DATA_DIRS=$work/none "$o
 
 # On a display with a window manager: --zoom 2 doubles the window, which bears the menu entry's
 # window class and stands centred with its frame.
-Xvfb :71 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# Xvfb picks a free display itself: other X servers may run on this machine.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do xdpyinfo -display :71 >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=:71 openbox >/dev/null 2>&1 &
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
 openbox_pid=$!
-DISPLAY=:71 timeout 20 quorinth --zoom 2 2>/dev/null &
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+timeout 20 quorinth --zoom 2 2>"$work/game.err" &
 game_pid=$!
-id=$(DISPLAY=:71 timeout 15 xdotool search --sync --onlyvisible --name '^Quorinth$' | head -n 1)
-geometry=$(DISPLAY=:71 xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
-class=$(DISPLAY=:71 xprop -id "$id" WM_CLASS)
+id=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorinth$' | head -n 1) \
+    || { echo "no window on $DISPLAY:"; cat "$work/game.err"; exit 1; }
+geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+class=$(xprop -id "$id" WM_CLASS)
 sleep 1
-read -r left right top bottom < <(DISPLAY=:71 xprop -id "$id" _NET_FRAME_EXTENTS | tr -dc '0-9 ') || true
-x=$(DISPLAY=:71 xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
-y=$(DISPLAY=:71 xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | tr -dc '0-9 ') || true
+x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
 # Twice the frame's centre, against the screen's size, within the rounding of half pixels.
 off_x=$((2 * (x - left) + 498 + left + right - 1024))
 off_y=$((2 * (y - top) + 722 + top + bottom - 768))
