@@ -118,10 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"NoneNamesEveryPlaceTried", {}, false, nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// A display number no X server on this machine listens on, other tests' servers included.
+QString absentDisplay()
+{
+    int number = 1000;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)))
+        ++number;
+    return QStringLiteral(":%1").arg(number);
+}
+
 struct RefusedCommandLine {
     const char *name;
     QStringList arguments;
-    const char *display; // nullptr: none set
+    bool hasDisplay;
     int exitCode;
     const char *named;
 };
@@ -142,12 +151,16 @@ TEST_P(ProgramRefuses, WithOneLineAndItsStatus)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("DISPLAY"));
-    if (GetParam().display)
-        environment.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(GetParam().display));
+    const QString display = absentDisplay();
+    if (GetParam().hasDisplay)
+        environment.insert(QStringLiteral("DISPLAY"), display);
     const Outcome refused = run(QUORINTH_PROGRAM, GetParam().arguments, environment);
     EXPECT_EQ(refused.exitCode, GetParam().exitCode);
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
-    EXPECT_NE(refused.err.find(GetParam().named), std::string::npos) << refused.err;
+    std::string named = GetParam().named;
+    if (const std::size_t at = named.find("%1"); at != std::string::npos)
+        named.replace(at, 2, display.toStdString());
+    EXPECT_NE(refused.err.find(named), std::string::npos) << refused.err;
     EXPECT_EQ(refused.err.find('\x1B'), std::string::npos) << refused.err;
 }
 
@@ -155,15 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
     Program, ProgramRefuses,
     ::testing::Values(
         RefusedCommandLine{
-            "NoDisplay", {}, nullptr, 1, "cannot open the display: DISPLAY is not set"},
-        RefusedCommandLine{"ADisplayThatIsNotThere", {"--zoom", "2"}, ":97", 1, "display \":97\""},
-        RefusedCommandLine{"ZoomZero", {"--zoom", "0"}, ":97", 2, "--zoom"},
-        RefusedCommandLine{"ZoomFive", {"--zoom", "5"}, ":97", 2, "--zoom"},
-        RefusedCommandLine{"ZoomWord", {"--zoom=huge"}, ":97", 2, "--zoom"},
-        RefusedCommandLine{"ZoomNegative", {"--zoom", "-1"}, ":97", 2, "--zoom"},
-        RefusedCommandLine{"EmptyContentFolder", {"--content", ""}, ":97", 2, "--content"},
+            "NoDisplay", {}, false, 1, "cannot open the display: DISPLAY is not set"},
+        RefusedCommandLine{"ADisplayThatIsNotThere", {"--zoom", "2"}, true, 1, "display \"%1\""},
+        RefusedCommandLine{"ZoomZero", {"--zoom", "0"}, true, 2, "--zoom"},
+        RefusedCommandLine{"ZoomFive", {"--zoom", "5"}, true, 2, "--zoom"},
+        RefusedCommandLine{"ZoomWord", {"--zoom=huge"}, true, 2, "--zoom"},
+        RefusedCommandLine{"ZoomNegative", {"--zoom", "-1"}, true, 2, "--zoom"},
+        RefusedCommandLine{"EmptyContentFolder", {"--content", ""}, true, 2, "--content"},
         RefusedCommandLine{
-            "UnknownOptionEscaped", {"--\x1B]0;owned\x07"}, ":97", 1, "\\x1b]0;owned"}),
+            "UnknownOptionEscaped", {"--\x1B]0;owned\x07"}, true, 1, "\\x1b]0;owned"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // A file manager passes the folder as the one argument; its errors name that folder's files.
