@@ -7,20 +7,22 @@ packages=(
   # build
   cmake g++ make pkgconf clang-format
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  # the program asks Xlib whether the display opens before Qt's X11 platform would abort
+  libx11-dev
   # fonts the window was drawn for (metric-compatible Arial and Arial Narrow)
   fonts-liberation
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev
-  # a real X server, screenshots and start-up timing
-  xvfb x11-utils xdotool imagemagick libx11-dev
-  # the screen reader test: Orca on a private session and accessibility bus, under a window manager
-  orca python3-pyatspi at-spi2-core dbus openbox
+  # a real X server, screenshots and start-up timing; a window manager that frames the window
+  xvfb x11-utils xdotool imagemagick openbox
+  # the screen reader test: Orca on a private session and accessibility bus
+  orca python3-pyatspi at-spi2-core dbus
   # real sound without a sound card, and the tool that makes the cues
   pulseaudio pulseaudio-utils sox
   # fuzzing and sanitizers (llvm gives llvm-symbolizer, which puts names in sanitizer reports)
   clang libclang-rt-14-dev llvm
   # packaging and its checks
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

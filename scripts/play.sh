@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game on its bundled content.
+# Installs what is missing, builds the game alone (the program, its sound module; the content is
+# copied beside it when CMake configures), and starts it on its bundled content. The test suite is
+# not built: scripts/test.sh does that. Arguments go to the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+cmake --build build --parallel "$(nproc)" --target quorinth quorinth_sound_module
 exec build/quorinth "$@"

@@ -1,11 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "PrintableText.h"
+#include "Utf8.h"
+
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace quorinth
 {
+namespace
+{
+
+inline constexpr double kSmallestZoom = 1;
+inline constexpr double kLargestZoom = 4;
+// A value that cannot be used, as opposed to a command line that makes no sense.
+inline constexpr int kBadValueStatus = 2;
+
+[[noreturn]] void exitWith(const QString &problem, int status)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 printableText(problem.toStdString()).c_str());
+    std::exit(status);
+}
+
+} // namespace
 
 CommandLine::CommandLine()
     : contentOption_(QStringLiteral("content"),
@@ -17,6 +37,10 @@ CommandLine::CommandLine()
                                   "would play), report every problem and exit: 0 when the game "
                                   "can play both sets, 1 when it cannot, 2 when a file cannot be "
                                   "read at all."))
+    , zoomOption_(QStringLiteral("zoom"),
+                  QStringLiteral("Draw the window <n> times larger, fonts included: a number from "
+                                 "1 to 4, decimals allowed (2 for a projector)."),
+                  QStringLiteral("n"))
     , importOption_(QStringLiteral("import"),
                     QStringLiteral("Make a content set of <file>, a spreadsheet saved as text "
                                    "(comma, semicolon or tab between the columns), an Anki "
@@ -43,16 +67,35 @@ CommandLine::CommandLine()
     parser_.addVersionOption();
     parser_.addOption(contentOption_);
     parser_.addOption(checkOption_);
+    parser_.addOption(zoomOption_);
     parser_.addOptions({importOption_, toOption_, headerOption_, swapOption_, forceOption_});
-    parser_.addPositionalArgument(QStringLiteral("dir"),
-                                  QStringLiteral("With --check: the directory to check."),
-                                  QStringLiteral("[dir]"));
+    parser_.addPositionalArgument(
+        QStringLiteral("dir"),
+        QStringLiteral("The folder to play, as with --content; with --check, the folder to check."),
+        QStringLiteral("[dir]"));
 }
 
-CommandLine::Mode CommandLine::parse(const QStringList &arguments)
+CommandLine::Mode CommandLine::parse(const std::vector<std::string> &arguments)
 {
-    if (!parser_.parse(arguments) || parser_.isSet(QStringLiteral("help")) ||
-        parser_.isSet(QStringLiteral("version")) || !mistake().isEmpty())
+    // Qt's parser takes text: an argument that is not UTF-8 goes in as its escaped form, which is
+    // also how messages show it, and its bytes are looked up again when it names a file.
+    for (const std::string &argument : arguments) {
+        if (!firstInvalidUtf8(argument)) {
+            arguments_ << QString::fromStdString(argument);
+            continue;
+        }
+        arguments_ << QString::fromStdString(printableText(argument));
+        rawArguments_.emplace(arguments_.constLast(), argument);
+        if (const std::size_t equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string::npos)
+            rawArguments_.emplace(
+                QString::fromStdString(printableText(argument.substr(equals + 1))),
+                argument.substr(equals + 1));
+    }
+    parsed_ = parser_.parse(arguments_);
+    if (!parsed_ || parser_.isSet(QStringLiteral("help")) ||
+        parser_.isSet(QStringLiteral("version")) || !mistake().isEmpty() ||
+        !valueMistake().isEmpty())
         return Mode::Inform;
     return check() || parser_.isSet(importOption_) ? Mode::Check : Mode::Play;
 }
@@ -68,30 +111,61 @@ QString CommandLine::mistake() const
     if (!importing && (parser_.isSet(toOption_) || parser_.isSet(headerOption_) ||
                        parser_.isSet(swapOption_) || parser_.isSet(forceOption_)))
         return QStringLiteral("--to, --header, --swap and --force go with --import <file>");
-    if (!check() && positional > 0)
-        return QStringLiteral("a directory is taken only with --check; use --content <dir>");
     if (positional > 1)
-        return QStringLiteral("--check takes one directory");
+        return QStringLiteral("one folder at a time");
+    if (positional > 0 && parser_.isSet(contentOption_))
+        return QStringLiteral("name the folder once: as an argument or with --content");
     return {};
 }
 
-void CommandLine::process(const QCoreApplication &application)
+QString CommandLine::valueMistake() const
 {
-    parser_.process(application);
-    if (const QString problem = mistake(); !problem.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(problem));
-        std::exit(EXIT_FAILURE);
-    }
+    // An empty name would be the current folder, which the player never chose.
+    if (parser_.isSet(contentOption_) && parser_.value(contentOption_).isEmpty())
+        return QStringLiteral("--content needs a folder, not an empty name");
+    if (parser_.positionalArguments().contains(QString()))
+        return QStringLiteral("the folder to play needs a name, not an empty one");
+    if (!parser_.isSet(zoomOption_))
+        return {};
+    bool isNumber = false;
+    const double zoom = parser_.value(zoomOption_).toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(zoom) || zoom < kSmallestZoom || zoom > kLargestZoom)
+        return QStringLiteral("--zoom takes a number from 1 to 4, such as 2 or 1.5, not \"%1\"")
+            .arg(parser_.value(zoomOption_));
+    return {};
+}
+
+void CommandLine::process(const QCoreApplication &)
+{
+    // Qt's parser would print an unknown option as it was typed, escape sequences and all.
+    if (!parsed_)
+        exitWith(parser_.errorText(), EXIT_FAILURE);
+    if (const QString problem = mistake(); !problem.isEmpty())
+        exitWith(problem, EXIT_FAILURE);
+    if (const QString problem = valueMistake(); !problem.isEmpty())
+        exitWith(problem, kBadValueStatus);
+    parser_.process(arguments_);
+}
+
+std::filesystem::path CommandLine::pathOf(const QString &value) const
+{
+    if (const auto raw = rawArguments_.find(value); raw != rawArguments_.end())
+        return raw->second;
+    return value.toStdString();
 }
 
 std::optional<std::filesystem::path> CommandLine::contentDirectory() const
 {
-    if (check() && !parser_.positionalArguments().isEmpty())
-        return parser_.positionalArguments().constFirst().toStdString();
+    if (!parser_.positionalArguments().isEmpty())
+        return pathOf(parser_.positionalArguments().constFirst());
     if (parser_.isSet(contentOption_))
-        return parser_.value(contentOption_).toStdString();
+        return pathOf(parser_.value(contentOption_));
     return std::nullopt;
+}
+
+double CommandLine::zoom() const
+{
+    return parser_.isSet(zoomOption_) ? parser_.value(zoomOption_).toDouble() : kSmallestZoom;
 }
 
 std::optional<ImportRequest> CommandLine::importRequest() const
@@ -99,8 +173,8 @@ std::optional<ImportRequest> CommandLine::importRequest() const
     if (!parser_.isSet(importOption_))
         return std::nullopt;
     return ImportRequest{
-        parser_.value(importOption_).toStdString(),
-        parser_.value(toOption_).toStdString(),
+        pathOf(parser_.value(importOption_)),
+        pathOf(parser_.value(toOption_)),
         {parser_.isSet(headerOption_), parser_.isSet(swapOption_), parser_.isSet(forceOption_)}};
 }
 

@@ -6,13 +6,17 @@
 #include <QCommandLineParser>
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace quorinth
 {
 
-// The program's options: --help, --version, --content DIR, --check [DIR] and
-// --import FILE --to DIR [--header] [--swap] [--force].
+// The program's options: --help, --version, [--zoom N] [--content DIR | DIR], --check [DIR] and
+// --import FILE --to DIR [--header] [--swap] [--force]. Folder and file names keep their bytes as
+// given, valid UTF-8 or not; every message about the command line is printed escaped.
 class CommandLine
 {
 public:
@@ -25,25 +29,38 @@ public:
         Inform, // help, the version or a mistake in the command line: text only
     };
 
-    // Parses without an application object, so the program knows which one to make.
-    Mode parse(const QStringList &arguments);
+    // Parses the program's arguments (argv, the program first) without an application object, so
+    // the program knows which one to make.
+    Mode parse(const std::vector<std::string> &arguments);
     // Prints help, the version or the error and ends the program where the command line asks for
-    // that; otherwise returns. Needs the application object.
+    // that (status 1 for a mistake in the command line, 2 for a value that cannot be used);
+    // otherwise returns. Needs the application object.
     void process(const QCoreApplication &application);
 
     bool check() const { return parser_.isSet(checkOption_); }
-    // The directory --content or --check names, if any.
+    // The directory --content, --check or the folder argument names, if any.
     std::optional<std::filesystem::path> contentDirectory() const;
+    // How many times larger --zoom asks the window to be, from 1 to 4; 1 without it.
+    double zoom() const;
     // What --import asks for, if it is given.
     std::optional<ImportRequest> importRequest() const;
 
 private:
     // What is wrong with a command line that parsed, if anything.
     QString mistake() const;
+    // What is wrong with a value it gives, if anything.
+    QString valueMistake() const;
+    // The bytes of the argument that the parser gave back as value.
+    std::filesystem::path pathOf(const QString &value) const;
 
+    QStringList arguments_;
+    // The bytes of each argument that is not UTF-8, under the escaped text that stands for it.
+    std::map<QString, std::string> rawArguments_;
+    bool parsed_ = false;
     QCommandLineParser parser_;
     QCommandLineOption contentOption_;
     QCommandLineOption checkOption_;
+    QCommandLineOption zoomOption_;
     QCommandLineOption importOption_;
     QCommandLineOption toOption_;
     QCommandLineOption headerOption_;

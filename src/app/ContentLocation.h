@@ -2,13 +2,27 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace quorinth
 {
 
-// Where the game finds its content files and sounds: the program's own directory when it holds
-// data1.txt (a build folder, or a copy beside the program), otherwise the installed data
-// directory ../share/quorinth beside it.
-std::filesystem::path findContentDirectory(const std::filesystem::path &programDirectory);
+// The folders where the game looks for content when none is named, in order: the program's own
+// folder (a build folder, or a copy beside the program), the player's $XDG_DATA_HOME/quorinth
+// (default ~/.local/share/quorinth), the quorinth folder of each of $XDG_DATA_DIRS (default
+// /usr/local/share:/usr/share), then ../share/quorinth beside the program. Relative entries in the
+// XDG variables are ignored, as the XDG base directory specification asks, and a folder already
+// listed is not listed again. Without a program folder, the two places beside it are left out.
+std::vector<std::filesystem::path>
+contentSearchPath(const std::optional<std::filesystem::path> &programDirectory);
+
+// The first folder of searchPath that holds data1.txt (in any letter case), if any.
+std::optional<std::filesystem::path>
+findContentDirectory(const std::vector<std::filesystem::path> &searchPath);
+
+// "no content to play: none of these folders holds data1.txt: A, B, C".
+std::string noContentMessage(const std::vector<std::filesystem::path> &searchPath);
 
 } // namespace quorinth

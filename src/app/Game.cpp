@@ -7,20 +7,37 @@
 #include "Form1.h"
 #include "GameBinding.h"
 #include "QuizEngine.h"
+#include "Utf8.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <vector>
 
 namespace quorinth
 {
+namespace
+{
+
+// The folders the sound module is loaded from: absolute, built from the program's own folder.
+// The cue player names the module to Qt as text, which would turn invalid bytes into U+FFFD and
+// so name another folder, one that anybody could make: such a folder is passed over, and the
+// game plays without sound.
+std::vector<std::filesystem::path>
+moduleDirectoriesOf(const std::optional<std::filesystem::path> &programDirectory)
+{
+    if (!programDirectory || firstInvalidUtf8(programDirectory->native()))
+        return {};
+    return {*programDirectory, (*programDirectory / QUORINTH_MODULE_DIRECTORY).lexically_normal()};
+}
+
+} // namespace
 
 int playGame(const std::filesystem::path &contentDirectory,
-             const std::filesystem::path &programDirectory)
+             const std::optional<std::filesystem::path> &programDirectory)
 {
     Form1 form;
-    CuePlayer cues(contentDirectory,
-                   {programDirectory, programDirectory / QUORINTH_MODULE_DIRECTORY});
+    CuePlayer cues(contentDirectory, moduleDirectoriesOf(programDirectory));
     ClockRandomSource random;
     QuizEngine engine(form, cues, random, contentDirectory);
     GameBinding binding(form, engine,

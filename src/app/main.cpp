@@ -2,26 +2,27 @@
 #include "CommandLine.h"
 #include "ContentCheckCommand.h"
 #include "ContentLocation.h"
+#include "DisplayCheck.h"
+#include "ErrorReport.h"
 #include "EscapedLogMessages.h"
 #include "Game.h"
+#include "PrintableText.h"
+#include "ProgramDirectory.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace
 {
-
-QStringList argumentsOf(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
 
 void nameTheProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("quorinth"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORINTH_VERSION));
+    // Wayland's counterpart of the window class: the taskbar shows the menu entry's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorinth.Quorinth"));
 }
 
 // Prints what the command line asks for (help, the version, a mistake in it) and ends.
@@ -34,18 +35,39 @@ void nameTheProgram()
     Q_UNREACHABLE();
 }
 
+// Scales the window as a high-DPI screen does, so that fonts and geometry grow together; a scale
+// factor the player set already is kept and multiplied.
+void zoomWindow(double zoom)
+{
+    bool isNumber = false;
+    const double playersFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+    const double factor = isNumber && playersFactor > 0 ? playersFactor * zoom : zoom;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+}
+
+void printProblem(const std::string &problem)
+{
+    std::fprintf(stderr, "quorinth: %s\n", quorinth::printableText(problem).c_str());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     quorinth::escapeLogMessages();
     quorinth::CommandLine commandLine;
-    const auto mode = commandLine.parse(argumentsOf(argc, argv));
+    const auto mode = commandLine.parse({argv, argv + argc});
     if (mode == quorinth::CommandLine::Mode::Inform)
         inform(commandLine, argc, argv);
     // The check and the import measure names in the game's fonts, which needs no display.
     if (mode == quorinth::CommandLine::Mode::Check)
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (const auto problem = quorinth::displayProblem()) {
+        printProblem(*problem);
+        return EXIT_FAILURE;
+    }
+    if (mode == quorinth::CommandLine::Mode::Play && commandLine.zoom() != 1)
+        zoomWindow(commandLine.zoom());
 
     QApplication application(argc, argv);
     nameTheProgram();
@@ -54,10 +76,20 @@ int main(int argc, char *argv[])
     if (const auto importRequest = commandLine.importRequest())
         return quorinth::runImport(*importRequest);
 
-    const std::filesystem::path programDirectory = QApplication::applicationDirPath().toStdString();
-    const std::filesystem::path contentDirectory =
-        commandLine.contentDirectory().value_or(quorinth::findContentDirectory(programDirectory));
+    const auto programDirectory = quorinth::programDirectory();
+    if (!programDirectory)
+        printProblem("cannot tell the program's own folder from /proc/self/exe: its content and "
+                     "sound module are not looked for beside it");
+    auto contentDirectory = commandLine.contentDirectory();
+    if (!contentDirectory) {
+        const auto searchPath = quorinth::contentSearchPath(programDirectory);
+        contentDirectory = quorinth::findContentDirectory(searchPath);
+        if (!contentDirectory) {
+            quorinth::reportError(nullptr, quorinth::noContentMessage(searchPath));
+            return commandLine.check() ? 2 : EXIT_FAILURE;
+        }
+    }
     if (commandLine.check())
-        return quorinth::runContentCheck(contentDirectory);
-    return quorinth::playGame(contentDirectory, programDirectory);
+        return quorinth::runContentCheck(*contentDirectory);
+    return quorinth::playGame(*contentDirectory, programDirectory);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentCheck.h"
 
+#include "ContentFileName.h"
 #include "ContentSet.h"
 #include "RuntimeError.h"
 #include "TextHazards.h"
@@ -262,22 +263,24 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
 {
     ContentCheckResult result;
     SetChecker checker(result, nameFits, clueFits);
+    const std::filesystem::path firstNames = contentFilePath(directory, kFirstNamesFile);
+    const std::filesystem::path firstPairs = contentFilePath(directory, kFirstPairsFile);
+    const std::filesystem::path secondNames = contentFilePath(directory, kSecondNamesFile);
+    const std::filesystem::path secondPairs = contentFilePath(directory, kSecondPairsFile);
     // The buttons are blank until the first set's names go on them.
-    const CheckedSet first =
-        checker.check(directory / kFirstNamesFile, directory / kFirstPairsFile, Board{});
+    const CheckedSet first = checker.check(firstNames, firstPairs, Board{});
     std::error_code unused;
-    if (!std::filesystem::exists(directory / kSecondNamesFile, unused) &&
-        !std::filesystem::exists(directory / kSecondPairsFile, unused)) {
+    if (!std::filesystem::exists(secondNames, unused) &&
+        !std::filesystem::exists(secondPairs, unused)) {
         result.secondSetMissing = true;
-        checker.add(directory / kSecondNamesFile, 0, Severity::Warning,
+        checker.add(secondNames, 0, Severity::Warning,
                     std::string("missing, and so is ") + kSecondPairsFile +
                         ": the game plays the first set, and a click on the toggle reports the "
                         "second set missing");
         return result;
     }
-    const CheckedSet second =
-        checker.check(directory / kSecondNamesFile, directory / kSecondPairsFile, first.board);
-    checkReturnToFirstSet(checker, first, second.board, directory / kFirstPairsFile);
+    const CheckedSet second = checker.check(secondNames, secondPairs, first.board);
+    checkReturnToFirstSet(checker, first, second.board, firstPairs);
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include "QuizEngine.h"
 
 #include "Checked16.h"
+#include "ContentFileName.h"
 #include "DeckShuffle.h"
 #include "ScoreLine.h"
 
@@ -90,7 +91,7 @@ void QuizEngine::GameOver()
 
 ContentFile QuizEngine::OpenContentFile(std::string_view fileName) const
 {
-    return readContentFile(contentDirectory_ / fileName);
+    return readContentFile(contentFilePath(contentDirectory_, fileName));
 }
 
 QuizEngine::ContentSetFiles QuizEngine::readSet(std::string_view namesFile,

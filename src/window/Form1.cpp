@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QStringDecoder>
 #include <QStyle>
@@ -226,10 +227,21 @@ void Form1::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void Form1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (centred_ && !centredWithFrame_ && frameGeometry() != geometry()) {
+        centredWithFrame_ = true;
+        centreOnScreen();
+    }
+}
+
 void Form1::centreOnScreen()
 {
+    // The frame's top left is where move() puts a top-level window; before the frame is known the
+    // frame is the window itself.
     const QRect available = screen()->availableGeometry();
-    move(available.center() - rect().center());
+    move(available.center() - QRect(QPoint(), frameGeometry().size()).center());
 }
 
 } // namespace quorinth

@@ -51,6 +51,9 @@ public:
 
     void setVisible(bool visible) override;
 
+protected:
+    void moveEvent(QMoveEvent *event) override;
+
 signals:
     void nameClicked(std::int16_t index);
     void resetClicked();
@@ -71,6 +74,9 @@ private:
     std::array<CaptionButton *, kNameCount> command1_{};
     ClickAnnouncer announcer_{*this};
     bool centred_ = false;
+    // The window manager's frame is known only once the window is shown; then the window is
+    // centred again with it, once, so that a player's later move stays.
+    bool centredWithFrame_ = false;
 };
 
 } // namespace quorinth

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder given, installs it with dpkg, runs the installed
-# program as a user would (it must report the version given), and purges it, leaving the machine as
-# it was. Exit 77: skipped.
+# Builds the Debian package from the build folder given, has lintian check it, installs it with
+# dpkg, runs the installed program as a user would (it must report the version given), and purges
+# it, leaving the machine as it was. Exit 77: skipped.
 set -euo pipefail
 build=$1 expected_version=$2
 
@@ -15,7 +15,10 @@ if dpkg-query -W -f='${Status}' quorinth 2>/dev/null | grep -q 'install ok insta
 fi
 
 work=$(mktemp -d)
+xvfb_pid= openbox_pid=
 cleanup() {
+    [ -z "$openbox_pid" ] || kill "$openbox_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     dpkg --purge quorinth >/dev/null 2>&1 || true
     rm -rf "$work"
 }
@@ -26,6 +29,10 @@ deb=$(ls "$work"/quorinth_*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' \
     || { echo "the package does not depend on the Qt libraries it links"; exit 1; }
+# Debian's own checker: no error, no warning, nothing to say at all.
+findings=$(lintian --fail-on error,warning "$deb" 2>/dev/null) \
+    || { echo "lintian refuses the package:"; echo "$findings"; exit 1; }
+[ -z "$findings" ] || { echo "lintian says:"; echo "$findings"; exit 1; }
 dpkg -i "$deb"
 
 for file in /usr/bin/quorinth /usr/share/quorinth/data1.txt /usr/share/quorinth/data4.txt \
@@ -51,6 +58,58 @@ env -u DISPLAY quorinth --check
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 quorinth || status=$?
 [ "$status" -eq 124 ] || { echo "the installed game ended with status $status"; exit 1; }
+
+# A teacher's own folder, given as the file manager gives it, then copied where the menu entry
+# finds it; file names as a Windows editor writes them.
+mkdir -p "$work/home/quiz"
+printf 'Iron\nGold\n' > "$work/home/quiz/DATA1.TXT"
+printf 'Fe,Iron\nAu,Gold\n' > "$work/home/quiz/Data3.txt"
+HOME=$work/home quorinth --check "$work/home/quiz" | grep -q '0 errors' \
+    || { echo "the installed game does not read a folder with capitalised file names"; exit 1; }
+mkdir -p "$work/home/.local/share" && cp -r "$work/home/quiz" "$work/home/.local/share/quorinth"
+HOME=$work/home quorinth --check | grep -q "^$work/home/.local/share/quorinth: 0 errors" \
+    || { echo "content in ~/.local/share/quorinth is not played first"; exit 1; }
+
+# The program in a folder whose name is not UTF-8 finds the content beside it, from the kernel's
+# word for where it is, never ../share/quorinth of the current folder; the name is shown escaped.
+odd=$work/$'odd\xff'
+mkdir -p "$odd/bin" "$odd/share/quorinth" "$work/decoy/bin" "$work/decoy/share/quorinth"
+cp /usr/bin/quorinth "$odd/bin/"
+cp "$work/home/quiz/"* "$odd/share/quorinth/"
+summary=$(cd "$work/decoy/bin" && HOME=$work/nobody XDG_DATA_DIRS=$work/none "$odd/bin/quorinth" --check | tail -n 1)
+[ "$summary" = "$work/odd\\xff/share/quorinth: 0 errors, 1 warning: the game can play the first set" ] \
+    || { echo "the program in a non-UTF-8 folder checked: $summary"; exit 1; }
+
+# On a display with a window manager: --zoom 2 doubles the window, which bears the menu entry's
+# window class and stands centred with its frame.
+# Xvfb picks a free display itself: other X servers may run on this machine.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+openbox >/dev/null 2>&1 &
+openbox_pid=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+timeout 20 quorinth --zoom 2 2>"$work/game.err" &
+game_pid=$!
+id=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorinth$' | head -n 1) \
+    || { echo "no window on $DISPLAY:"; cat "$work/game.err"; exit 1; }
+geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
+class=$(xprop -id "$id" WM_CLASS)
+sleep 1
+read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | tr -dc '0-9 ') || true
+x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+# Twice the frame's centre, against the screen's size, within the rounding of half pixels.
+off_x=$((2 * (x - left) + 498 + left + right - 1024))
+off_y=$((2 * (y - top) + 722 + top + bottom - 768))
+[ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] \
+    || { echo "the framed window is off centre by $off_x/2, $off_y/2 pixels"; exit 1; }
+kill "$game_pid" 2>/dev/null || true
+[ "$geometry" = "498x722" ] || { echo "--zoom 2 gave a window of $geometry"; exit 1; }
+grep -q "StartupWMClass=$(echo "$class" | sed 's/.*, "\(.*\)"/\1/')\$" \
+    /usr/share/applications/org.quorinth.Quorinth.desktop \
+    || { echo "the menu entry's StartupWMClass is not the window's class ($class)"; exit 1; }
 
 dpkg --purge quorinth
 [ ! -e /usr/bin/quorinth ] || { echo "the purge left /usr/bin/quorinth"; exit 1; }
