@@ -7,6 +7,17 @@
 namespace quorinth
 {
 
+namespace
+{
+
+bool isDirectory(const std::filesystem::path &path)
+{
+    std::error_code unreadable;
+    return std::filesystem::is_directory(path, unreadable);
+}
+
+} // namespace
+
 CommandLine::CommandLine()
     : contentOption_(QStringLiteral("content"),
                      QStringLiteral("Play the content files and sounds of <dir> instead of the "
@@ -44,9 +55,11 @@ CommandLine::CommandLine()
     parser_.addOption(contentOption_);
     parser_.addOption(checkOption_);
     parser_.addOptions({importOption_, toOption_, headerOption_, swapOption_, forceOption_});
-    parser_.addPositionalArgument(QStringLiteral("dir"),
-                                  QStringLiteral("With --check: the directory to check."),
-                                  QStringLiteral("[dir]"));
+    parser_.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A folder of content files to play, or a file that --import takes, "
+                       "imported into ~/.cache/quorinth and played; with --check: checked."),
+        QStringLiteral("[file]"));
 }
 
 CommandLine::Mode CommandLine::parse(const QStringList &arguments)
@@ -68,10 +81,10 @@ QString CommandLine::mistake() const
     if (!importing && (parser_.isSet(toOption_) || parser_.isSet(headerOption_) ||
                        parser_.isSet(swapOption_) || parser_.isSet(forceOption_)))
         return QStringLiteral("--to, --header, --swap and --force go with --import <file>");
-    if (!check() && positional > 0)
-        return QStringLiteral("a directory is taken only with --check; use --content <dir>");
+    if (positional > 0 && parser_.isSet(contentOption_))
+        return QStringLiteral("give either --content <dir> or a file, not both");
     if (positional > 1)
-        return QStringLiteral("--check takes one directory");
+        return QStringLiteral("give one file or folder");
     return {};
 }
 
@@ -87,11 +100,25 @@ void CommandLine::process(const QCoreApplication &application)
 
 std::optional<std::filesystem::path> CommandLine::contentDirectory() const
 {
-    if (check() && !parser_.positionalArguments().isEmpty())
-        return parser_.positionalArguments().constFirst().toStdString();
+    if (const auto path = positionalPath(); path && isDirectory(*path))
+        return path;
     if (parser_.isSet(contentOption_))
         return parser_.value(contentOption_).toStdString();
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> CommandLine::contentFile() const
+{
+    if (const auto path = positionalPath(); path && !isDirectory(*path))
+        return path;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> CommandLine::positionalPath() const
+{
+    if (parser_.positionalArguments().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(parser_.positionalArguments().constFirst().toStdString());
 }
 
 std::optional<ImportRequest> CommandLine::importRequest() const

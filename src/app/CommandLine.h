@@ -11,7 +11,7 @@
 namespace quorinth
 {
 
-// The program's options: --help, --version, --content DIR, --check [DIR] and
+// The program's options: [FILE or DIR], --help, --version, --content DIR, --check [FILE or DIR] and
 // --import FILE --to DIR [--header] [--swap] [--force].
 class CommandLine
 {
@@ -32,14 +32,17 @@ public:
     void process(const QCoreApplication &application);
 
     bool check() const { return parser_.isSet(checkOption_); }
-    // The directory --content or --check names, if any.
+    // The directory --content or the argument names, if any.
     std::optional<std::filesystem::path> contentDirectory() const;
+    // The argument when it is no directory: a file to import and play (or check), or a mistake.
+    std::optional<std::filesystem::path> contentFile() const;
     // What --import asks for, if it is given.
     std::optional<ImportRequest> importRequest() const;
 
 private:
     // What is wrong with a command line that parsed, if anything.
     QString mistake() const;
+    std::optional<std::filesystem::path> positionalPath() const;
 
     QCommandLineParser parser_;
     QCommandLineOption contentOption_;

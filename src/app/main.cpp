@@ -4,6 +4,7 @@
 #include "ContentLocation.h"
 #include "EscapedLogMessages.h"
 #include "Game.h"
+#include "OpenedFile.h"
 
 #include <QApplication>
 
@@ -55,6 +56,9 @@ int main(int argc, char *argv[])
         return quorinth::runImport(*importRequest);
 
     const std::filesystem::path programDirectory = QApplication::applicationDirPath().toStdString();
+    if (const auto file = commandLine.contentFile())
+        return commandLine.check() ? quorinth::checkOpenedFile(*file)
+                                   : quorinth::playOpenedFile(*file, programDirectory);
     const std::filesystem::path contentDirectory =
         commandLine.contentDirectory().value_or(quorinth::findContentDirectory(programDirectory));
     if (commandLine.check())
