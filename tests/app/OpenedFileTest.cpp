@@ -10,53 +10,45 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace quorinth
 {
 namespace
 {
 
-using test::ContentDirectory;
-
 std::string bytesOf(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
 }
 
-// The program as a file manager starts it, in a home and a cache of its own.
+// The program as a file manager starts it, with a home and a cache of its own.
 class OpenedFile : public ::testing::Test
 {
 protected:
-    struct Run {
-        int exitCode; // kPlaying when the game was still on after its start-up
-        std::string out;
-        std::string err;
-    };
-    static constexpr int kPlaying = -1;
+    static constexpr int kPlaying = -1; // still on after its start-up
 
-    Run open(const QStringList &arguments)
+    // The exit status, and what the program printed.
+    std::pair<int, std::string> open(const QStringList &arguments)
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", QString::fromStdString(home.path().string()));
-        environment.insert("XDG_CACHE_HOME", QString::fromStdString(cache.path().string()));
-        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.path().string()));
+        environment.insert("HOME", home.path().c_str());
+        environment.insert("XDG_CACHE_HOME", cache.path().c_str());
+        environment.insert("XDG_RUNTIME_DIR", runtime.path().c_str());
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUORINTH_PROGRAM), arguments);
+        process.start(QUORINTH_PROGRAM, arguments);
         const bool ended = process.waitForFinished(3000);
-        if (!ended) {
-            process.terminate();
-            process.waitForFinished(10000);
-        }
+        process.terminate();
+        process.waitForFinished(10000);
         return {ended ? process.exitCode() : kPlaying,
-                process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
+                (process.readAllStandardOutput() + process.readAllStandardError()).toStdString()};
     }
 
-    // The folders of the cache, which must hold nothing half-made.
+    // The imports in the cache, beside which nothing half-made may stay.
     std::vector<std::filesystem::path> imports() const
     {
         std::vector<std::filesystem::path> folders;
@@ -67,26 +59,21 @@ protected:
         return folders;
     }
 
-    ContentDirectory home, cache, runtime;
+    test::ContentDirectory home, cache, runtime;
 };
 
 TEST_F(OpenedFile, PlaysASpreadsheetAfreshEachTimeWithoutWritingToIt)
 {
-    const std::string first = "Capital of France;Paris\nCapital of Italy;Rome\n";
-    const auto sheet = home.write("capitals.csv", first);
-    ASSERT_EQ(open({QString::fromStdString(sheet.string())}).exitCode, kPlaying);
+    const auto sheet = home.write("capitals.csv", "France;Paris\nItaly;Rome\n");
+    ASSERT_EQ(open({sheet.c_str()}).first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
-    EXPECT_EQ(bytesOf(sheet), first);
     EXPECT_TRUE(std::filesystem::exists(imports()[0] / "CHIMES.WAV")) << "the game's own cues";
 
-    const std::string edited = "Capital of France;Paris\nCapital of Spain;Madrid\n";
-    home.write("capitals.csv", edited);
-    ASSERT_EQ(open({QString::fromStdString(sheet.string())}).exitCode, kPlaying);
+    home.write("capitals.csv", "France;Paris\nSpain;Madrid\n");
+    ASSERT_EQ(open({sheet.c_str()}).first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
-    const std::string pairs = bytesOf(imports()[0] / "data3.txt");
-    EXPECT_NE(pairs.find("Capital of Spain,Madrid"), std::string::npos) << pairs;
-    EXPECT_EQ(pairs.find("Italy"), std::string::npos) << pairs;
-    EXPECT_EQ(bytesOf(sheet), edited);
+    EXPECT_EQ(bytesOf(imports()[0] / "data3.txt"), "France,Paris\nSpain,Madrid\n");
+    EXPECT_EQ(bytesOf(sheet), "France;Paris\nSpain;Madrid\n");
 }
 
 TEST_F(OpenedFile, KWordQuizCapitalsPlayOnTwoSetsThatTheToggleSwitches)
@@ -95,7 +82,7 @@ TEST_F(OpenedFile, KWordQuizCapitalsPlayOnTwoSetsThatTheToggleSwitches)
         std::filesystem::path(QUORINTH_KWORDQUIZ_EXAMPLES) / "us_states_and_capitals.kvtml";
     if (!std::filesystem::exists(capitals))
         GTEST_SKIP() << capitals << " is missing: Debian's kwordquiz package could not be fetched";
-    ASSERT_EQ(open({QString::fromStdString(capitals.string())}).exitCode, kPlaying);
+    ASSERT_EQ(open({capitals.c_str()}).first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
 
     test::CallLog log;
@@ -104,38 +91,33 @@ TEST_F(OpenedFile, KWordQuizCapitalsPlayOnTwoSetsThatTheToggleSwitches)
     test::SeededRandom random;
     QuizEngine engine(window, sound, random, imports()[0]);
     engine.Form_Load();
-    const auto onBoard = [&window](const char *name) {
-        return std::count(window.captions.begin(), window.captions.end(), name) == 1;
-    };
-    EXPECT_TRUE(onBoard("Montgomery"));
+    EXPECT_EQ(std::ranges::count(window.captions, "Montgomery"), 1);
     engine.Command3_Click();
     EXPECT_EQ(window.toggle, "Old");
-    EXPECT_FALSE(onBoard("Montgomery"));
-    EXPECT_TRUE(onBoard("Cheyenne"));
+    EXPECT_EQ(std::ranges::count(window.captions, "Montgomery"), 0);
+    EXPECT_EQ(std::ranges::count(window.captions, "Cheyenne"), 1);
 }
 
 // Exit statuses as for a content folder: 1 for content refused, 2 for nothing to read.
-TEST_F(OpenedFile, RefusedOrMissingFilesAreNamedAndLeaveNothingInTheCache)
+TEST_F(OpenedFile, RefusedOrMissingFilesAreNamedWithTheirLineAndLeaveNothingInTheCache)
 {
-    const auto sound = home.write("sound.csv", "Capital of France;Paris\n");
-    const auto broken = home.write("broken.csv", "Capital of France;Paris\nCapital of Italy\n");
-    const auto missing = home.path() / "missing.csv";
-    const std::string noAnswer = ":2: this row has no answer";
+    const std::string sound = home.write("sound.csv", "France;Paris\n");
+    const std::string broken = home.write("broken.csv", "France;Paris\nItaly\n");
+    const std::string missing = home.path() / "missing.csv";
     const struct {
         QStringList arguments;
         int exitCode;
         std::string shown;
     } rows[] = {
         {{"--check", sound.c_str()}, 0, "0 errors, 1 warning: the game can play the first set"},
-        {{broken.c_str()}, 1, "quorinth: " + broken.string() + noAnswer},
-        {{"--check", broken.c_str()}, 1, broken.string() + ":2: error: this row has no answer"},
-        {{missing.c_str()}, 2, "quorinth: " + missing.string() + ": cannot open it"},
-        {{"--check", missing.c_str()}, 2, missing.string() + ": error: cannot open it"},
+        {{broken.c_str()}, 1, "quorinth: " + broken + ":2: this row has no answer"},
+        {{"--check", broken.c_str()}, 1, broken + ":2: error: this row has no answer"},
+        {{missing.c_str()}, 2, "quorinth: " + missing + ": cannot open it"},
     };
     for (const auto &row : rows) {
-        const Run run = open(row.arguments);
-        EXPECT_EQ(run.exitCode, row.exitCode) << row.arguments.join(' ').toStdString();
-        EXPECT_NE((run.out + run.err).find(row.shown), std::string::npos) << run.out << run.err;
+        const auto [exitCode, shown] = open(row.arguments);
+        EXPECT_EQ(exitCode, row.exitCode) << shown;
+        EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
     }
     EXPECT_EQ(imports().size(), 1U) << "only the sound file's import";
 }

@@ -52,28 +52,20 @@ status=0
 QT_QPA_PLATFORM=offscreen timeout 3 quorinth || status=$?
 [ "$status" -eq 124 ] || { echo "the installed game ended with status $status"; exit 1; }
 
-# The menu entry offers the game for the teacher's files, which it imports and plays from the
-# cache: a spreadsheet on one set, KWordQuiz's fifty capitals on two.
-desktop=/usr/share/applications/org.quorinth.Quorinth.desktop
-for type in text/csv text/tab-separated-values application/x-kvtml; do
-    grep -q "^MimeType=.*$type;" "$desktop" || { echo "the menu entry does not offer $type"; exit 1; }
-done
-mkdir -p "$work/home"
-printf 'Capital of France;Paris\nCapital of Italy;Rome\n' > "$work/home/capitals.csv"
-kvtml=$build/tests/import/kwordquiz/examples/us_states_and_capitals.kvtml
-for file in "$work/home/capitals.csv" "$kvtml"; do
-    [ -e "$file" ] || { echo "skipped opening $file: KWordQuiz's examples were not fetched"; continue; }
+# The menu entry offers the game for the teacher's files, and the installed game plays them from
+# the cache: a spreadsheet on one set, KWordQuiz's fifty capitals (when fetched) on two.
+grep -q '^MimeType=.*text/csv;text/tab-separated-values;application/x-kvtml;' \
+    /usr/share/applications/org.quorinth.Quorinth.desktop || { echo "no MimeType for CSV"; exit 1; }
+opens() { # FILE, the name of its cache folder, a content file the import must have made there
     status=0
-    env -u XDG_CACHE_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen timeout 3 quorinth "$file" \
-        || status=$?
-    [ "$status" -eq 124 ] || { echo "quorinth $file ended with status $status"; exit 1; }
-done
-cached=$work/home/.cache/quorinth
-compgen -G "$cached/capitals-*/data3.txt" >/dev/null || { echo "no import of capitals.csv"; exit 1; }
-if [ -e "$kvtml" ] && ! compgen -G "$cached/us_states_and_capitals-*/data4.txt" >/dev/null; then
-    echo "the capitals of KWordQuiz were not imported as two sets"
-    exit 1
-fi
+    env -u XDG_CACHE_HOME HOME="$work" QT_QPA_PLATFORM=offscreen timeout 3 quorinth "$1" || status=$?
+    [ "$status" -eq 124 ] && compgen -G "$work/.cache/quorinth/$2-*/$3" >/dev/null \
+        || { echo "quorinth $1 ended with status $status or made no $3"; exit 1; }
+}
+printf 'France;Paris\nItaly;Rome\n' > "$work/capitals.csv"
+opens "$work/capitals.csv" capitals data3.txt
+kvtml=$build/tests/import/kwordquiz/examples/us_states_and_capitals.kvtml
+[ ! -e "$kvtml" ] || opens "$kvtml" us_states_and_capitals data4.txt
 
 dpkg --purge quorinth
 [ ! -e /usr/bin/quorinth ] || { echo "the purge left /usr/bin/quorinth"; exit 1; }
