@@ -24,10 +24,10 @@ CommandLine::CommandLine()
                                     "game's own."),
                      QStringLiteral("dir"))
     , checkOption_(QStringLiteral("check"),
-                   QStringLiteral("Check the content files of [dir] (default: the content the game "
-                                  "would play), report every problem and exit: 0 when the game "
-                                  "can play both sets, 1 when it cannot, 2 when a file cannot be "
-                                  "read at all."))
+                   QStringLiteral("Check the content files of [file], a folder or a file to import "
+                                  "(default: the content the game would play), report every "
+                                  "problem and exit: 0 when the game can play both sets, 1 "
+                                  "when it cannot, 2 when a file cannot be read at all."))
     , importOption_(QStringLiteral("import"),
                     QStringLiteral("Make a content set of <file>, a spreadsheet saved as text "
                                    "(comma, semicolon or tab between the columns), an Anki "
