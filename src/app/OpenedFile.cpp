@@ -48,7 +48,13 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
 
 int playOpenedFile(const std::filesystem::path &file, const std::filesystem::path &programDirectory)
 {
-    const CachedImport imported = importIntoCache(file, importCacheRoot(), checkInGameFonts,
+    // Only errors stop the game, and none depends on the fonts: measuring the names would build a
+    // second window before the game's, which takes most of the time this import adds.
+    const auto fitsAnywhere = [](const std::string &) { return true; };
+    const auto errorsOnly = [&fitsAnywhere](const std::filesystem::path &directory) {
+        return checkContent(directory, fitsAnywhere, fitsAnywhere);
+    };
+    const CachedImport imported = importIntoCache(file, importCacheRoot(), errorsOnly,
                                                   findContentDirectory(programDirectory));
     if (imported.report.outcome != ImportOutcome::Written) {
         reportError(nullptr, refusal(file, imported.report));
