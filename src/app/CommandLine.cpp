@@ -25,6 +25,12 @@ inline constexpr int kBadValueStatus = 2;
     std::exit(status);
 }
 
+bool isDirectory(const std::filesystem::path &path)
+{
+    std::error_code unreadable;
+    return std::filesystem::is_directory(path, unreadable);
+}
+
 } // namespace
 
 CommandLine::CommandLine()
@@ -33,10 +39,10 @@ CommandLine::CommandLine()
                                     "game's own."),
                      QStringLiteral("dir"))
     , checkOption_(QStringLiteral("check"),
-                   QStringLiteral("Check the content files of [dir] (default: the content the game "
-                                  "would play), report every problem and exit: 0 when the game "
-                                  "can play both sets, 1 when it cannot, 2 when a file cannot be "
-                                  "read at all."))
+                   QStringLiteral("Check the content files of [file], a folder or a file to import "
+                                  "(default: the content the game would play), report every "
+                                  "problem and exit: 0 when the game can play both sets, 1 "
+                                  "when it cannot, 2 when a file cannot be read at all."))
     , zoomOption_(QStringLiteral("zoom"),
                   QStringLiteral("Draw the window <n> times larger, fonts included: a number from "
                                  "1 to 4, decimals allowed (2 for a projector)."),
@@ -70,9 +76,10 @@ CommandLine::CommandLine()
     parser_.addOption(zoomOption_);
     parser_.addOptions({importOption_, toOption_, headerOption_, swapOption_, forceOption_});
     parser_.addPositionalArgument(
-        QStringLiteral("dir"),
-        QStringLiteral("The folder to play, as with --content; with --check, the folder to check."),
-        QStringLiteral("[dir]"));
+        QStringLiteral("file"),
+        QStringLiteral("A folder of content files to play, or a file that --import takes, "
+                       "imported into ~/.cache/quorinth and played; with --check: checked."),
+        QStringLiteral("[file]"));
 }
 
 CommandLine::Mode CommandLine::parse(const std::vector<std::string> &arguments)
@@ -156,8 +163,8 @@ std::filesystem::path CommandLine::pathOf(const QString &value) const
 
 std::optional<std::filesystem::path> CommandLine::contentDirectory() const
 {
-    if (!parser_.positionalArguments().isEmpty())
-        return pathOf(parser_.positionalArguments().constFirst());
+    if (const auto path = positionalPath(); path && isDirectory(*path))
+        return path;
     if (parser_.isSet(contentOption_))
         return pathOf(parser_.value(contentOption_));
     return std::nullopt;
@@ -166,6 +173,20 @@ std::optional<std::filesystem::path> CommandLine::contentDirectory() const
 double CommandLine::zoom() const
 {
     return parser_.isSet(zoomOption_) ? parser_.value(zoomOption_).toDouble() : kSmallestZoom;
+}
+
+std::optional<std::filesystem::path> CommandLine::contentFile() const
+{
+    if (const auto path = positionalPath(); path && !isDirectory(*path))
+        return path;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> CommandLine::positionalPath() const
+{
+    if (parser_.positionalArguments().isEmpty())
+        return std::nullopt;
+    return pathOf(parser_.positionalArguments().constFirst());
 }
 
 std::optional<ImportRequest> CommandLine::importRequest() const

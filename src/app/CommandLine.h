@@ -14,9 +14,10 @@
 namespace quorinth
 {
 
-// The program's options: --help, --version, [--zoom N] [--content DIR | DIR], --check [DIR] and
-// --import FILE --to DIR [--header] [--swap] [--force]. Folder and file names keep their bytes as
-// given, valid UTF-8 or not; every message about the command line is printed escaped.
+// The program's options: [--zoom N] [--content DIR | DIR | FILE], --help, --version,
+// --check [DIR | FILE] and --import FILE --to DIR [--header] [--swap] [--force]. Folder and file
+// names keep their bytes as given, valid UTF-8 or not; every message about the command line is
+// printed escaped.
 class CommandLine
 {
 public:
@@ -38,8 +39,10 @@ public:
     void process(const QCoreApplication &application);
 
     bool check() const { return parser_.isSet(checkOption_); }
-    // The directory --content, --check or the folder argument names, if any.
+    // The directory --content or the argument names, if any.
     std::optional<std::filesystem::path> contentDirectory() const;
+    // The argument when it is no directory: a file to import and play (or check), or a mistake.
+    std::optional<std::filesystem::path> contentFile() const;
     // How many times larger --zoom asks the window to be, from 1 to 4; 1 without it.
     double zoom() const;
     // What --import asks for, if it is given.
@@ -52,6 +55,7 @@ private:
     QString valueMistake() const;
     // The bytes of the argument that the parser gave back as value.
     std::filesystem::path pathOf(const QString &value) const;
+    std::optional<std::filesystem::path> positionalPath() const;
 
     QStringList arguments_;
     // The bytes of each argument that is not UTF-8, under the escaped text that stands for it.

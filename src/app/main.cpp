@@ -6,6 +6,7 @@
 #include "ErrorReport.h"
 #include "EscapedLogMessages.h"
 #include "Game.h"
+#include "OpenedFile.h"
 #include "PrintableText.h"
 #include "ProgramDirectory.h"
 
@@ -80,6 +81,9 @@ int main(int argc, char *argv[])
     if (!programDirectory)
         printProblem("cannot tell the program's own folder from /proc/self/exe: its content and "
                      "sound module are not looked for beside it");
+    if (const auto file = commandLine.contentFile())
+        return commandLine.check() ? quorinth::checkOpenedFile(*file)
+                                   : quorinth::playOpenedFile(*file, programDirectory);
     auto contentDirectory = commandLine.contentDirectory();
     if (!contentDirectory) {
         const auto searchPath = quorinth::contentSearchPath(programDirectory);

@@ -111,6 +111,21 @@ grep -q "StartupWMClass=$(echo "$class" | sed 's/.*, "\(.*\)"/\1/')\$" \
     /usr/share/applications/org.quorinth.Quorinth.desktop \
     || { echo "the menu entry's StartupWMClass is not the window's class ($class)"; exit 1; }
 
+# The menu entry offers the game for the teacher's files, and the installed game plays them from
+# the cache: a spreadsheet on one set, KWordQuiz's fifty capitals (when fetched) on two.
+grep -q '^MimeType=.*text/csv;text/tab-separated-values;application/x-kvtml;' \
+    /usr/share/applications/org.quorinth.Quorinth.desktop || { echo "no MimeType for CSV"; exit 1; }
+opens() { # FILE, the name of its cache folder, a content file the import must have made there
+    status=0
+    env -u XDG_CACHE_HOME HOME="$work" QT_QPA_PLATFORM=offscreen timeout 3 quorinth "$1" || status=$?
+    [ "$status" -eq 124 ] && compgen -G "$work/.cache/quorinth/$2-*/$3" >/dev/null \
+        || { echo "quorinth $1 ended with status $status or made no $3"; exit 1; }
+}
+printf 'France;Paris\nItaly;Rome\n' > "$work/capitals.csv"
+opens "$work/capitals.csv" capitals data3.txt
+kvtml=$build/tests/import/kwordquiz/examples/us_states_and_capitals.kvtml
+[ ! -e "$kvtml" ] || opens "$kvtml" us_states_and_capitals data4.txt
+
 dpkg --purge quorinth
 [ ! -e /usr/bin/quorinth ] || { echo "the purge left /usr/bin/quorinth"; exit 1; }
 echo "installed, ran and purged"

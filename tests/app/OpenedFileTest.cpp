@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContentDirectory.h"
+#include "QuizEngine.h"
+#include "RecordingFakes.h"
+#include "SeededRandom.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace quorinth
+{
+namespace
+{
+
+std::string bytesOf(const std::filesystem::path &file)
+{
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+// The program as a file manager starts it, with a home and a cache of its own.
+class OpenedFile : public ::testing::Test
+{
+protected:
+    static constexpr int kPlaying = -1; // still on after its start-up
+
+    // The exit status, and what the program printed.
+    std::pair<int, std::string> open(const QStringList &arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", home.path().c_str());
+        environment.insert("XDG_CACHE_HOME", cache.path().c_str());
+        environment.insert("XDG_RUNTIME_DIR", runtime.path().c_str());
+        process.setProcessEnvironment(environment);
+        process.start(QUORINTH_PROGRAM, arguments);
+        const bool ended = process.waitForFinished(3000);
+        process.terminate();
+        process.waitForFinished(10000);
+        return {ended ? process.exitCode() : kPlaying,
+                (process.readAllStandardOutput() + process.readAllStandardError()).toStdString()};
+    }
+
+    // The imports in the cache, beside which nothing half-made may stay.
+    std::vector<std::filesystem::path> imports() const
+    {
+        std::vector<std::filesystem::path> folders;
+        for (const auto &entry : std::filesystem::directory_iterator(cache.path() / "quorinth"))
+            if (entry.path().filename() != ".incoming")
+                folders.push_back(entry.path());
+        EXPECT_TRUE(std::filesystem::is_empty(cache.path() / "quorinth" / ".incoming"));
+        return folders;
+    }
+
+    test::ContentDirectory home, cache, runtime;
+};
+
+TEST_F(OpenedFile, PlaysASpreadsheetAfreshEachTimeWithoutWritingToIt)
+{
+    const auto sheet = home.write("capitals.csv", "France;Paris\nItaly;Rome\n");
+    ASSERT_EQ(open({sheet.c_str()}).first, kPlaying);
+    ASSERT_EQ(imports().size(), 1U);
+    EXPECT_TRUE(std::filesystem::exists(imports()[0] / "CHIMES.WAV")) << "the game's own cues";
+
+    home.write("capitals.csv", "France;Paris\nSpain;Madrid\n");
+    ASSERT_EQ(open({sheet.c_str()}).first, kPlaying);
+    ASSERT_EQ(imports().size(), 1U);
+    EXPECT_EQ(bytesOf(imports()[0] / "data3.txt"), "France,Paris\nSpain,Madrid\n");
+    EXPECT_EQ(bytesOf(sheet), "France;Paris\nSpain;Madrid\n");
+}
+
+TEST_F(OpenedFile, KWordQuizCapitalsPlayOnTwoSetsThatTheToggleSwitches)
+{
+    const std::filesystem::path capitals =
+        std::filesystem::path(QUORINTH_KWORDQUIZ_EXAMPLES) / "us_states_and_capitals.kvtml";
+    if (!std::filesystem::exists(capitals))
+        GTEST_SKIP() << capitals << " is missing: Debian's kwordquiz package could not be fetched";
+    ASSERT_EQ(open({capitals.c_str()}).first, kPlaying);
+    ASSERT_EQ(imports().size(), 1U);
+
+    test::CallLog log;
+    test::FakeWindow window(log);
+    test::FakeSound sound(log);
+    test::SeededRandom random;
+    QuizEngine engine(window, sound, random, imports()[0]);
+    engine.Form_Load();
+    EXPECT_EQ(std::ranges::count(window.captions, "Montgomery"), 1);
+    engine.Command3_Click();
+    EXPECT_EQ(window.toggle, "Old");
+    EXPECT_EQ(std::ranges::count(window.captions, "Montgomery"), 0);
+    EXPECT_EQ(std::ranges::count(window.captions, "Cheyenne"), 1);
+}
+
+// Exit statuses as for a content folder: 1 for content refused, 2 for nothing to read.
+TEST_F(OpenedFile, RefusedOrMissingFilesAreNamedWithTheirLineAndLeaveNothingInTheCache)
+{
+    const std::string sound = home.write("sound.csv", "France;Paris\n");
+    const std::string broken = home.write("broken.csv", "France;Paris\nItaly\n");
+    const std::string missing = home.path() / "missing.csv";
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        std::string shown;
+    } rows[] = {
+        {{"--check", sound.c_str()}, 0, "0 errors, 1 warning: the game can play the first set"},
+        {{broken.c_str()}, 1, "quorinth: " + broken + ":2: this row has no answer"},
+        {{"--check", broken.c_str()}, 1, broken + ":2: error: this row has no answer"},
+        {{missing.c_str()}, 2, "quorinth: " + missing + ": cannot open it"},
+    };
+    for (const auto &row : rows) {
+        const auto [exitCode, shown] = open(row.arguments);
+        EXPECT_EQ(exitCode, row.exitCode) << shown;
+        EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
+    }
+    EXPECT_EQ(imports().size(), 1U) << "only the sound file's import";
+}
+
+} // namespace
+} // namespace quorinth
