@@ -69,6 +69,9 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         self.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
         self.start("openbox")  # Orca follows the active window; without a manager none is
+        # Openbox names its theme once it has started; a window mapped before may go unmanaged.
+        self.wait_for(lambda: "=" in subprocess.run(["xprop", "-root", "_OB_THEME"], env=self.env,
+                                                   capture_output=True, text=True).stdout)
         os.mkdir(os.path.join(self.work, "prefs"))
         with open(os.path.join(self.work, "orca.out"), "w") as out:
             self.start("/usr/bin/python3", "-c", ORCA, os.path.join(self.work, "prefs"), self.log,

@@ -89,7 +89,8 @@ for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 openbox >/dev/null 2>&1 &
 openbox_pid=$!
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+# Openbox names its theme once it has started; a window mapped before that may never be managed.
+for _ in $(seq 50); do xprop -root _OB_THEME 2>/dev/null | grep -q = && break; sleep 0.1; done
 timeout 20 quorinth --zoom 2 2>"$work/game.err" &
 game_pid=$!
 id=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorinth$' | head -n 1) \
