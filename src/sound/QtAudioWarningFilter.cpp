@@ -18,18 +18,27 @@ QMutex heldBackLock;
 QString heldBack;
 QtMessageHandler previousHandler = nullptr;
 
-bool isQtAudioServerWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// The warning's text, without the quotes that some of them come in ("\"PulseAudioService:
+// Connection failure: Timeout\""), or an empty string when it is not one of Qt's audio warnings.
+// A failed connection comes as a critical message, the others as warnings.
+QString qtAudioServerWarning(QtMsgType type, const QMessageLogContext &context, QString text)
 {
     const bool defaultCategory = !context.category || std::strcmp(context.category, "default") == 0;
-    return type == QtWarningMsg && defaultCategory && text.startsWith(u"PulseAudioService:");
+    if (text.size() > 1 && text.startsWith(u'"') && text.endsWith(u'"'))
+        text = text.sliced(1, text.size() - 2);
+    const bool warning = type == QtWarningMsg || type == QtCriticalMsg;
+    if (!warning || !defaultCategory || !text.startsWith(u"PulseAudioService:"))
+        return {};
+    return text;
 }
 
 void filterMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (isQtAudioServerWarning(type, context, text)) {
+    const QString warning = qtAudioServerWarning(type, context, text);
+    if (!warning.isEmpty()) {
         const QMutexLocker locker(&heldBackLock);
         if (heldBack.isEmpty())
-            heldBack = text;
+            heldBack = warning;
         return;
     }
     if (previousHandler)
