@@ -39,7 +39,7 @@ class CuePlayer : public SoundCues
 public:
     // How long a cue may wait for the sound system before it is given up: later, it would no
     // longer belong to the click that asked for it.
-    static constexpr int kLongestWait = 500;
+    static constexpr int kLongestWait = 1000;
 
     // The cue files are looked for in contentDirectory, then in the current directory at the time
     // of the first cue, without regard to letter case; the module in each of moduleDirectories in
