@@ -41,30 +41,22 @@ TEST_F(NoSoundServer, CuesReturnAndOneLineSaysWhyThereIsNoSound)
 
 // A sound server that lets clients connect (the kernel completes the connection on its listening
 // socket) and never says a word, as a hung PulseAudio does.
-class SilentPulseServer
-{
-public:
+struct SilentPulseServer {
     SilentPulseServer()
-        : socket_(::socket(AF_UNIX, SOCK_STREAM, 0))
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = directory_.filePath(QStringLiteral("native")).toLocal8Bit();
-        path.toStdString().copy(address.sun_path, sizeof address.sun_path - 1);
-        if (socket_ < 0 ||
-            ::bind(socket_, reinterpret_cast<sockaddr *>(&address), sizeof address) ||
-            ::listen(socket_, 16))
+        sockaddr_un address{AF_UNIX, {}};
+        const QByteArray path = directory.filePath(QStringLiteral("native")).toLocal8Bit();
+        qstrncpy(address.sun_path, path.constData(), sizeof address.sun_path);
+        if (::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) ||
+            ::listen(socket, 16))
             throw std::runtime_error("cannot make the silent server's socket");
-        serverVariable_.emplace("PULSE_SERVER", "unix:" + path);
+        serverVariable.emplace("PULSE_SERVER", "unix:" + path);
     }
-    ~SilentPulseServer() { ::close(socket_); }
-    SilentPulseServer(const SilentPulseServer &) = delete;
-    SilentPulseServer &operator=(const SilentPulseServer &) = delete;
+    ~SilentPulseServer() { ::close(socket); }
 
-private:
-    QTemporaryDir directory_;
-    int socket_;
-    std::optional<ScopedEnvironment> serverVariable_;
+    QTemporaryDir directory;
+    int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    std::optional<ScopedEnvironment> serverVariable;
 };
 
 TEST_F(NoSoundServer, ASilentServerNeverHoldsUpACue)

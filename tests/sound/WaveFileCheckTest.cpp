@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,26 +22,17 @@ std::string bytesOf(const char *name)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string littleEndian(std::uint32_t value, int bytes)
+const std::string chime = bytesOf("CHIMES.WAV");
+
+// The chime with another format tag in its header: a whole WAV file in that format, to its reader.
+std::string withFormatTag(std::string wave, char tag)
 {
-    std::string out;
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-    return out;
+    wave[20] = tag;
+    return wave;
 }
 
-// A whole, valid WAV file of one second of silence at 8 kHz in the format with this tag.
-std::string wave(std::uint16_t formatTag, std::uint16_t bitsPerSample)
-{
-    const std::uint32_t dataBytes = 8000 * bitsPerSample / 8;
-    return "RIFF" + littleEndian(36 + dataBytes, 4) + "WAVEfmt " + littleEndian(16, 4) +
-           littleEndian(formatTag, 2) + littleEndian(1, 2) + littleEndian(8000, 4) +
-           littleEndian(dataBytes, 4) + littleEndian(bitsPerSample / 8, 2) +
-           littleEndian(bitsPerSample, 2) + "data" + littleEndian(dataBytes, 4) +
-           std::string(dataBytes, '\0');
-}
-
-enum class Kind { File, Folder, LinkToNamedPipe, LinkToDevice, HugeFile };
+// A folder of that name is in CuePlaybackTest, which checks the line about it.
+enum class Kind { File, LinkToNamedPipe, LinkToDevice, HugeFile };
 
 struct WaveCase {
     const char *title;
@@ -70,9 +60,6 @@ TEST_P(WaveFileCheck, PassesOnlyWholeWaveFilesAndSaysWhatIsWrongWithTheRest)
     case Kind::File:
         directory.write("CUE.WAV", row.bytes);
         break;
-    case Kind::Folder:
-        std::filesystem::create_directory(file);
-        break;
     case Kind::LinkToNamedPipe:
         ASSERT_EQ(::mkfifo((directory.path() / "pipe").c_str(), 0600), 0);
         std::filesystem::create_symlink(directory.path() / "pipe", file);
@@ -90,23 +77,21 @@ TEST_P(WaveFileCheck, PassesOnlyWholeWaveFilesAndSaysWhatIsWrongWithTheRest)
     EXPECT_EQ(waveFileProblem(QString::fromStdString(file.string())).toStdString(), row.problem);
 }
 
-const std::string chime = bytesOf("CHIMES.WAV");
-
 INSTANTIATE_TEST_SUITE_P(
     Files, WaveFileCheck,
     ::testing::Values(
         WaveCase{"OneOfTheCues", Kind::File, chime, ""},
-        WaveCase{"SixteenBitPcm", Kind::File, wave(1, 16), ""},
         WaveCase{"Empty", Kind::File, "", "is not a WAV file"},
         WaveCase{"Text", Kind::File, "This is not a sound, but long enough for one.",
                  "is not a WAV file"},
         WaveCase{"CutInTheSamples", Kind::File, chime.substr(0, 1000),
                  "is cut short (956 of the 123480 bytes of samples its header announces)"},
-        WaveCase{"Float", Kind::File, wave(3, 32),
-                 "is in a WAV format that Qt cannot play (32-bit float)"},
-        WaveCase{"MuLaw", Kind::File, wave(7, 8), "is in a WAV format that Qt cannot play (µ-law)"},
-        WaveCase{"Adpcm", Kind::File, wave(2, 4), "is in a WAV format that Qt cannot play (ADPCM)"},
-        WaveCase{"Folder", Kind::Folder, "", "is a folder, not a regular file"},
+        WaveCase{"Float", Kind::File, withFormatTag(chime, 3),
+                 "is in a WAV format that Qt cannot play (16-bit float)"},
+        WaveCase{"MuLaw", Kind::File, withFormatTag(chime, 7),
+                 "is in a WAV format that Qt cannot play (µ-law)"},
+        WaveCase{"Adpcm", Kind::File, withFormatTag(chime, 2),
+                 "is in a WAV format that Qt cannot play (ADPCM)"},
         // Opening a pipe without O_NONBLOCK waits for a writer for ever.
         WaveCase{"LinkToNamedPipe", Kind::LinkToNamedPipe, "",
                  "is not a regular file (a named pipe)"},
