@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QWaveDecoder>
-#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
@@ -28,9 +27,14 @@ QString notRegular(mode_t mode)
     return QStringLiteral("is not a regular file (%1)").arg(QLatin1String(kind));
 }
 
-quint16 littleEndian16(const QByteArray &bytes, qsizetype at)
+// The little-endian number of byteCount bytes at the index, which the caller has checked to be
+// within bytes.
+quint32 littleEndian(const QByteArray &bytes, qsizetype at, int byteCount)
 {
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
+    quint32 value = 0;
+    for (int i = byteCount - 1; i >= 0; --i)
+        value = value << 8 | static_cast<uchar>(bytes[at + i]);
+    return value;
 }
 
 // A format, in words, from the tag and sample size of a "fmt " chunk.
@@ -69,14 +73,14 @@ WaveChunks waveChunks(const QByteArray &bytes)
 {
     WaveChunks found;
     for (qsizetype chunk = 12; chunk + 8 <= bytes.size();) {
-        const quint32 size = qFromLittleEndian<quint32>(bytes.constData() + chunk + 4);
+        const quint32 size = littleEndian(bytes, chunk + 4, 4);
         const qsizetype body = chunk + 8;
         if (bytes.mid(chunk, 4) == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
-            quint16 tag = littleEndian16(bytes, body);
+            auto tag = static_cast<quint16>(littleEndian(bytes, body, 2));
             // WAVE_FORMAT_EXTENSIBLE names its real format in the first two bytes of a GUID.
             if (tag == 0xFFFE && size >= 26 && body + 26 <= bytes.size())
-                tag = littleEndian16(bytes, body + 24);
-            found.format = formatName(tag, littleEndian16(bytes, body + 14));
+                tag = static_cast<quint16>(littleEndian(bytes, body + 24, 2));
+            found.format = formatName(tag, static_cast<quint16>(littleEndian(bytes, body + 14, 2)));
         } else if (bytes.mid(chunk, 4) == "data") {
             found.announcedBytes = size;
             found.presentBytes = qMin<qint64>(size, bytes.size() - body);
