@@ -77,6 +77,11 @@ void CueBank::PlaySoundCue(SoundCue cue)
 {
     if (!loaded_)
         load();
+    if (!toldServerWarning_ && !serverWarnings_.firstHeldBack().isEmpty()) {
+        toldServerWarning_ = true;
+        qCWarning(lcSound, "Cues are silent: lost the sound server (%s)",
+                  qUtf8Printable(serverWarnings_.firstHeldBack()));
+    }
     // Cuts off the cue still playing.
     playing_.reset();
     const QSoundEffect *loaded = effects_[static_cast<std::size_t>(cue)].get();

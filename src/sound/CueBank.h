@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CueFileName.h"
+#include "QtAudioWarningFilter.h"
 #include "SoundCues.h"
 
 #include <QString>
@@ -21,7 +22,9 @@ namespace quorinth
 // GUI thread, loads the four into memory, so that every cue starts from memory. A cue returns at
 // once, stops the one still playing and plays from its start (the same cue again restarts it). A
 // cue whose file is missing, or is no whole WAV file that Qt can play (waveFileProblem), is
-// silence, and one line under "quorinth.sound" says why when the bank is made.
+// silence, and one line under "quorinth.sound" says why when the bank is made. Qt's own warnings
+// about the sound server (when it goes away, and at each try to reach it again) are held back
+// while the bank lives: the first cue after the first of them says it in one line of its own.
 //
 // Lives in the sound module; the game reaches it only through CuePlayer. Its cues play on the GUI
 // thread only; needs the QCoreApplication running, and must go before it does.
@@ -45,12 +48,15 @@ private:
     // QSoundEffect belongs to the GUI thread, so the cues are loaded at the first one played.
     void load();
 
+    // First in, last out: it holds back what Qt says while the cues are made and destroyed too.
+    QtAudioWarningFilter serverWarnings_;
     // Each cue's file, or an empty string when it is missing or unplayable.
     std::array<QString, std::size(kAllSoundCues)> files_;
     bool loaded_ = false;
     // Each cue's samples, held in Qt's cache, or null when it has no file; never played themselves.
     std::array<std::unique_ptr<QSoundEffect>, std::size(kAllSoundCues)> effects_;
     std::unique_ptr<QSoundEffect> playing_;
+    bool toldServerWarning_ = false;
 };
 
 } // namespace quorinth

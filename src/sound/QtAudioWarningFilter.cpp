@@ -17,6 +17,9 @@ namespace
 QMutex heldBackLock;
 QString heldBack;
 QtMessageHandler previousHandler = nullptr;
+// Filters alive: installed by the first, which clears what was held back, and removed by the last.
+// Were a second installed over the first, it would hand every message back to itself.
+int filtersAlive = 0;
 
 // The warning's text, without the quotes that some of them come in ("\"PulseAudioService:
 // Connection failure: Timeout\""), or an empty string when it is not one of Qt's audio warnings.
@@ -27,7 +30,9 @@ QString qtAudioServerWarning(QtMsgType type, const QMessageLogContext &context, 
     if (text.size() > 1 && text.startsWith(u'"') && text.endsWith(u'"'))
         text = text.sliced(1, text.size() - 2);
     const bool warning = type == QtWarningMsg || type == QtCriticalMsg;
-    if (!warning || !defaultCategory || !text.startsWith(u"PulseAudioService:"))
+    const bool fromQtAudio =
+        text.startsWith(u"PulseAudioService:") || text.startsWith(u"Stream error:");
+    if (!warning || !defaultCategory || !fromQtAudio)
         return {};
     return text;
 }
@@ -49,13 +54,18 @@ void filterMessage(QtMsgType type, const QMessageLogContext &context, const QStr
 
 QtAudioWarningFilter::QtAudioWarningFilter()
 {
+    const QMutexLocker locker(&heldBackLock);
+    if (filtersAlive++ > 0)
+        return;
     heldBack.clear();
     previousHandler = qInstallMessageHandler(filterMessage);
 }
 
 QtAudioWarningFilter::~QtAudioWarningFilter()
 {
-    qInstallMessageHandler(previousHandler);
+    const QMutexLocker locker(&heldBackLock);
+    if (--filtersAlive == 0)
+        qInstallMessageHandler(previousHandler);
 }
 
 QString QtAudioWarningFilter::firstHeldBack() const

@@ -79,5 +79,24 @@ TEST_F(NoSoundServer, ASilentServerNeverHoldsUpACue)
     EXPECT_TRUE(lines.first().startsWith(u"quorinth.sound: ")) << lines.join(u'\n').toStdString();
 }
 
+TEST_F(NoSoundServer, AServerThatGoesAwayIsToldInOneLineOfOurs)
+{
+    std::optional<PrivatePulseServer> server(std::in_place);
+    CuePlayer player(dataDirectory(), {moduleDirectory()});
+    player.PlaySoundCue(SoundCue::Right);
+    QTest::qWait(CuePlayer::kLongestWait);
+    StderrCapture stderrLines;
+    server.reset();
+    // Qt tries to reach the server again three seconds after losing it.
+    for (int cue = 0; cue < 3; ++cue) {
+        QTest::qWait(2000);
+        player.PlaySoundCue(SoundCue::Wrong);
+    }
+
+    const QStringList lines = stderrLines.lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.first().startsWith(u"quorinth.sound: ")) << lines.first().toStdString();
+}
+
 } // namespace
 } // namespace quorinth::test
