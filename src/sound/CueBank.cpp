@@ -37,31 +37,54 @@ std::unique_ptr<CueBank> CueBank::bind(const std::filesystem::path &contentDirec
 CueBank::CueBank(const std::filesystem::path &contentDirectory)
 {
     const QString content = QString::fromStdString(contentDirectory.string());
+    const QStringList directories{content, QDir::currentPath()};
     for (const SoundCue cue : kAllSoundCues) {
         const QString name = QString::fromLatin1(cueFileName(cue));
-        const QString path = findCueFile(name, {content, QDir::currentPath()});
+        QString path = findCueFile(name, directories);
+        // No file of that name: whatever else bears it (a folder, a pipe) is named in the message.
+        if (path.isEmpty())
+            path = findCueFile(name, directories, QDir::AllEntries | QDir::System | QDir::Hidden);
         if (path.isEmpty()) {
             qCWarning(lcSound, "No sound for %s: no such file in %s or %s", qUtf8Printable(name),
                       qUtf8Printable(QDir::toNativeSeparators(content)),
                       qUtf8Printable(QDir::toNativeSeparators(QDir::currentPath())));
-        } else if (!isPlayableWave(path)) {
-            qCWarning(lcSound, "No sound for %s: %s is not a whole WAV file that Qt can play",
-                      qUtf8Printable(name), qUtf8Printable(QDir::toNativeSeparators(path)));
-        } else {
-            auto &loaded = loaded_[static_cast<std::size_t>(cue)];
-            loaded = std::make_unique<QSoundEffect>();
-            loaded->setSource(QUrl::fromLocalFile(path));
+            continue;
         }
+        const QString problem = waveFileProblem(path);
+        if (problem.isEmpty())
+            files_[static_cast<std::size_t>(cue)] = path;
+        else
+            qCWarning(lcSound, "No sound for %s: %s %s", qUtf8Printable(name),
+                      qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(problem));
     }
 }
 
 CueBank::~CueBank() = default;
 
+void CueBank::load()
+{
+    loaded_ = true;
+    for (std::size_t cue = 0; cue < files_.size(); ++cue) {
+        if (files_[cue].isEmpty())
+            continue;
+        auto &effect = effects_[cue];
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(files_[cue]));
+    }
+}
+
 void CueBank::PlaySoundCue(SoundCue cue)
 {
+    if (!loaded_)
+        load();
+    if (!toldServerWarning_ && !serverWarnings_.firstHeldBack().isEmpty()) {
+        toldServerWarning_ = true;
+        qCWarning(lcSound, "Cues are silent: lost the sound server (%s)",
+                  qUtf8Printable(serverWarnings_.firstHeldBack()));
+    }
     // Cuts off the cue still playing.
     playing_.reset();
-    const QSoundEffect *loaded = loaded_[static_cast<std::size_t>(cue)].get();
+    const QSoundEffect *loaded = effects_[static_cast<std::size_t>(cue)].get();
     if (!loaded)
         return;
     // Qt 6.4 shrinks a QSoundEffect's audio buffer each time it plays it, until about the fifth

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "CueFileName.h"
+#include "QtAudioWarningFilter.h"
 #include "SoundCues.h"
+
+#include <QString>
 
 #include <array>
 #include <filesystem>
@@ -14,20 +17,24 @@ class QSoundEffect;
 namespace quorinth
 {
 
-// The four cues on Qt Multimedia, bound to the audio output and loaded into memory when it is
-// made, so that every cue starts from memory. A cue returns at once, stops the one still playing
-// and plays from its start (the same cue again restarts it). A cue whose file is missing, cut
-// short or not a WAV file that Qt can play is silence, and one line under "quorinth.sound" names
-// it when the bank is made.
+// The four cues on Qt Multimedia. Made on any thread: it binds the audio output and checks the cue
+// files there, so that a sound server that never answers holds up no window. Its first cue, on the
+// GUI thread, loads the four into memory, so that every cue starts from memory. A cue returns at
+// once, stops the one still playing and plays from its start (the same cue again restarts it). A
+// cue whose file is missing, or is no whole WAV file that Qt can play (waveFileProblem), is
+// silence, and one line under "quorinth.sound" says why when the bank is made. Qt's own warnings
+// about the sound server (when it goes away, and at each try to reach it again) are held back
+// while the bank lives: the first cue after the first of them says it in one line of its own.
 //
-// Lives in the sound module; the game reaches it only through CuePlayer. GUI thread only; needs
-// the QCoreApplication running, and must go before it does.
+// Lives in the sound module; the game reaches it only through CuePlayer. Its cues play on the GUI
+// thread only; needs the QCoreApplication running, and must go before it does.
 class CueBank : public SoundCues
 {
 public:
-    // Asks Qt for an audio output and loads the cues from contentDirectory, then from the current
+    // Asks Qt for an audio output and finds the cue files in contentDirectory, then in the current
     // directory, without regard to letter case. Null when there is no audio output (no PulseAudio
-    // or PipeWire server, no device), which one line on stderr says.
+    // or PipeWire server, no device), which one line on stderr says. Waits as long as Qt does for
+    // a sound server that never answers (30 s), so not on the GUI thread.
     static std::unique_ptr<CueBank> bind(const std::filesystem::path &contentDirectory);
 
     ~CueBank() override;
@@ -38,11 +45,18 @@ public:
 
 private:
     explicit CueBank(const std::filesystem::path &contentDirectory);
+    // QSoundEffect belongs to the GUI thread, so the cues are loaded at the first one played.
+    void load();
 
-    // Each cue's samples, held in Qt's cache, or null when its file is missing or unplayable;
-    // never played themselves.
-    std::array<std::unique_ptr<QSoundEffect>, std::size(kAllSoundCues)> loaded_;
+    // First in, last out: it holds back what Qt says while the cues are made and destroyed too.
+    QtAudioWarningFilter serverWarnings_;
+    // Each cue's file, or an empty string when it is missing or unplayable.
+    std::array<QString, std::size(kAllSoundCues)> files_;
+    bool loaded_ = false;
+    // Each cue's samples, held in Qt's cache, or null when it has no file; never played themselves.
+    std::array<std::unique_ptr<QSoundEffect>, std::size(kAllSoundCues)> effects_;
     std::unique_ptr<QSoundEffect> playing_;
+    bool toldServerWarning_ = false;
 };
 
 } // namespace quorinth

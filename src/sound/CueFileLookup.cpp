@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CueFileLookup.h"
 
-#include <QDir>
-
 namespace quorinth
 {
 
-QString findCueFile(const QString &fileName, const QStringList &directories)
+QString findCueFile(const QString &fileName, const QStringList &directories, QDir::Filters filters)
 {
     for (const QString &directory : directories) {
         const QDir dir(directory);
         QString otherCase;
-        const QStringList entries =
-            dir.entryList(QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+        const QStringList entries = dir.entryList(filters | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &entry : entries) {
             if (entry == fileName)
                 return dir.absoluteFilePath(entry);

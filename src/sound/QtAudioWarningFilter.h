@@ -7,9 +7,11 @@ namespace quorinth
 {
 
 // While it lives, holds back the warnings that Qt Multimedia prints in the default logging
-// category when it cannot reach a sound server ("PulseAudioService: pa_context_connect() failed"),
-// so that the player can say why there is no sound in a single line of its own. Every other
-// message goes on to the handler that was installed before. One at a time, on the GUI thread.
+// category when it cannot reach a sound server ("PulseAudioService: pa_context_connect() failed")
+// or loses it ("Stream error: Connection terminated"), so that the player can say why there is no
+// sound in a single line of its own. Every other message goes on to the handler that was
+// installed before. On any thread: the handler holds back what every thread says meanwhile. While
+// several live, they share what is held back.
 class QtAudioWarningFilter
 {
 public:

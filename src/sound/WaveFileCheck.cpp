@@ -1,23 +1,158 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaveFileCheck.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QWaveDecoder>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quorinth
 {
-
-bool isPlayableWave(const QString &path)
+namespace
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // On a file, which has all its bytes at hand, the decoder reads the header within open().
-    QWaveDecoder decoder(&file);
-    if (!decoder.open(QIODevice::ReadOnly))
-        return false;
-    return decoder.audioFormat().isValid() && decoder.size() > 0 &&
-           decoder.bytesAvailable() >= decoder.size();
+
+QString notRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("is a folder, not a regular file");
+    const char *kind = S_ISFIFO(mode)                   ? "a named pipe"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "not a file";
+    return QStringLiteral("is not a regular file (%1)").arg(QLatin1String(kind));
+}
+
+// The little-endian number of byteCount bytes at the index, which the caller has checked to be
+// within bytes.
+quint32 littleEndian(const QByteArray &bytes, qsizetype at, int byteCount)
+{
+    quint32 value = 0;
+    for (int i = byteCount - 1; i >= 0; --i)
+        value = value << 8 | static_cast<uchar>(bytes[at + i]);
+    return value;
+}
+
+// A format, in words, from the tag and sample size of a "fmt " chunk.
+QString formatName(quint16 tag, quint16 bits)
+{
+    switch (tag) {
+    case 1:
+        return QStringLiteral("%1-bit PCM").arg(bits);
+    case 3:
+        return QStringLiteral("%1-bit float").arg(bits);
+    case 2:
+    case 0x11:
+        return QStringLiteral("ADPCM");
+    case 6:
+        return QStringLiteral("A-law");
+    case 7:
+        return QStringLiteral("µ-law");
+    case 0x55:
+        return QStringLiteral("MP3");
+    default:
+        return QStringLiteral("format 0x%1").arg(tag, 4, 16, QLatin1Char('0'));
+    }
+}
+
+// What the chunks of a RIFF WAVE file announce, read without Qt, so that a file Qt refuses can be
+// told apart: cut short, or in a format that Qt cannot play.
+struct WaveChunks {
+    // Empty when there is no whole "fmt " chunk.
+    QString format;
+    // Of the samples' "data" chunk; -1 when the file ends before it.
+    qint64 announcedBytes = -1;
+    qint64 presentBytes = 0;
+};
+
+WaveChunks waveChunks(const QByteArray &bytes)
+{
+    WaveChunks found;
+    for (qsizetype chunk = 12; chunk + 8 <= bytes.size();) {
+        const quint32 size = littleEndian(bytes, chunk + 4, 4);
+        const qsizetype body = chunk + 8;
+        if (bytes.mid(chunk, 4) == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
+            auto tag = static_cast<quint16>(littleEndian(bytes, body, 2));
+            // WAVE_FORMAT_EXTENSIBLE names its real format in the first two bytes of a GUID.
+            if (tag == 0xFFFE && size >= 26 && body + 26 <= bytes.size())
+                tag = static_cast<quint16>(littleEndian(bytes, body + 24, 2));
+            found.format = formatName(tag, static_cast<quint16>(littleEndian(bytes, body + 14, 2)));
+        } else if (bytes.mid(chunk, 4) == "data") {
+            found.announcedBytes = size;
+            found.presentBytes = qMin<qint64>(size, bytes.size() - body);
+            return found;
+        }
+        // Chunks are padded to an even size.
+        chunk = body + qsizetype{size} + (size & 1);
+    }
+    return found;
+}
+
+} // namespace
+
+QString waveFileProblem(const QString &path)
+{
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come. What is
+    // checked is the open file, so that it is what is read.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all: say what it is, not what open() said.
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
+            return notRegular(status.st_mode);
+        return QStringLiteral("cannot be opened (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return QStringLiteral("cannot be opened (%1)").arg(file.errorString());
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0)
+        return QStringLiteral("cannot be read (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(status.st_mode))
+        return notRegular(status.st_mode);
+    if (status.st_size > kMaxCueFileBytes) {
+        // Rounded up, so that the size shown is always above the limit.
+        const qint64 mebibytes = (status.st_size + (1 << 20) - 1) >> 20;
+        return QStringLiteral("is %1 MiB, too large for a sound cue (at most %2 MiB)")
+            .arg(mebibytes)
+            .arg(kMaxCueFileBytes >> 20);
+    }
+    // One byte past the limit, in case the file grew since fstat.
+    QByteArray bytes = file.read(kMaxCueFileBytes + 1);
+    if (bytes.size() > kMaxCueFileBytes)
+        return QStringLiteral("grew past %1 MiB, too large for a sound cue")
+            .arg(kMaxCueFileBytes >> 20);
+
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return QStringLiteral("is not a WAV file");
+    const WaveChunks chunks = waveChunks(bytes);
+    if (chunks.announcedBytes < 0)
+        return QStringLiteral("is cut short, before its samples");
+    if (chunks.presentBytes < chunks.announcedBytes)
+        return QStringLiteral("is cut short (%1 of the %2 bytes of samples its header announces)")
+            .arg(chunks.presentBytes)
+            .arg(chunks.announcedBytes);
+    if (chunks.format.isEmpty())
+        return QStringLiteral("is not a WAV file: it names no format");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // With all its bytes at hand, the decoder reads the header within open().
+    QWaveDecoder decoder(&buffer);
+    if (!decoder.open(QIODevice::ReadOnly) || !decoder.audioFormat().isValid())
+        return QStringLiteral("is in a WAV format that Qt cannot play (%1)").arg(chunks.format);
+    if (chunks.announcedBytes == 0)
+        return QStringLiteral("holds no samples");
+    return {};
 }
 
 } // namespace quorinth

@@ -3,6 +3,7 @@
 #include "PrivatePulseServer.h"
 #include "RecordedSound.h"
 #include "SoundTest.h"
+#include "StderrCapture.h"
 
 #include <chrono>
 #include <filesystem>
@@ -167,6 +168,10 @@ struct BadFile {
     const char *title;
     // What EXPLODE.WAV holds; nothing: there is no such file.
     std::optional<std::string> bytes;
+    // What the line about it says after its name.
+    std::string says;
+    // A folder of that name instead.
+    bool folder = false;
 };
 
 void PrintTo(const BadFile &file, std::ostream *out)
@@ -186,13 +191,16 @@ class CueWithABadFile : public CuePlayback, public ::testing::WithParamInterface
 {
 };
 
-TEST_P(CueWithABadFile, IsSilenceAndLaterCuesStillPlay)
+TEST_P(CueWithABadFile, IsSilenceAndOneLineSaysWhyAndLaterCuesStillPlay)
 {
     ContentDirectory content;
     std::filesystem::copy_file(cueFile(SoundCue::Right),
                                content.path() / cueFileName(SoundCue::Right));
     if (GetParam().bytes)
         content.write(cueFileName(SoundCue::Wrong), *GetParam().bytes);
+    if (GetParam().folder)
+        std::filesystem::create_directory(content.path() / cueFileName(SoundCue::Wrong));
+    StderrCapture stderrLines;
     player.emplace(content.path(), std::vector{moduleDirectory()});
 
     const std::size_t bad = play(SoundCue::Wrong);
@@ -204,14 +212,20 @@ TEST_P(CueWithABadFile, IsSilenceAndLaterCuesStillPlay)
     ASSERT_TRUE(heard) << "not even the chime was heard";
     EXPECT_GE(heard->first, good) << "sound before the chime";
     EXPECT_LT(firstCueAfter(recording, chime, good).mismatch, kSameSound);
+    const QStringList lines = stderrLines.lines().filter(u"EXPLODE.WAV");
+    ASSERT_EQ(lines.size(), 1) << stderrLines.lines().join(u'\n').toStdString();
+    EXPECT_TRUE(lines.first().contains(QString::fromStdString(GetParam().says)))
+        << lines.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CueWithABadFile,
     // Qt 6.4 would wait forever for the rest of the cut-short file, and hang at the end.
-    ::testing::Values(BadFile{"Missing", std::nullopt},
-                      BadFile{"CutShort",
-                              firstBytesOf(QUORINTH_SOURCE_DATA_DIR "/EXPLODE.WAV", 1000)}),
+    ::testing::Values(
+        BadFile{"Missing", std::nullopt, "no such file in"},
+        BadFile{"CutShort", firstBytesOf(QUORINTH_SOURCE_DATA_DIR "/EXPLODE.WAV", 1000),
+                "EXPLODE.WAV is cut short ("},
+        BadFile{"Folder", std::nullopt, "EXPLODE.WAV is a folder, not a regular file", true}),
     [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.title; });
 
 } // namespace

@@ -30,7 +30,8 @@ TEST_F(SoundModule, QtMultimediaIsLoadedAtTheFirstCueAndNotBefore)
     CuePlayer player(dataDirectory(), {moduleDirectory()});
     EXPECT_FALSE(multimediaLoaded()) << "loaded before the first cue";
     player.PlaySoundCue(SoundCue::Right);
-    EXPECT_TRUE(multimediaLoaded());
+    // The sound thread loads it.
+    EXPECT_TRUE(QTest::qWaitFor(multimediaLoaded, 5000));
 }
 
 TEST_F(SoundModule, FirstCueThroughTheModuleIsHeard)
@@ -53,7 +54,7 @@ TEST_F(SoundModule, MissingModuleLeavesTheGameSilentWithOneLine)
     CuePlayer player(dataDirectory(), {workingDirectory.path()});
     for (const SoundCue cue : {SoundCue::Right, SoundCue::Wrong, SoundCue::Right})
         EXPECT_NO_THROW(player.PlaySoundCue(cue));
-    QTest::qWait(100);
+    QTest::qWait(2 * CuePlayer::kLongestWait);
 
     const QStringList lines = stderrLines.lines();
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
