@@ -2,15 +2,10 @@
 #include "ContentFile.h"
 
 #include "QuizState.h"
+#include "RegularFile.h"
 #include "RuntimeError.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorinth
 {
@@ -22,23 +17,6 @@ namespace
 constexpr std::size_t kMostFields = 2 * kMaxPairs;
 
 constexpr std::uintmax_t kMebibyte = std::uintmax_t{1} << 20;
-
-class FileDescriptor
-{
-public:
-    explicit FileDescriptor(int descriptor)
-        : descriptor_(descriptor)
-    {
-    }
-    ~FileDescriptor() { ::close(descriptor_); }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-
-    int get() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
 
 [[noreturn]] void cannot(const char *what, const std::filesystem::path &path, int error)
 {
@@ -55,60 +33,22 @@ private:
                            std::to_string(kMaxContentFileBytes / kMebibyte) + " MiB)");
 }
 
-[[noreturn]] void notRegular(const std::filesystem::path &path)
-{
-    throw RuntimeError(path, 0, "not a regular file");
-}
-
-bool isRegular(const struct stat &status)
-{
-    return S_ISREG(status.st_mode);
-}
-
 std::string readBytes(const std::filesystem::path &path)
 {
-    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come; O_NOCTTY
-    // keeps a terminal from becoming ours. Only then is the file looked at, so that what is
-    // checked is what is read.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        // A socket cannot be opened at all (ENXIO): say what it is, not what open() said.
-        struct stat status;
-        if (::stat(path.c_str(), &status) == 0 && !isRegular(status))
-            notRegular(path);
-        cannot("cannot open", path, error);
+    RegularFileRead read = readRegularFile(path, kMaxContentFileBytes);
+    switch (read.refusal) {
+    case RegularFileRead::Refusal::None:
+        break;
+    case RegularFileRead::Refusal::CannotOpen:
+        cannot("cannot open", path, read.error);
+    case RegularFileRead::Refusal::CannotRead:
+        cannot("cannot read", path, read.error);
+    case RegularFileRead::Refusal::NotRegular:
+        throw RuntimeError(path, 0, "not a regular file");
+    case RegularFileRead::Refusal::TooLarge:
+        tooLarge(path, read.size);
     }
-    const FileDescriptor file(descriptor);
-    struct stat status;
-    if (::fstat(file.get(), &status) != 0)
-        cannot("cannot read", path, errno);
-    if (!isRegular(status))
-        notRegular(path);
-    if (static_cast<std::uintmax_t>(status.st_size) > kMaxContentFileBytes)
-        tooLarge(path, static_cast<std::uintmax_t>(status.st_size));
-
-    // Reading goes on to the end, not just to the size fstat gave: a file may grow meanwhile, and
-    // some (under /proc) have no size at all. One byte past the size lets the usual file be read
-    // without growing the buffer; one byte past the limit is enough to refuse it.
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t got = 0;
-    while (got <= kMaxContentFileBytes) {
-        if (got == bytes.size())
-            bytes.resize(std::min<std::size_t>(2 * bytes.size() + 4096, kMaxContentFileBytes + 1));
-        const ssize_t count = ::read(file.get(), bytes.data() + got, bytes.size() - got);
-        if (count == 0)
-            break;
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            cannot("cannot read", path, errno);
-        got += static_cast<std::size_t>(count);
-    }
-    if (got > kMaxContentFileBytes)
-        tooLarge(path, got);
-    bytes.resize(got);
-    return bytes;
+    return std::move(read.bytes);
 }
 
 } // namespace

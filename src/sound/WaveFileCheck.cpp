@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaveFileCheck.h"
 
+#include "RegularFile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QWaveDecoder>
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorinth
 {
@@ -96,42 +96,25 @@ WaveChunks waveChunks(const QByteArray &bytes)
 
 QString waveFileProblem(const QString &path)
 {
-    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come. What is
-    // checked is the open file, so that it is what is read.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) {
-        const int error = errno;
-        // A socket cannot be opened at all: say what it is, not what open() said.
-        struct stat status;
-        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-            return notRegular(status.st_mode);
-        return QStringLiteral("cannot be opened (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(error)));
-    }
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return QStringLiteral("cannot be opened (%1)").arg(file.errorString());
-    }
-    struct stat status;
-    if (::fstat(descriptor, &status) != 0)
-        return QStringLiteral("cannot be read (%1)")
-            .arg(QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISREG(status.st_mode))
-        return notRegular(status.st_mode);
-    if (status.st_size > kMaxCueFileBytes) {
+    const RegularFileRead read =
+        readRegularFile(QFile::encodeName(path).toStdString(), kMaxCueFileBytes);
+    const auto reason = [&read] { return QString::fromLocal8Bit(std::strerror(read.error)); };
+    switch (read.refusal) {
+    case RegularFileRead::Refusal::None:
+        break;
+    case RegularFileRead::Refusal::CannotOpen:
+        return QStringLiteral("cannot be opened (%1)").arg(reason());
+    case RegularFileRead::Refusal::CannotRead:
+        return QStringLiteral("cannot be read (%1)").arg(reason());
+    case RegularFileRead::Refusal::NotRegular:
+        return notRegular(read.mode);
+    case RegularFileRead::Refusal::TooLarge:
         // Rounded up, so that the size shown is always above the limit.
-        const qint64 mebibytes = (status.st_size + (1 << 20) - 1) >> 20;
         return QStringLiteral("is %1 MiB, too large for a sound cue (at most %2 MiB)")
-            .arg(mebibytes)
+            .arg((read.size + (1 << 20) - 1) >> 20)
             .arg(kMaxCueFileBytes >> 20);
     }
-    // One byte past the limit, in case the file grew since fstat.
-    QByteArray bytes = file.read(kMaxCueFileBytes + 1);
-    if (bytes.size() > kMaxCueFileBytes)
-        return QStringLiteral("grew past %1 MiB, too large for a sound cue")
-            .arg(kMaxCueFileBytes >> 20);
+    QByteArray bytes = QByteArray::fromStdString(read.bytes);
 
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return QStringLiteral("is not a WAV file");

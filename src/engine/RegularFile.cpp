@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RegularFile.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quorinth
+{
+
+namespace
+{
+
+using Refusal = RegularFileRead::Refusal;
+
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int descriptor)
+        : descriptor_(descriptor)
+    {
+    }
+    ~FileDescriptor() { ::close(descriptor_); }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+RegularFileRead refused(Refusal refusal, int error = 0, mode_t mode = 0, std::uintmax_t size = 0)
+{
+    RegularFileRead read;
+    read.refusal = refusal;
+    read.error = error;
+    read.mode = mode;
+    read.size = size;
+    return read;
+}
+
+} // namespace
+
+RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_t maxBytes)
+{
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come; O_NOCTTY
+    // keeps a terminal from becoming ours.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all (ENXIO): say what it is, not what open() said.
+        struct stat status;
+        if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+            return refused(Refusal::NotRegular, 0, status.st_mode);
+        return refused(Refusal::CannotOpen, error);
+    }
+    const FileDescriptor file(descriptor);
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return refused(Refusal::CannotRead, errno);
+    if (!S_ISREG(status.st_mode))
+        return refused(Refusal::NotRegular, 0, status.st_mode);
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > maxBytes)
+        return refused(Refusal::TooLarge, 0, status.st_mode, size);
+
+    // Reading goes on to the end, not just to the size fstat gave: a file may grow meanwhile, and
+    // some (under /proc) have no size at all. One byte past the size lets the usual file be read
+    // without growing the buffer; one byte past the limit is enough to refuse it.
+    RegularFileRead read;
+    read.mode = status.st_mode;
+    std::string &bytes = read.bytes;
+    bytes.resize(static_cast<std::size_t>(size) + 1);
+    std::size_t got = 0;
+    while (got <= maxBytes) {
+        if (got == bytes.size())
+            bytes.resize(std::min<std::uintmax_t>(2 * bytes.size() + 4096, maxBytes + 1));
+        const ssize_t count = ::read(file.get(), bytes.data() + got, bytes.size() - got);
+        if (count == 0)
+            break;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return refused(Refusal::CannotRead, errno);
+        got += static_cast<std::size_t>(count);
+    }
+    if (got > maxBytes)
+        return refused(Refusal::TooLarge, 0, status.st_mode, got);
+    bytes.resize(got);
+    read.size = got;
+    return read;
+}
+
+} // namespace quorinth

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <sys/types.h>
+
+namespace quorinth
+{
+
+// A file read whole, or why it was not.
+struct RegularFileRead {
+    enum class Refusal {
+        None,       // bytes holds the whole file
+        CannotOpen, // error says why
+        CannotRead, // error says why
+        NotRegular, // a folder, named pipe, socket or device: mode says which
+        TooLarge,   // size is above the limit (at least one byte past it)
+    };
+    Refusal refusal = Refusal::None;
+    std::string bytes;
+    int error = 0;
+    mode_t mode = 0;
+    std::uintmax_t size = 0;
+};
+
+// Reads the file at path if it is a regular file (or a link to one) of at most maxBytes. Opening
+// never waits, not even for a named pipe without a writer, and what is checked is the open file,
+// so it is what is read. A file larger than maxBytes is refused by its size before it is read; one
+// that grows past it meanwhile, by what was read.
+RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_t maxBytes);
+
+} // namespace quorinth
