@@ -3,9 +3,10 @@
 
 #include "AnkiNotes.h"
 #include "KvtmlReader.h"
+#include "RegularFile.h"
 #include "RuntimeError.h"
 
-#include <QFile>
+#include <cstring>
 
 #include <utility>
 
@@ -16,7 +17,7 @@ namespace
 {
 
 // Far past a full quiz (two sets of 500 rows), so that a file picked by mistake is not read whole.
-constexpr qint64 kLargestSource = 16 << 20;
+constexpr std::uintmax_t kLargestSource = 16 << 20;
 
 std::string trimmed(const std::string &text)
 {
@@ -88,17 +89,22 @@ void addRows(ImportSource &source, std::vector<SourceRecord> records, const Impo
 
 ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options)
 {
-    QFile input(QString::fromStdString(file.string()));
-    if (!input.open(QIODevice::ReadOnly))
-        throw RuntimeError::unreadable(file, "cannot open", input.errorString().toStdString());
-    if (input.size() > kLargestSource)
+    const RegularFileRead read = readRegularFile(file, kLargestSource);
+    switch (read.refusal) {
+    case RegularFileRead::Refusal::None:
+        break;
+    case RegularFileRead::Refusal::CannotOpen:
+        throw RuntimeError::unreadable(file, "cannot open", std::strerror(read.error));
+    case RegularFileRead::Refusal::CannotRead:
+        throw RuntimeError::unreadable(file, "cannot read", std::strerror(read.error));
+    case RegularFileRead::Refusal::NotRegular:
+        throw RuntimeError::unreadable(file, "cannot import", "it is not a regular file");
+    case RegularFileRead::Refusal::TooLarge:
         throw RuntimeError::unreadable(file, "cannot import",
-                                       std::to_string(input.size()) +
+                                       std::to_string(read.size) +
                                            " bytes is far more than a quiz of 1,000 rows");
-    const QByteArray bytes = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        throw RuntimeError::unreadable(file, "cannot read", input.errorString().toStdString());
-    return parseImportSource(std::string_view(bytes.constData(), bytes.size()), file, options);
+    }
+    return parseImportSource(read.bytes, file, options);
 }
 
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
