@@ -13,10 +13,13 @@ packages=(
   fonts-liberation
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev
+  # Qt's private headers: a widget test turns accessibility on without a screen reader
+  qt6-base-private-dev
   # a real X server, screenshots and start-up timing; a window manager that frames the window
   xvfb x11-utils xdotool imagemagick openbox
-  # the screen reader test: Orca on a private session and accessibility bus
-  orca python3-pyatspi at-spi2-core dbus
+  # the screen reader test: Orca on a private session and accessibility bus, in a private PID
+  # namespace (unshare, from util-linux)
+  orca python3-pyatspi at-spi2-core dbus util-linux
   # real sound without a sound card, and the tool that makes the cues
   pulseaudio pulseaudio-utils sox
   # fuzzing and sanitizers (llvm gives llvm-symbolizer, which puts names in sanitizer reports)

@@ -1,12 +1,19 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays a short game with the keyboard alone under Orca, the screen reader, on a private X server,
-window manager, session bus and accessibility bus, and checks what Orca says after each key (the
-SPEECH OUTPUT lines of its debug log). Usage: orca_test.py PROGRAM. Exits with 77 (skipped) only
-when Orca cannot start."""
+"""Plays a short game with the keyboard alone under Orca, the screen reader, and checks what Orca
+says after each key (the SPEECH OUTPUT lines of its debug log). Usage: orca_test.py PROGRAM.
 
+Everything runs in a private PID namespace: its own X server, window manager, session and
+accessibility buses, sound server, Orca, speech-dispatcher and the game. No other Orca on the
+machine can be seen or killed from there, and when the namespace's first process ends, the kernel
+ends all the rest: nothing is left running, whatever way the test ends.
+
+Exits with 77 (skipped) only where Orca cannot start; under CI=true that is a failure."""
+
+import ctypes
 import os
 import re
+import select
 import signal
 import subprocess
 import sys
@@ -14,7 +21,11 @@ import tempfile
 import time
 
 SKIPPED = 77
-WAIT = 30  # seconds for any one thing to happen; the whole test takes about 5
+START_LIMIT = 30  # seconds for Orca or any part of the desktop to start
+STEP_LIMIT = 15  # seconds for Orca to say what one key caused
+SILENCE_LIMIT = 8  # seconds without a word after a key: Orca has stopped speaking
+QUIET = 1.0  # seconds without a word that end a step, so late lines are not taken for the next
+TOTAL_LIMIT = 150  # seconds for the whole test, well under ctest's TIMEOUT
 
 # Orca buffers its debug log; flushing it after every line lets the test follow it.
 ORCA = """
@@ -24,73 +35,121 @@ def flushed(*args, **kwargs):
     println(*args, **kwargs)
     debug.debugFile and debug.debugFile.flush()
 debug.println = flushed
-sys.argv = ['orca', '--replace', '-u', sys.argv[1], '--debug-file', sys.argv[2]]
+sys.argv = ['orca', '-u', sys.argv[1], '--debug-file', sys.argv[2]]
 runpy.run_path('/usr/bin/orca', run_name='__main__')
 """
+
+# Orca echoes each key by name, before or after what the key makes it say.
+KEY_ECHOES = {"tab", "space", "return"}
 
 # Both clues have the same answer, so the right button does not depend on the shuffle.
 CONTENT = {"data1.txt": "Decoy\nAlpha\n", "data3.txt": "First letter,Alpha\nAlso first,Alpha\n",
            "data2.txt": "Gamma\n", "data4.txt": "Third letter,Gamma\n"}
 
 
+class StepFailed(Exception):
+    pass
+
+
+class CannotStart(Exception):
+    pass
+
+
+def cannot_start(reason):
+    if os.environ.get("CI") == "true":
+        print(f"FAILED: {reason}\nCI must hear the screen reader, so this is a failure.")
+        return 1
+    print(f"SKIPPED: {reason}")
+    return SKIPPED
+
+
+def read_line(fd, what):
+    """The first line written to fd, or CannotStart after START_LIMIT seconds."""
+    if not select.select([fd], [], [], START_LIMIT)[0]:
+        raise CannotStart(f"{what} did not start within {START_LIMIT} s")
+    with os.fdopen(fd) as stream:
+        return stream.readline().strip()
+
+
 class Session:
     def __init__(self, work):
-        self.work, self.processes, self.failures, self.mark, self.pending = work, [], [], 0, None
+        self.work, self.processes, self.orca = work, [], None
         self.log = os.path.join(work, "orca.log")
         self.env = dict(os.environ, HOME=work, XDG_RUNTIME_DIR=work, XDG_CONFIG_HOME=work,
+                        XDG_CACHE_HOME=work, PULSE_SERVER=f"unix:{work}/pulse/native",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
-    def start(self, *command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs):
+    def start(self, *command, stdout=subprocess.DEVNULL, **kwargs):
         self.processes.append(subprocess.Popen(command, env=self.env, process_group=0,
-                                               stdout=stdout, stderr=stderr, **kwargs))
+                                               stdout=stdout, stderr=subprocess.STDOUT, **kwargs))
         return self.processes[-1]
 
     def stop(self):
+        """Asks what the test started to end; the namespace's end takes what they started."""
         for process in reversed(self.processes):
-            for sig in (signal.SIGTERM, signal.SIGKILL):
-                try:
-                    os.killpg(process.pid, sig)
-                    process.wait(timeout=5)
-                    break
-                except ProcessLookupError:
-                    break
-                except subprocess.TimeoutExpired:
-                    pass
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+                process.wait(timeout=2)
+            except (ProcessLookupError, subprocess.TimeoutExpired):
+                pass
 
-    def start_orca(self):
+    def wait_for(self, what, condition):
+        deadline = time.monotonic() + START_LIMIT
+        while not condition():
+            if time.monotonic() > deadline:
+                raise CannotStart(f"{what} did not start within {START_LIMIT} s")
+            time.sleep(0.05)
+
+    def start_desktop(self):
         read_end, write_end = os.pipe()
         self.start("Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
                    "-nolisten", "tcp", "-noreset", pass_fds=(write_end,))
         os.close(write_end)
-        with os.fdopen(read_end) as display:
-            self.env["DISPLAY"] = ":" + display.readline().strip()
-        bus = self.start("dbus-daemon", "--session", "--nofork", "--print-address=1",
-                         stdout=subprocess.PIPE, text=True)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.env["DISPLAY"] = ":" + read_line(read_end, "Xvfb")
+        read_end, write_end = os.pipe()
+        self.start("dbus-daemon", "--session", "--nofork", f"--print-address={write_end}",
+                   pass_fds=(write_end,))
+        os.close(write_end)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(read_end, "dbus-daemon")
         self.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+        # speech-dispatcher speaks into PulseAudio; with no server Orca waits on it for ever.
+        with open(os.path.join(self.work, "pulseaudio.log"), "w") as log:
+            self.start("pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+                       "--disallow-exit", "--use-pid-file=no",
+                       f"--load=module-native-protocol-unix auth-anonymous=1 "
+                       f"socket={self.work}/pulse/native",
+                       "--load=module-null-sink sink_name=speech", stdout=log)
         self.start("openbox")  # Orca follows the active window; without a manager none is
+        self.wait_for("pulseaudio", lambda: os.path.exists(f"{self.work}/pulse/native"))
         # Openbox names its theme once it has started; a window mapped before may go unmanaged.
-        self.wait_for(lambda: "=" in subprocess.run(["xprop", "-root", "_OB_THEME"], env=self.env,
-                                                   capture_output=True, text=True).stdout)
+        self.wait_for("openbox", lambda: "=" in subprocess.run(
+            ["xprop", "-root", "_OB_THEME"], env=self.env, capture_output=True,
+            text=True).stdout)
+
+    def start_orca(self):
         os.mkdir(os.path.join(self.work, "prefs"))
         with open(os.path.join(self.work, "orca.out"), "w") as out:
-            self.start("/usr/bin/python3", "-c", ORCA, os.path.join(self.work, "prefs"), self.log,
-                       stdout=out, stderr=out)
-        return self.wait_for(lambda: "Screen reader on." in self.speech())
+            self.orca = self.start("/usr/bin/python3", "-c", ORCA,
+                                   os.path.join(self.work, "prefs"), self.log, stdout=out)
+        try:
+            self.wait_for("Orca", lambda: self.orca.poll() is not None
+                          or "Screen reader on." in self.speech())
+        except CannotStart as failure:
+            raise CannotStart(f"{failure}:\n{self.orca_output()}")
+        if self.orca.poll() is not None:
+            raise CannotStart(f"Orca exited with {self.orca.returncode}:\n{self.orca_output()}")
 
-    def speech(self):
+    def orca_output(self):
+        with open(os.path.join(self.work, "orca.out"), errors="replace") as out:
+            return out.read()[-3000:]
+
+    def speech(self, echoes=True):
         if not os.path.exists(self.log):
             return []
         with open(self.log, encoding="utf-8", errors="replace") as log:
-            return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", log.read())
-
-    def wait_for(self, condition):
-        deadline = time.monotonic() + WAIT
-        while not condition():
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.05)
-        return True
+            lines = re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established", log.read())
+        return lines if echoes else [line for line in lines
+                                     if line.strip().lower() not in KEY_ECHOES]
 
     def said(self, expected, heard):
         """Whether heard holds lines matching expected, in order; only "(a|b)" is a pattern."""
@@ -99,31 +158,54 @@ class Session:
                     for e in expected]
         return all(any(re.fullmatch(p, line) for line in lines) for p in patterns)
 
-    def expect(self, step, expected, exactly=False):
-        """Waits until Orca has said the expected lines since the step's key. With exactly, Orca
-        must say nothing else; that is checked as the next step begins, to catch late repeats."""
-        heard = self.wait_for(lambda: self.said(expected, self.speech()[self.mark:]))
-        if not heard:
-            self.failures.append(f"{step}: expected {expected}, heard {self.speech()[self.mark:]}")
-        self.pending = (step, expected) if exactly and heard else None
+    def expect(self, step, expected, mark, exactly=False):
+        """Waits until Orca has said the expected lines since mark (key echoes left out), then
+        until it has been quiet for a while. With exactly, it must have said nothing else."""
+        started = last_word = time.monotonic()
+        words = len(self.speech())
+        while not self.said(expected, self.speech(echoes=False)[mark:]):
+            heard = self.speech(echoes=False)[mark:]
+            if self.orca.poll() is not None:
+                raise StepFailed(f"{step}: Orca exited with {self.orca.returncode}; expected "
+                                 f"{expected}, heard {heard}\n{self.orca_output()}")
+            now = time.monotonic()
+            if len(self.speech()) != words:
+                words, last_word = len(self.speech()), now
+            if now - last_word > SILENCE_LIMIT:
+                raise StepFailed(f"{step}: Orca said nothing for {SILENCE_LIMIT} s; expected "
+                                 f"{expected}, heard {heard}")
+            if now - started > STEP_LIMIT:
+                raise StepFailed(f"{step}: expected {expected} within {STEP_LIMIT} s, "
+                                 f"heard {heard}")
+            time.sleep(0.05)
+        self.wait_quiet()
+        heard = self.speech(echoes=False)[mark:]
+        if exactly and len(heard) != len(expected):
+            raise StepFailed(f"{step}: expected only {expected}, heard {heard}")
+
+    def wait_quiet(self):
+        words, last_word = len(self.speech()), time.monotonic()
+        while time.monotonic() - last_word < QUIET:
+            time.sleep(0.05)
+            if len(self.speech()) != words:
+                words, last_word = len(self.speech()), time.monotonic()
 
     def press(self, key, step, expected, exactly=False):
-        if self.pending:
-            heard = self.speech()[self.mark + 1:]  # after the key's own name
-            if len(heard) != len(self.pending[1]) or not self.said(self.pending[1], heard):
-                self.failures.append(f"{self.pending[0]}: expected only {self.pending[1]}, "
-                                     f"heard {heard}")
-        self.mark = len(self.speech())
+        mark = len(self.speech(echoes=False))
         subprocess.run(["xdotool", "key", key], env=self.env, check=True)
-        self.expect(step, expected, exactly)
+        self.expect(step, expected, mark, exactly)
 
 
 def play(game, program, content):
+    mark = len(game.speech(echoes=False))
     game.start(program, "--content", content)
-    subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorinth$", "windowactivate"],
-                   env=game.env, timeout=WAIT, check=True, stdout=subprocess.DEVNULL)
+    try:
+        subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorinth$", "windowactivate"],
+                       env=game.env, timeout=START_LIMIT, check=True, stdout=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"window opens: no window within {START_LIMIT} s")
     first = "(First letter|Also first)."
-    game.expect("window opens", ["Quorinth.", "Clue read only text.", first])
+    game.expect("window opens", ["Quorinth.", "Clue read only text.", first], mark)
     game.press("Tab", "score box", ["Score read only text.", "Score =  0 / 2."])
     game.press("Tab", "name button", ["Decoy push button."])
     # After each click, once, what it changed; the score line even when it stays at 0.
@@ -140,26 +222,78 @@ def play(game, program, content):
     game.press("Tab", "clue box", ["Clue read only text."])
 
 
+def give_up(signum, frame):
+    raise StepFailed(f"the test gave up after {TOTAL_LIMIT} s")
+
+
+def run_in_namespace(work, program):
+    """The test itself, as the first process of its namespace."""
+    signal.signal(signal.SIGALRM, give_up)
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+    signal.alarm(TOTAL_LIMIT)
+    content = os.path.join(work, "content")
+    os.mkdir(content)
+    for name, text in CONTENT.items():
+        with open(os.path.join(content, name), "w", encoding="utf-8") as file:
+            file.write(text)
+    game = Session(work)
+    try:
+        game.start_desktop()
+        game.start_orca()
+        play(game, program, content)
+        failure = None
+    except CannotStart as reason:
+        return cannot_start(str(reason))
+    except StepFailed as reason:
+        failure = f"FAILED: {reason}"
+    finally:
+        signal.alarm(0)
+        game.stop()
+    print("\n".join(["Orca said:"] + game.speech() + ([failure] if failure else [])))
+    return 1 if failure else 0
+
+
+def private_namespace():
+    """unshare's options that make a private PID namespace here, or None. A user namespace lets
+    an ordinary user have one; root may have only the PID namespace where user ones are off."""
+    for user in (["--user", "--map-root-user"], []):
+        # --kill-child: if unshare ends, so does the namespace's first process, and with it all.
+        command = ["unshare", *user, "--pid", "--mount-proc", "--kill-child"]
+        if subprocess.run(command + ["true"], stderr=subprocess.DEVNULL).returncode == 0:
+            return command
+    return None
+
+
+def die_with_parent():
+    ctypes.CDLL(None, use_errno=True).prctl(1, signal.SIGKILL)  # PR_SET_PDEATHSIG
+
+
 def main():
+    if sys.argv[1] == "--in-namespace":
+        return run_in_namespace(sys.argv[2], sys.argv[3])
     if not os.path.exists("/usr/bin/orca"):
-        print("SKIPPED: Orca is not installed (scripts/install-deps.sh installs it)")
-        return SKIPPED
+        return cannot_start("Orca is not installed (scripts/install-deps.sh installs it)")
+    unshare = private_namespace()
+    if not unshare:
+        return cannot_start("cannot make a private PID namespace (unshare), so Orca could not "
+                            "run without touching the user's own screen reader")
+    signal.signal(signal.SIGTERM, signal.default_int_handler)
+    started = time.monotonic()
     with tempfile.TemporaryDirectory() as work:
-        os.mkdir(os.path.join(work, "content"))
-        for name, text in CONTENT.items():
-            with open(os.path.join(work, "content", name), "w", encoding="utf-8") as file:
-                file.write(text)
-        game = Session(work)
+        # If this process is killed, unshare is too, and so the whole namespace.
+        test = subprocess.Popen(unshare + [sys.executable, os.path.abspath(__file__),
+                                           "--in-namespace", work, os.path.abspath(sys.argv[1])],
+                                preexec_fn=die_with_parent)
         try:
-            if not game.start_orca():
-                with open(os.path.join(work, "orca.out")) as out:
-                    print(f"SKIPPED: Orca did not start within {WAIT} s:\n{out.read()}")
-                return SKIPPED
-            play(game, os.path.abspath(sys.argv[1]), os.path.join(work, "content"))
+            code = test.wait(timeout=TOTAL_LIMIT + 30)
+        except subprocess.TimeoutExpired:
+            print(f"FAILED: the test did not end within {TOTAL_LIMIT + 30} s")
+            code = 1
         finally:
-            game.stop()
-        print("\n".join(game.failures + ["Orca said:"] + game.speech()))
-        return 1 if game.failures else 0
+            test.kill()
+            test.wait()
+    print(f"The test took {time.monotonic() - started:.1f} s.")
+    return code
 
 
 if __name__ == "__main__":
