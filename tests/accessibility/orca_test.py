@@ -230,6 +230,7 @@ def run_in_namespace(work, program):
     """The test itself, as the first process of its namespace."""
     signal.signal(signal.SIGALRM, give_up)
     signal.signal(signal.SIGTERM, signal.default_int_handler)
+    signal.signal(signal.SIGINT, signal.SIG_IGN)  # Ctrl-C reaches the parent, which ends all
     signal.alarm(TOTAL_LIMIT)
     content = os.path.join(work, "content")
     os.mkdir(content)
@@ -289,6 +290,9 @@ def main():
         except subprocess.TimeoutExpired:
             print(f"FAILED: the test did not end within {TOTAL_LIMIT + 30} s")
             code = 1
+        except KeyboardInterrupt:
+            print("FAILED: interrupted; the namespace ends, and everything in it")
+            code = 130
         finally:
             test.kill()
             test.wait()
