@@ -5,6 +5,7 @@
 #include "GameBinding.h"
 #include "QuizEngine.h"
 #include "RecordingFakes.h"
+#include "TextBox.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -96,7 +97,7 @@ const KeyPress kGame[] = {
 
 TEST_F(KeyPressAnnouncement, EachClickIsToldOnceInOrder)
 {
-    EXPECT_EQ(QApplication::focusWidget(), form.Text1());
+    ASSERT_EQ(QApplication::focusWidget(), form.Text1());
     announced.clear();
     for (const KeyPress &press : kGame) {
         SCOPED_TRACE(press.step);
