@@ -260,8 +260,11 @@ def private_namespace():
     for user in (["--user", "--map-root-user"], []):
         # --kill-child: if unshare ends, so does the namespace's first process, and with it all.
         command = ["unshare", *user, "--pid", "--mount-proc", "--kill-child"]
-        if subprocess.run(command + ["true"], stderr=subprocess.DEVNULL).returncode == 0:
-            return command
+        try:
+            if subprocess.run(command + ["true"], stderr=subprocess.DEVNULL).returncode == 0:
+                return command
+        except FileNotFoundError:
+            return None
     return None
 
 
