@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentFile.h"
 
-#include "QuizState.h"
+#include "ContentLimits.h"
 #include "RegularFile.h"
 #include "RuntimeError.h"
 
