@@ -17,11 +17,6 @@ namespace quorinth
 namespace
 {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 std::string quoted(const std::string &text)
 {
     return '"' + text + '"';

@@ -12,11 +12,6 @@ namespace quorinth
 namespace
 {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // Compares what the game reads with what was meant; reports the first text that differs.
 class RoundTrip
 {
