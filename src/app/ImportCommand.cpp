@@ -42,16 +42,11 @@ int runImport(const ImportRequest &request)
     for (const Finding &finding : report.findings)
         printLine(formatFinding(finding));
 
-    int errors = 0;
-    int warnings = 0;
-    for (const Finding &finding : report.findings)
-        ++(finding.severity == Severity::Error ? errors : warnings);
     const bool written = report.outcome == ImportOutcome::Written;
     if (written)
         printSets(report, request.directory);
-    printLine(request.source.string() + ": " + counted(errors, "error") + ", " +
-              counted(warnings, "warning") + ": " +
-              (written ? "the game can play it" : "nothing was written"));
+    printLine(summaryLine(request.source.string(), report.findings,
+                          written ? "the game can play it" : "nothing was written"));
     if (report.outcome == ImportOutcome::Unreadable)
         return 2;
     return written ? 0 : 1;
