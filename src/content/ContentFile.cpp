@@ -44,7 +44,7 @@ std::string readBytes(const std::filesystem::path &path)
     case RegularFileRead::Refusal::CannotRead:
         cannot("cannot read", path, read.error);
     case RegularFileRead::Refusal::NotRegular:
-        throw RuntimeError(path, 0, "not a regular file");
+        throw RuntimeError(path, 0, notRegularFile(read.mode));
     case RegularFileRead::Refusal::TooLarge:
         tooLarge(path, read.size);
     }
