@@ -17,6 +17,13 @@ std::string counted(int count, const char *noun)
     return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
 }
 
+std::string summaryLine(const std::string &subject, const std::vector<Finding> &findings,
+                        const std::string &verdict)
+{
+    return subject + ": " + counted(countOf(findings, Severity::Error), "error") + ", " +
+           counted(countOf(findings, Severity::Warning), "warning") + ": " + verdict;
+}
+
 void printLine(const std::string &line)
 {
     std::printf("%s\n", printableText(line).c_str());
@@ -49,12 +56,10 @@ int runContentCheck(const std::filesystem::path &directory)
         printLine(formatFinding(finding));
 
     const int errors = result.count(Severity::Error);
-    const int warnings = result.count(Severity::Warning);
     const std::string verdict = errors > 0                ? "the game cannot play this content"
                                 : result.secondSetMissing ? "the game can play the first set"
                                                           : "the game can play both sets";
-    printLine(directory.string() + ": " + counted(errors, "error") + ", " +
-              counted(warnings, "warning") + ": " + verdict);
+    printLine(summaryLine(directory.string(), result.findings, verdict));
     if (result.fileUnreadable)
         return 2;
     return errors == 0 ? 0 : 1;

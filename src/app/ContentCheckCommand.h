@@ -28,4 +28,8 @@ void printLine(const std::string &line);
 // "3 errors", "1 warning".
 std::string counted(int count, const char *noun);
 
+// The last line of a check or an import: "SUBJECT: 3 errors, 1 warning: VERDICT".
+std::string summaryLine(const std::string &subject, const std::vector<Finding> &findings,
+                        const std::string &verdict);
+
 } // namespace quorinth

@@ -15,17 +15,17 @@ namespace
 
 void printSets(const ImportReport &report, const std::filesystem::path &directory)
 {
-    const char *files[][2] = {{kFirstNamesFile, kFirstPairsFile},
-                              {kSecondNamesFile, kSecondPairsFile}};
-    for (std::size_t s = 0; s < report.sets.size() && s < 2; ++s) {
+    for (std::size_t s = 0; s < report.sets.size() && s < kSetFiles.size(); ++s) {
         const ImportedSet &set = report.sets[s];
-        printLine("wrote set " + std::to_string(s + 1) + ": " + (directory / files[s][0]).string() +
-                  " (" + counted(static_cast<int>(set.names.size()), "name") + ") and " +
-                  files[s][1] + " (" + counted(static_cast<int>(set.pairs.size()), "pair") + ")");
+        printLine("wrote set " + std::to_string(s + 1) + ": " +
+                  (directory / kSetFiles[s].names).string() + " (" +
+                  counted(static_cast<int>(set.names.size()), "name") + ") and " +
+                  kSetFiles[s].pairs + " (" + counted(static_cast<int>(set.pairs.size()), "pair") +
+                  ")");
     }
     if (report.sets.size() == 2)
-        printLine("more different answers than the 36 buttons of one board: two sets, which the "
-                  "New/Old button switches between");
+        printLine("more different answers than the " + std::to_string(kNameCount) +
+                  " buttons of one board: two sets, which the New/Old button switches between");
     for (const std::string &name : report.removedFiles)
         printLine("removed " + (directory / name).string() +
                   ", which belonged to the content replaced");
@@ -42,16 +42,11 @@ int runImport(const ImportRequest &request)
     for (const Finding &finding : report.findings)
         printLine(formatFinding(finding));
 
-    int errors = 0;
-    int warnings = 0;
-    for (const Finding &finding : report.findings)
-        ++(finding.severity == Severity::Error ? errors : warnings);
     const bool written = report.outcome == ImportOutcome::Written;
     if (written)
         printSets(report, request.directory);
-    printLine(request.source.string() + ": " + counted(errors, "error") + ", " +
-              counted(warnings, "warning") + ": " +
-              (written ? "the game can play it" : "nothing was written"));
+    printLine(summaryLine(request.source.string(), report.findings,
+                          written ? "the game can play it" : "nothing was written"));
     if (report.outcome == ImportOutcome::Unreadable)
         return 2;
     return written ? 0 : 1;

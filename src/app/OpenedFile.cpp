@@ -21,13 +21,6 @@ int exitStatusOf(const ImportReport &report)
     return report.outcome == ImportOutcome::Unreadable ? 2 : 1;
 }
 
-int errorsIn(const ImportReport &report)
-{
-    return static_cast<int>(
-        std::count_if(report.findings.begin(), report.findings.end(),
-                      [](const Finding &f) { return f.severity == Severity::Error; }));
-}
-
 // The first error, as the game words a content error at start-up, and where to see the others.
 std::string refusal(const std::filesystem::path &file, const ImportReport &report)
 {
@@ -36,7 +29,7 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     if (first == report.findings.end())
         return RuntimeError(file, 0, "cannot import it").what();
     std::string message = RuntimeError(first->file, first->line, first->sentence).what();
-    if (const int errors = errorsIn(report); errors > 1)
+    if (const int errors = countOf(report.findings, Severity::Error); errors > 1)
         message += " (" + counted(errors - 1, "more error") + ": quorinth --check " +
                    file.string() + " lists them)";
     return message;
@@ -78,10 +71,7 @@ int checkOpenedFile(const std::filesystem::path &file)
         printLine(formatFinding(finding));
     if (report.outcome == ImportOutcome::Written)
         return runContentCheck(imported.directory);
-    const int errors = errorsIn(report);
-    printLine(file.string() + ": " + counted(errors, "error") + ", " +
-              counted(static_cast<int>(report.findings.size()) - errors, "warning") +
-              ": the game cannot play it");
+    printLine(summaryLine(file.string(), report.findings, "the game cannot play it"));
     return exitStatusOf(report);
 }
 

@@ -23,7 +23,7 @@ void nameTheProgram()
     QCoreApplication::setApplicationName(QStringLiteral("quorinth"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORINTH_VERSION));
     // Wayland's counterpart of the window class: the taskbar shows the menu entry's icon and name.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorinth.Quorinth"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORINTH_APP_ID));
 }
 
 // Prints what the command line asks for (help, the version, a mistake in it) and ends.

@@ -34,9 +34,13 @@ public:
     // checked before the window changes; on a content error there is nothing to play, so the
     // caller ends the program.
     void Form_Load();
-    // A click on name button Index (1 to 36): judges it against the clue on show.
+    // A click on name button Index (1 to 36): judges it against the clue on show. After the game
+    // over of a full deck of 500 pairs, which the disabled board prevents, there is no pair to
+    // judge against: it throws and nothing has changed.
     void Command1_Click(std::int16_t Index);
-    // "Reset": the same deck again in a new order.
+    // "Reset": the same deck again in a new order. Throws only when the random source gives a
+    // value outside 0 to 1: the cue has sounded and the board is enabled, while the deck, the
+    // score and the clue on show are as they were.
     void Command2_Click();
     // The set toggle: loads the other content set and starts a game on it. Both of its files are
     // read and checked first; if either fails, or an answer would be on no button, only the cue

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ContentLimits.h"
 #include "FixedArray.h"
-#include "WindowOps.h"
 
 #include <cstdint>
 
 namespace quorinth
 {
-
-inline constexpr int kMaxPairs = 500;
 
 // The whole memory of the game. The deck is the pairs ClueList(i), AnswerList(i) for i from 1 to
 // ItemCount; entries above ItemCount are left over from an earlier, longer file and never cleared.

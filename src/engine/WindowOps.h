@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ContentLimits.h"
+
 #include <cstdint>
 #include <string>
 
 namespace quorinth
 {
 
-// The name buttons of the board.
-inline constexpr int kNameCount = 36;
 // The toggle's caption while the first content set is loaded; the window opens with it, as the
 // first set is the one loaded at start-up.
 inline constexpr const char *kFirstSetCaption = "New";

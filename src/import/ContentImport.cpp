@@ -13,12 +13,6 @@ namespace quorinth
 namespace
 {
 
-bool hasErrors(const std::vector<Finding> &findings)
-{
-    return std::any_of(findings.begin(), findings.end(),
-                       [](const Finding &f) { return f.severity == Severity::Error; });
-}
-
 std::string joined(const std::vector<std::string> &names)
 {
     std::string text;
@@ -54,12 +48,12 @@ ImportReport importContent(const std::filesystem::path &source,
         ImportSource read = readImportSource(source, options);
         report.sourceDescription = describeSource(read);
         report.findings = std::move(read.findings);
-        if (hasErrors(report.findings))
+        if (countOf(report.findings, Severity::Error) > 0)
             return report;
         report.sets = splitIntoSets(read.rows, source, report.findings);
         const std::vector<ContentFileText> files =
             contentFilesOf(report.sets, source, report.findings);
-        if (hasErrors(report.findings))
+        if (countOf(report.findings, Severity::Error) > 0)
             return report;
         if (const auto present = contentFilesIn(directory);
             !present.empty() && !options.replaceExisting) {
@@ -70,7 +64,7 @@ ImportReport importContent(const std::filesystem::path &source,
         }
         StagedContent staged(directory, files);
         addCheckFindings(report, checker(staged.stagingDirectory()), files, directory);
-        if (hasErrors(report.findings))
+        if (countOf(report.findings, Severity::Error) > 0)
             return report;
         report.removedFiles = staged.commit();
         report.outcome = ImportOutcome::Written;

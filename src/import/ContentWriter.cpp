@@ -12,11 +12,6 @@ namespace quorinth
 namespace
 {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // Compares what the game reads with what was meant; reports the first text that differs.
 class RoundTrip
 {
@@ -94,16 +89,14 @@ std::vector<ContentFileText> contentFilesOf(const std::vector<ImportedSet> &sets
                                             const std::filesystem::path &source,
                                             std::vector<Finding> &findings)
 {
-    constexpr std::array kNamesFiles{kFirstNamesFile, kSecondNamesFile};
-    constexpr std::array kPairsFiles{kFirstPairsFile, kSecondPairsFile};
     std::vector<ContentFileText> files;
     RoundTrip roundTrip(source, findings);
     bool exact = true;
-    for (std::size_t s = 0; s < sets.size() && s < kNamesFiles.size(); ++s) {
-        ContentFileText names{kNamesFiles[s], {}};
+    for (std::size_t s = 0; s < sets.size() && s < kSetFiles.size(); ++s) {
+        ContentFileText names{kSetFiles[s].names, {}};
         for (const std::string &name : sets[s].names)
             names.bytes += contentField(name) + '\n';
-        ContentFileText pairs{kPairsFiles[s], {}};
+        ContentFileText pairs{kSetFiles[s].pairs, {}};
         for (const ImportRow &row : sets[s].pairs)
             pairs.bytes += contentField(row.clue) + ',' + contentField(row.answer) + '\n';
         exact = roundTrip.names(names, sets[s]) && roundTrip.pairs(pairs, sets[s]) && exact;

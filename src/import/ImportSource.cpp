@@ -98,7 +98,7 @@ ImportSource readImportSource(const std::filesystem::path &file, const ImportOpt
     case RegularFileRead::Refusal::CannotRead:
         throw RuntimeError::unreadable(file, "cannot read", std::strerror(read.error));
     case RegularFileRead::Refusal::NotRegular:
-        throw RuntimeError::unreadable(file, "cannot import", "it is not a regular file");
+        throw RuntimeError::unreadable(file, "cannot import", notRegularFile(read.mode));
     case RegularFileRead::Refusal::TooLarge:
         throw RuntimeError::unreadable(file, "cannot import",
                                        std::to_string(read.size) +

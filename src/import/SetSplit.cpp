@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SetSplit.h"
 
-#include "QuizState.h"
+#include "ContentLimits.h"
 
 #include <cstdlib>
 #include <map>
@@ -72,7 +72,9 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
     if (answers.names.size() > 2 * kNamesPerSet) {
         findings.push_back({source, 0, Severity::Error,
                             std::to_string(answers.names.size()) +
-                                " different answers; two sets hold at most 72 names, 36 each"});
+                                " different answers; two sets hold at most " +
+                                std::to_string(2 * kNamesPerSet) + " names, " +
+                                std::to_string(kNamesPerSet) + " each"});
         return {};
     }
     const std::size_t cut = firstSetSize(answers, rows.size());
@@ -94,7 +96,7 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
                             "set " + std::to_string(s + 1) + " would hold " +
                                 std::to_string(sets[s].pairs.size()) + " pairs (with " +
                                 std::to_string(sets[s].names.size()) +
-                                " names); a set holds at most 500"});
+                                " names); a set holds at most " + std::to_string(kPairsPerSet)});
     }
     return tooMany ? std::vector<ImportedSet>{} : sets;
 }

@@ -43,7 +43,7 @@ CueBank::CueBank(const std::filesystem::path &contentDirectory)
         QString path = findCueFile(name, directories);
         // No file of that name: whatever else bears it (a folder, a pipe) is named in the message.
         if (path.isEmpty())
-            path = findCueFile(name, directories, QDir::AllEntries | QDir::System | QDir::Hidden);
+            path = findCueFile(name, directories, CueEntries::Anything);
         if (path.isEmpty()) {
             qCWarning(lcSound, "No sound for %s: no such file in %s or %s", qUtf8Printable(name),
                       qUtf8Printable(QDir::toNativeSeparators(content)),

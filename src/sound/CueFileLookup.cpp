@@ -1,23 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CueFileLookup.h"
 
+#include "AnyCaseFileName.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
 namespace quorinth
 {
-
-QString findCueFile(const QString &fileName, const QStringList &directories, QDir::Filters filters)
+namespace
 {
+
+bool isReadableFile(const std::filesystem::path &entry)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(entry, error) && ::access(entry.c_str(), R_OK) == 0;
+}
+
+} // namespace
+
+QString findCueFile(const QString &fileName, const QStringList &directories, CueEntries entries)
+{
+    const EntryFilter accepts = entries == CueEntries::ReadableFiles ? isReadableFile : isAnyEntry;
     for (const QString &directory : directories) {
-        const QDir dir(directory);
-        QString otherCase;
-        const QStringList entries = dir.entryList(filters | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString &entry : entries) {
-            if (entry == fileName)
-                return dir.absoluteFilePath(entry);
-            if (otherCase.isEmpty() && entry.compare(fileName, Qt::CaseInsensitive) == 0)
-                otherCase = entry;
-        }
-        if (!otherCase.isEmpty())
-            return dir.absoluteFilePath(otherCase);
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(QFile::encodeName(directory).toStdString());
+        if (const auto found = findAnyCase(absolute, fileName.toStdString(), accepts))
+            return QFile::decodeName(found->c_str());
     }
     return {};
 }

@@ -9,23 +9,10 @@
 
 #include <cstring>
 
-#include <sys/stat.h>
-
 namespace quorinth
 {
 namespace
 {
-
-QString notRegular(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("is a folder, not a regular file");
-    const char *kind = S_ISFIFO(mode)                   ? "a named pipe"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                                        : "not a file";
-    return QStringLiteral("is not a regular file (%1)").arg(QLatin1String(kind));
-}
 
 // The little-endian number of byteCount bytes at the index, which the caller has checked to be
 // within bytes.
@@ -107,7 +94,7 @@ QString waveFileProblem(const QString &path)
     case RegularFileRead::Refusal::CannotRead:
         return QStringLiteral("cannot be read (%1)").arg(reason());
     case RegularFileRead::Refusal::NotRegular:
-        return notRegular(read.mode);
+        return QStringLiteral("is ") + QString::fromStdString(notRegularFile(read.mode));
     case RegularFileRead::Refusal::TooLarge:
         // Rounded up, so that the size shown is always above the limit.
         return QStringLiteral("is %1 MiB, too large for a sound cue (at most %2 MiB)")

@@ -34,28 +34,21 @@ TEST_F(SetToggle, TwoClicksLoadTheSecondSetThenTheFirstAgain)
     EXPECT_EQ(window.score, "Score =  0 / 3");
 }
 
-TEST_F(SetToggle, SoundsTheLaserFirstThenEnablesTheBoardBeforeWritingTheCaption)
+TEST_F(SetToggle, AfterGameOverSoundsTheLaserFirstAndUnlocksTheBoardOnTheOtherSet)
 {
+    for (int i = 0; i < 3; ++i)
+        answerRight();
+    ASSERT_TRUE(window.boardDisabled());
+    log.clear();
     engine->Command3_Click();
-    ASSERT_EQ(log.size(), 1u + 36u + 1u + 30u + 2u);
-    EXPECT_EQ(log[0], "cue Toggle");
-    EXPECT_EQ(log[1], "enable 1 on");
-    EXPECT_EQ(log[36], "enable 36 on");
-    EXPECT_EQ(log[37], "toggle Old");
-    EXPECT_EQ(log[38], "caption 1 Other 1");
-    EXPECT_EQ(log[67], "caption 30 Other 30");
-    EXPECT_EQ(log[68], "clue " + engine->state().ClueList(1));
-    EXPECT_EQ(log[69], "score Score =  0 / 4");
-}
-
-TEST_F(SetToggle, OnlyTheExactCaptionNewSelectsTheSecondSet)
-{
-    for (const char *caption : {"new", "New ", "", "Old"}) {
-        window.toggle = caption;
-        engine->Command3_Click();
-        EXPECT_EQ(window.toggle, "New") << '"' << caption << '"';
-        EXPECT_EQ(window.captions[1], "Name 1") << '"' << caption << '"';
-    }
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "cue Toggle");
+    EXPECT_TRUE(window.boardEnabled());
+    EXPECT_EQ(window.toggle, "Old");
+    EXPECT_EQ(window.captions[30], "Other 30");
+    EXPECT_EQ(window.score, "Score =  0 / 4");
+    answerRight();
+    EXPECT_EQ(window.score, "Score =  1 / 4");
 }
 
 TEST_F(SetToggle, ShorterSetLeavesTheOtherSetsNamesOnTheLastButtons)

@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Missing", std::nullopt, "no such file in"},
         BadFile{"CutShort", firstBytesOf(QUORINTH_SOURCE_DATA_DIR "/EXPLODE.WAV", 1000),
                 "EXPLODE.WAV is cut short ("},
-        BadFile{"Folder", std::nullopt, "EXPLODE.WAV is a folder, not a regular file", true}),
+        BadFile{"Folder", std::nullopt, "EXPLODE.WAV is not a regular file (a folder)", true}),
     [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.title; });
 
 } // namespace

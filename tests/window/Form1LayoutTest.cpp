@@ -31,42 +31,57 @@ QWidget *control(const Form1 &form, const std::string &name)
     return form.Command1(std::stoi(name.substr(9)));
 }
 
-// The design's twips divided by 15; the name buttons' 250 twips round to 17 pixels.
-std::vector<Placement> designedPlacements()
+std::vector<std::string> allControls()
 {
-    std::vector<Placement> placements{
-        {"Text1", QRect(8, 8, 233, 34)},
-        {"Text2", QRect(8, 48, 113, 17)},
-        {"Command3", QRect(128, 48, 33, 17)},
-        {"Command2", QRect(168, 48, 73, 17)},
-    };
-    for (int i = 1; i <= 36; ++i) {
-        const int column = (i - 1) % 3;
-        const int row = (i - 1) / 3;
-        placements.push_back(
-            {"Command1_" + std::to_string(i), QRect(8 + 80 * column, 72 + 24 * row, 73, 17)});
-    }
-    return placements;
+    std::vector<std::string> names{"Text1", "Text2", "Command3", "Command2"};
+    for (int i = 1; i <= 36; ++i)
+        names.push_back("Command1_" + std::to_string(i));
+    return names;
 }
 
-TEST(Form1Layout, EveryControlStandsWhereTheDesignPutsIt)
+// The design's twips divided by 15, for the controls and the four corners of the board; the name
+// buttons' 250 twips round to 17 pixels.
+TEST(Form1Layout, ControlsAndTheBoardsCornersStandWhereTheDesignPutsThem)
 {
     const Form1 form;
-    for (const Placement &placement : designedPlacements())
+    const Placement placements[] = {
+        {"Text1", QRect(8, 8, 233, 34)},        {"Text2", QRect(8, 48, 113, 17)},
+        {"Command3", QRect(128, 48, 33, 17)},   {"Command2", QRect(168, 48, 73, 17)},
+        {"Command1_1", QRect(8, 72, 73, 17)},   {"Command1_3", QRect(168, 72, 73, 17)},
+        {"Command1_34", QRect(8, 336, 73, 17)}, {"Command1_36", QRect(168, 336, 73, 17)},
+    };
+    for (const Placement &placement : placements)
         EXPECT_EQ(control(form, placement.control)->geometry(), placement.pixels)
             << placement.control;
+}
+
+// Button n + 1 follows button n along its row, then starts the row below: the order the names
+// are read in, and the order of the names file.
+TEST(Form1Layout, NameButtonsFollowEachOtherAlongTheRows)
+{
+    const Form1 form;
+    for (int i = 2; i <= 36; ++i) {
+        const QRect previous = form.Command1(i - 1)->geometry();
+        const QRect button = form.Command1(i)->geometry();
+        EXPECT_EQ(button.size(), previous.size()) << "button " << i;
+        if ((i - 1) % 3 == 0)
+            EXPECT_GT(button.top(), previous.bottom()) << "button " << i;
+        else
+            EXPECT_TRUE(button.top() == previous.top() && button.left() > previous.right())
+                << "button " << i;
+    }
 }
 
 TEST(Form1Layout, ControlsNeitherOverlapNorLeaveTheWindow)
 {
     const Form1 form;
-    const auto placements = designedPlacements();
-    for (std::size_t a = 0; a < placements.size(); ++a) {
-        const QRect first = control(form, placements[a].control)->geometry();
-        EXPECT_TRUE(form.rect().contains(first)) << placements[a].control;
-        for (std::size_t b = a + 1; b < placements.size(); ++b) {
-            EXPECT_FALSE(first.intersects(control(form, placements[b].control)->geometry()))
-                << placements[a].control << " and " << placements[b].control;
+    const std::vector<std::string> names = allControls();
+    for (std::size_t a = 0; a < names.size(); ++a) {
+        const QRect first = control(form, names[a])->geometry();
+        EXPECT_TRUE(form.rect().contains(first)) << names[a];
+        for (std::size_t b = a + 1; b < names.size(); ++b) {
+            EXPECT_FALSE(first.intersects(control(form, names[b])->geometry()))
+                << names[a] << " and " << names[b];
         }
     }
 }

@@ -9,12 +9,32 @@
 namespace quorinth
 {
 
+namespace
+{
+
+// "37th", "501st": the first name or pair one too many.
+std::string ordinal(int number)
+{
+    const int lastTwo = number % 100;
+    const int last = number % 10;
+    const char *suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
+                         : last == 1                    ? "st"
+                         : last == 2                    ? "nd"
+                         : last == 3                    ? "rd"
+                                                        : "th";
+    return std::to_string(number) + suffix;
+}
+
+} // namespace
+
 std::vector<Field> namesOf(const ContentFile &file)
 {
     if (file.fields.size() > kNameCount)
         throw RuntimeError(file.path, file.fields[kNameCount].line,
-                           "a 37th name; a names file holds at most 36 names, one for each button"
-                           " (an empty line counts as an empty name)");
+                           "a " + ordinal(kNameCount + 1) + " name; a names file holds at most " +
+                               std::to_string(kNameCount) +
+                               " names, one for each button (an empty line counts as an empty "
+                               "name)");
     return file.fields;
 }
 
@@ -23,7 +43,8 @@ std::vector<Pair> pairsOf(const ContentFile &file)
     const std::vector<Field> &fields = file.fields;
     if (fields.size() > 2 * kMaxPairs)
         throw RuntimeError(file.path, fields[2 * kMaxPairs].line,
-                           "a 501st pair; a pairs file holds at most 500 pairs");
+                           "a " + ordinal(kMaxPairs + 1) + " pair; a pairs file holds at most " +
+                               std::to_string(kMaxPairs) + " pairs");
     if (fields.size() % 2 != 0)
         throw RuntimeError(file.path, fields.back().line,
                            "the last clue has no answer: the file ends after it (write the clue, "

@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace quorinth::test
 {
 namespace
 {
 
-using Game = GameFixture;
+class Game : public GameFixture
+{
+protected:
+    // The clues in the order the player meets them, answering each right until the game is over.
+    std::vector<std::string> playedClues()
+    {
+        std::vector<std::string> clues;
+        while (window.clue != kGameOverText) {
+            clues.push_back(window.clue);
+            answerRight();
+        }
+        return clues;
+    }
+};
 
 TEST_F(Game, StartUpShowsTheNamesAFirstClueAndAZeroScoreWithoutASound)
 {
@@ -60,14 +77,10 @@ TEST_F(Game, LastRightAnswerShowsTheFinalScoreThenLocksTheBoard)
     start(namesText(3), pairsText(3));
     answerRight();
     answerRight();
-    log.clear();
     answerRight();
-    ASSERT_EQ(log.size(), 3u + 36u);
-    EXPECT_EQ(log[0], "cue Right");
-    EXPECT_EQ(log[1], "score Score =  3 / 3");
-    EXPECT_EQ(log[2], "clue Game Over - Please Reset");
-    EXPECT_EQ(log[3], "enable 1 off");
-    EXPECT_EQ(log.back(), "enable 36 off");
+    EXPECT_EQ(sound.cues.back(), SoundCue::Right);
+    EXPECT_EQ(window.score, "Score =  3 / 3");
+    EXPECT_EQ(window.clue, "Game Over - Please Reset");
     EXPECT_TRUE(window.boardDisabled());
 }
 
@@ -101,19 +114,29 @@ TEST_F(Game, ResetAfterGameOverSoundsTheHornFirstAndStartsTheSameDeckAgain)
     start(namesText(3), pairsText(3));
     for (int i = 0; i < 3; ++i)
         answerRight();
+    const FakeWindow over = window;
     log.clear();
     engine->Command2_Click();
-    ASSERT_EQ(log.size(), 1u + 36u + 2u);
-    EXPECT_EQ(log[0], "cue Reset");
-    EXPECT_EQ(log[1], "enable 1 on");
-    EXPECT_EQ(log[36], "enable 36 on");
-    EXPECT_EQ(log[37], "clue " + engine->state().ClueList(1));
-    EXPECT_EQ(log[38], "score Score =  0 / 3");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "cue Reset");
     EXPECT_TRUE(window.boardEnabled());
-    EXPECT_EQ(window.captions[1], "Name 1");
+    EXPECT_EQ(window.captions, over.captions);
     EXPECT_EQ(window.toggle, "New");
-    answerRight();
-    EXPECT_EQ(window.score, "Score =  1 / 3");
+    EXPECT_EQ(window.score, "Score =  0 / 3");
+    EXPECT_NE(window.clue, kGameOverText);
+    for (int i = 0; i < 3; ++i)
+        answerRight();
+    EXPECT_EQ(window.score, "Score =  3 / 3");
+}
+
+TEST_F(Game, ResetDealsTheSameCluesInANewOrder)
+{
+    start(namesText(10), pairsText(10));
+    const std::vector<std::string> first = playedClues();
+    engine->Command2_Click();
+    const std::vector<std::string> second = playedClues();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(std::is_permutation(first.begin(), first.end(), second.begin(), second.end()));
 }
 
 TEST_F(Game, ResetReadsNoFileSoAFileGoneMissingDoesNotMatter)

@@ -95,4 +95,14 @@ RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_
     return read;
 }
 
+std::string notRegularFile(mode_t mode)
+{
+    const char *kind = S_ISDIR(mode)                    ? "a folder"
+                       : S_ISFIFO(mode)                 ? "a named pipe"
+                       : S_ISSOCK(mode)                 ? "a socket"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                                                        : "not a file";
+    return std::string("not a regular file (") + kind + ")";
+}
+
 } // namespace quorinth

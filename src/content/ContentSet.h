@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ContentFile.h"
-#include "QuizState.h"
+#include "ContentLimits.h"
 
 #include <array>
 #include <optional>
@@ -11,12 +11,6 @@
 
 namespace quorinth
 {
-
-// The files of the two content sets, in one content directory.
-inline constexpr const char *kFirstNamesFile = "data1.txt";
-inline constexpr const char *kSecondNamesFile = "data2.txt";
-inline constexpr const char *kFirstPairsFile = "data3.txt";
-inline constexpr const char *kSecondPairsFile = "data4.txt";
 
 struct Pair {
     Field clue;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentFileName.h"
+#include "AnyCaseFileName.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 namespace quorinth
@@ -22,21 +21,32 @@ bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
 
 } // namespace
 
-std::filesystem::path contentFilePath(const std::filesystem::path &directory,
-                                      std::string_view fileName)
+std::optional<std::filesystem::path> findAnyCase(const std::filesystem::path &directory,
+                                                 std::string_view fileName,
+                                                 const EntryFilter &accepts)
 {
+    // The exact name needs no listing of the directory.
     const std::filesystem::path exact = directory / fileName;
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
+    if (accepts(exact))
         return exact;
     std::optional<std::string> otherCase;
+    std::error_code error;
     std::filesystem::directory_iterator entries(directory, error);
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const std::string name = entries->path().filename().string();
-        if (equalIgnoringAsciiCase(name, fileName) && (!otherCase || name < *otherCase))
+        if (equalIgnoringAsciiCase(name, fileName) && (!otherCase || name < *otherCase) &&
+            accepts(entries->path()))
             otherCase = name;
     }
-    return otherCase ? directory / *otherCase : exact;
+    if (!otherCase)
+        return std::nullopt;
+    return directory / *otherCase;
+}
+
+bool isAnyEntry(const std::filesystem::path &entry)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(entry, error));
 }
 
 } // namespace quorinth

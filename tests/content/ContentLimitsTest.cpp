@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContentLimits.h"
 #include "ContentSet.h"
-#include "QuizState.h"
 #include "RuntimeError.h"
 
 #include <gtest/gtest.h>

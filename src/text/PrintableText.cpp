@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrintableText.h"
 
+#include "ControlCharacters.h"
 #include "Utf8.h"
 
 #include <cstdio>
@@ -18,20 +19,11 @@ void appendEscape(std::string &out, const char *format, unsigned value)
     out += escape;
 }
 
+// Beyond the controls and bidirectional marks: the line and paragraph separators, which end a
+// line where none shows, and the byte order mark, which shows as nothing.
 bool isUnsafeCharacter(char32_t c)
 {
-    return (c >= 0x80 && c <= 0x9F) || (c >= 0x2028 && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
-}
-
-// The code point of a well-formed sequence.
-char32_t codePoint(std::string_view sequence)
-{
-    static constexpr unsigned char kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
-    char32_t c = static_cast<unsigned char>(sequence[0]) & kLeadBits[sequence.size() - 1];
-    for (std::size_t i = 1; i < sequence.size(); ++i)
-        c = (c << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
-    return c;
+    return isControlCharacter(c) || isBidiControl(c) || c == 0x2028 || c == 0x2029 || c == 0xFEFF;
 }
 
 } // namespace
@@ -48,7 +40,7 @@ std::string printableText(std::string_view text)
             continue;
         }
         const std::string_view sequence = text.substr(0, length);
-        const char32_t c = codePoint(sequence);
+        const char32_t c = utf8CodePoint(sequence);
         if (c < 0x20 || c == 0x7F)
             appendEscape(out, "\\x%02x", c);
         else if (isUnsafeCharacter(c))

@@ -9,11 +9,6 @@ namespace quorinth
 namespace
 {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool isLineEnd(char c)
 {
     return c == '\r' || c == '\n';

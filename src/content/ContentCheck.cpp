@@ -17,11 +17,6 @@ namespace quorinth
 namespace
 {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 std::string quoted(const std::string &text)
 {
     return '"' + text + '"';
@@ -251,7 +246,7 @@ void checkReturnToFirstSet(SetChecker &checker, const CheckedSet &first, const B
 
 } // namespace
 
-int ContentCheckResult::count(Severity severity) const
+int countOf(const std::vector<Finding> &findings, Severity severity)
 {
     return static_cast<int>(
         std::count_if(findings.begin(), findings.end(),

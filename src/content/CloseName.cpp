@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CloseName.h"
 
+#include "FieldReader.h"
 #include "Iconv.h"
 #include "Utf8.h"
 
@@ -42,11 +43,6 @@ private:
 // A name this long cannot show on a button, and folding a huge field one character at a time
 // would stall the refusal that names it.
 constexpr std::size_t kLongestComparedName = 200;
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 // Each character on its own, so that one without an ASCII form (a Greek letter) stays itself
 // rather than becoming a "?" that would match any other.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentFile.h"
 
-#include "QuizState.h"
+#include "ContentLimits.h"
 #include "RegularFile.h"
 #include "RuntimeError.h"
 
@@ -44,7 +44,7 @@ std::string readBytes(const std::filesystem::path &path)
     case RegularFileRead::Refusal::CannotRead:
         cannot("cannot read", path, read.error);
     case RegularFileRead::Refusal::NotRegular:
-        throw RuntimeError(path, 0, "not a regular file");
+        throw RuntimeError(path, 0, notRegularFile(read.mode));
     case RegularFileRead::Refusal::TooLarge:
         tooLarge(path, read.size);
     }

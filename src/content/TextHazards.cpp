@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextHazards.h"
 
+#include "ControlCharacters.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -25,17 +26,6 @@ bool isLineEnd(char32_t c)
     return c == U'\r' || c == U'\n';
 }
 
-bool isControl(char32_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-// U+202A to U+202E embed and override, U+2066 to U+2069 isolate.
-bool isBidiControl(char32_t c)
-{
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 } // namespace
 
 std::vector<std::string> displayHazards(std::string_view text, Showing showing)
@@ -51,7 +41,7 @@ std::vector<std::string> displayHazards(std::string_view text, Showing showing)
         at += length;
         if (isLineEnd(c) && showing == Showing::Name)
             lineEnd = true;
-        else if (isControl(c) && !isLineEnd(c) && !control)
+        else if (isControlCharacter(c) && !isLineEnd(c) && !control)
             control = c;
         else if (isBidiControl(c) && !bidi)
             bidi = c;

@@ -19,6 +19,9 @@ struct Finding {
     std::string sentence;
 };
 
+// How many of findings have severity.
+int countOf(const std::vector<Finding> &findings, Severity severity);
+
 struct ContentCheckResult {
     std::vector<Finding> findings;
     // Some file could not be read at all (missing, a directory, no permission).
@@ -26,7 +29,7 @@ struct ContentCheckResult {
     // Neither file of the second set exists: the game plays the first and the toggle reports it.
     bool secondSetMissing = false;
 
-    int count(Severity severity) const;
+    int count(Severity severity) const { return countOf(findings, severity); }
 };
 
 // Says whether a name fits on its button in the game's font.

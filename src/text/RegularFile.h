@@ -32,4 +32,8 @@ struct RegularFileRead {
 // that grows past it meanwhile, by what was read.
 RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_t maxBytes);
 
+// Why a file refused as NotRegular was, in the words of every such refusal: "not a regular file
+// (a named pipe)", or a folder, a socket or a device.
+std::string notRegularFile(mode_t mode);
+
 } // namespace quorinth

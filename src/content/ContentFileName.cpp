@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContentFileName.h"
+
+#include "AnyCaseFileName.h"
+
+namespace quorinth
+{
+
+std::filesystem::path contentFilePath(const std::filesystem::path &directory,
+                                      std::string_view fileName)
+{
+    return findAnyCase(directory, fileName, isAnyEntry).value_or(directory / fileName);
+}
+
+} // namespace quorinth
