@@ -13,6 +13,10 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace quorinth
 {
 
@@ -37,6 +41,24 @@ std::filesystem::path outermostMissing(const std::filesystem::path &directory)
          !std::filesystem::exists(at) && at != at.parent_path(); at = at.parent_path())
         missing = at;
     return missing;
+}
+
+// The directory opened and locked against other imports, waiting for them; -1 with errno set when
+// that fails. The lock goes with the descriptor, also when the process ends.
+int lockedDirectory(const std::filesystem::path &directory)
+{
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    int locked;
+    while ((locked = flock(descriptor, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0)
+        return descriptor;
+    const int lockError = errno;
+    close(descriptor);
+    errno = lockError;
+    return -1;
 }
 
 void writeFile(const std::filesystem::path &path, const std::string &bytes)
@@ -70,11 +92,19 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
     std::filesystem::create_directories(directory, error);
     if (error)
         fail(directory, "cannot make", error);
+    lock_ = lockedDirectory(directory);
+    if (lock_ < 0) {
+        const std::error_code lockError(errno, std::generic_category());
+        if (!createdRoot_.empty())
+            std::filesystem::remove_all(createdRoot_, error);
+        fail(directory, "cannot lock", lockError);
+    }
     std::string pattern = (directory / ".quorinth-import-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         const std::error_code mkdtempError(errno, std::generic_category());
         if (!createdRoot_.empty())
             std::filesystem::remove_all(createdRoot_, error);
+        close(lock_);
         fail(directory, "cannot write in", mkdtempError);
     }
     staging_ = pattern;
@@ -85,6 +115,7 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
         }
     } catch (...) {
         std::filesystem::remove_all(createdRoot_.empty() ? staging_ : createdRoot_, error);
+        close(lock_);
         throw;
     }
 }
@@ -94,6 +125,7 @@ StagedContent::~StagedContent()
     std::error_code ignored;
     std::filesystem::remove_all(committed_ || createdRoot_.empty() ? staging_ : createdRoot_,
                                 ignored);
+    close(lock_);
 }
 
 std::vector<std::string> StagedContent::commit()
