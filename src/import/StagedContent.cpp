@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorinth
@@ -86,18 +87,24 @@ std::vector<std::string> contentFilesIn(const std::filesystem::path &directory)
 StagedContent::StagedContent(const std::filesystem::path &directory,
                              const std::vector<ContentFileText> &files)
     : directory_(directory)
-    , createdRoot_(outermostMissing(directory))
 {
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error)
-        fail(directory, "cannot make", error);
-    lock_ = lockedDirectory(directory);
-    if (lock_ < 0) {
-        const std::error_code lockError(errno, std::generic_category());
-        if (!createdRoot_.empty())
-            std::filesystem::remove_all(createdRoot_, error);
-        fail(directory, "cannot lock", lockError);
+    // An import that made the folder and was then refused removes it, perhaps while this one
+    // waited for the lock: then it is made again.
+    while (lock_ < 0) {
+        createdRoot_ = outermostMissing(directory);
+        std::filesystem::create_directories(directory, error);
+        if (error)
+            fail(directory, "cannot make", error);
+        lock_ = lockedDirectory(directory);
+        if (lock_ < 0) {
+            const std::error_code lockError(errno, std::generic_category());
+            if (!createdRoot_.empty())
+                std::filesystem::remove_all(createdRoot_, error);
+            fail(directory, "cannot lock", lockError);
+        }
+        if (struct stat status{}; fstat(lock_, &status) == 0 && status.st_nlink == 0)
+            close(std::exchange(lock_, -1));
     }
     std::string pattern = (directory / ".quorinth-import-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {

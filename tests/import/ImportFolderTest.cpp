@@ -203,34 +203,41 @@ TEST(ImportFolder, ForceRefusesToReplaceWhatIsNotAFile)
     EXPECT_TRUE(std::filesystem::exists(work.path() / "pictures" / "prado.jpg"));
 }
 
-// Of two imports into one folder at once, the second waits for the first and then finds its
-// content: one wins, and the other is refused instead of replacing it.
+// Of two imports into a new folder at once, the second waits for the first: it finds the first
+// one's content and is refused, or, when the first was refused and took its folder away, writes
+// its own.
 TEST(ImportFolder, ImportsAtOnceTakeTurns)
 {
-    const ContentDirectory work;
-    work.write("first.csv", "Capital of Spain,Madrid\n");
-    work.write("second.csv", "Capital of Italy,Rome\n");
-    const std::filesystem::path folder = work.path() / "quiz";
-    std::atomic<bool> secondChecked = false;
-    std::future<ImportReport> second;
-    const ImportReport first = importContent(
-        work.path() / "first.csv", folder, {}, [&](const std::filesystem::path &staged) {
-            second = std::async(std::launch::async, [&] {
-                return importContent(work.path() / "second.csv", folder, {},
-                                     [&](const std::filesystem::path &secondStaged) {
-                                         secondChecked = true;
-                                         return checkWithNarrowNames(secondStaged);
-                                     });
+    for (const bool firstRefused : {false, true}) {
+        const ContentDirectory work;
+        work.write("first.csv", "Capital of Spain,Madrid\n");
+        work.write("second.csv", "Capital of Italy,Rome\n");
+        const std::filesystem::path folder = work.path() / "quiz";
+        std::atomic<bool> secondChecked = false;
+        std::future<ImportReport> second;
+        const ImportReport first = importContent(
+            work.path() / "first.csv", folder, {}, [&](const std::filesystem::path &staged) {
+                second = std::async(std::launch::async, [&] {
+                    return importContent(work.path() / "second.csv", folder, {},
+                                         [&](const std::filesystem::path &secondStaged) {
+                                             secondChecked = true;
+                                             return checkWithNarrowNames(secondStaged);
+                                         });
+                });
+                // Time for the second to get as far as it can while the first holds the folder.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                EXPECT_FALSE(secondChecked) << "both imports ran at once";
+                ContentCheckResult result = checkWithNarrowNames(staged);
+                if (firstRefused)
+                    result.findings.push_back({staged / "data1.txt", 1, Severity::Error, "no"});
+                return result;
             });
-            // Time for the second to get as far as it can while the first holds the folder.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            EXPECT_FALSE(secondChecked) << "both imports ran at once";
-            return checkWithNarrowNames(staged);
-        });
-    EXPECT_EQ(first.outcome, ImportOutcome::Written);
-    EXPECT_EQ(second.get().outcome, ImportOutcome::Refused);
-    EXPECT_FALSE(secondChecked);
-    EXPECT_EQ(snapshot(folder).at((folder / "data3.txt").string()), "Capital of Spain,Madrid\n");
+        EXPECT_EQ(first.outcome, firstRefused ? ImportOutcome::Refused : ImportOutcome::Written);
+        EXPECT_EQ(second.get().outcome,
+                  firstRefused ? ImportOutcome::Written : ImportOutcome::Refused);
+        EXPECT_EQ(snapshot(folder).at((folder / "data3.txt").string()),
+                  firstRefused ? "Capital of Italy,Rome\n" : "Capital of Spain,Madrid\n");
+    }
 }
 
 // Texts that need quoting or carry line ends come back from the game's reader unchanged.
