@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a content file: through the reader, and through the handlers as the names
-// file and as the pairs file, at start-up and on the set toggle; and through the escaping that
-// makes text printable. The run ends (and libFuzzer keeps the input) on a crash, a sanitizer
-// report, a hang, an exception other than RuntimeError, an error that does not name the file, a
-// handler that disagrees with the reader, a game that is not as the player would see it, a field
-// that is not well-formed UTF-8, or a control byte left in printable text.
+// file and as the pairs file, at start-up and on the set toggle; through the escaping that makes
+// text printable; and as a teacher's file through the import (see ImportChecks.h). The run ends
+// (and libFuzzer keeps the input) on a crash, a sanitizer report, a hang, an exception other than
+// RuntimeError, an error that does not name the file, a handler that disagrees with the reader, a
+// game that is not as the player would see it, a field that is not well-formed UTF-8, or a control
+// byte left in printable text.
 #include "ContentDirectory.h"
 #include "ContentSet.h"
 #include "ContentText.h"
 #include "GameChecks.h"
+#include "ImportChecks.h"
 #include "PrintableText.h"
 #include "RuntimeError.h"
 #include "Utf8.h"
@@ -215,5 +217,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     toggleOnto(bytes, Kind::Names);
     toggleOnto(bytes, Kind::Pairs);
     checkPrintable(bytes);
+    importThrough(bytes);
     return 0;
 }

@@ -43,7 +43,7 @@ ContentCheckResult checkInGameFonts(const std::filesystem::path &directory)
         });
 }
 
-int runContentCheck(const std::filesystem::path &directory)
+int runContentCheck(const std::filesystem::path &directory, const std::filesystem::path &shownAs)
 {
     ContentCheckResult result;
     try {
@@ -52,14 +52,18 @@ int runContentCheck(const std::filesystem::path &directory)
         reportError(nullptr, RuntimeError::from(failure).what());
         return 2;
     }
-    for (const Finding &finding : result.findings)
+    const std::filesystem::path &named = shownAs.empty() ? directory : shownAs;
+    for (Finding finding : result.findings) {
+        if (finding.file.parent_path() == directory)
+            finding.file = named / finding.file.filename();
         printLine(formatFinding(finding));
+    }
 
     const int errors = result.count(Severity::Error);
     const std::string verdict = errors > 0                ? "the game cannot play this content"
                                 : result.secondSetMissing ? "the game can play the first set"
                                                           : "the game can play both sets";
-    printLine(summaryLine(directory.string(), result.findings, verdict));
+    printLine(summaryLine(named.string(), result.findings, verdict));
     if (result.fileUnreadable)
         return 2;
     return errors == 0 ? 0 : 1;

@@ -14,8 +14,10 @@ namespace quorinth
 // characters and invalid bytes escaped as printableText writes them. Returns the exit status: 0
 // when the game can play both sets, or the first when the second has neither file; 1 when it
 // cannot; 2 when a file cannot be read at all (or the check itself fails, which is reported on
-// stderr). Needs a QApplication, for the game's fonts.
-int runContentCheck(const std::filesystem::path &directory);
+// stderr). Needs a QApplication, for the game's fonts. The folder and its files are named as
+// shownAs when that is given: an import checked in a temporary folder is named where it is played.
+int runContentCheck(const std::filesystem::path &directory,
+                    const std::filesystem::path &shownAs = {});
 
 // The findings of the content check on directory, names measured in the game's window. Needs a
 // QApplication.

@@ -3,12 +3,14 @@
 
 #include "CachedImport.h"
 #include "ContentCheckCommand.h"
-#include "ContentLocation.h"
 #include "ErrorReport.h"
 #include "Game.h"
 #include "RuntimeError.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace quorinth
 {
@@ -35,6 +37,21 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     return message;
 }
 
+// Prints what the import of file for a check found and runs the content check on what it made,
+// naming the files where the game would play them.
+int reportCheck(const std::filesystem::path &file, const CachedImport &imported)
+{
+    const ImportReport &report = imported.report;
+    if (!report.sourceDescription.empty())
+        printLine(file.string() + ": read as " + report.sourceDescription);
+    for (const Finding &finding : report.findings)
+        printLine(formatFinding(finding));
+    if (report.outcome == ImportOutcome::Written)
+        return runContentCheck(imported.directory, cacheFolderOf(file, importCacheRoot()));
+    printLine(summaryLine(file.string(), report.findings, "the game cannot play it"));
+    return exitStatusOf(report);
+}
+
 } // namespace
 
 int playOpenedFile(const std::filesystem::path &file,
@@ -46,10 +63,7 @@ int playOpenedFile(const std::filesystem::path &file,
     const auto errorsOnly = [&fitsAnywhere](const std::filesystem::path &directory) {
         return checkContent(directory, fitsAnywhere, fitsAnywhere);
     };
-    const std::filesystem::path cueDirectory =
-        findContentDirectory(contentSearchPath(programDirectory)).value_or(std::filesystem::path());
-    const CachedImport imported =
-        importIntoCache(file, importCacheRoot(), errorsOnly, cueDirectory);
+    const CachedImport imported = importIntoCache(file, importCacheRoot(), errorsOnly);
     if (imported.report.outcome != ImportOutcome::Written) {
         reportError(nullptr, refusal(file, imported.report));
         return exitStatusOf(imported.report);
@@ -63,16 +77,23 @@ int checkOpenedFile(const std::filesystem::path &file)
     const auto uncheckedContent = [](const std::filesystem::path &) {
         return ContentCheckResult{};
     };
-    const CachedImport imported = importIntoCache(file, importCacheRoot(), uncheckedContent, {});
-    const ImportReport &report = imported.report;
-    if (!report.sourceDescription.empty())
-        printLine(file.string() + ": read as " + report.sourceDescription);
-    for (const Finding &finding : report.findings)
-        printLine(formatFinding(finding));
-    if (report.outcome == ImportOutcome::Written)
-        return runContentCheck(imported.directory);
-    printLine(summaryLine(file.string(), report.findings, "the game cannot play it"));
-    return exitStatusOf(report);
+    // Made apart from the cache, and removed: a check changes nothing that a game may be playing.
+    std::error_code noTemporaryFolder;
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
+    if (noTemporaryFolder)
+        temporary = "/tmp";
+    std::string pattern = (temporary / "quorinth-check-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        reportError(nullptr,
+                    RuntimeError::unreadable(pattern, "cannot make", std::strerror(errno)).what());
+        return 2;
+    }
+    const std::filesystem::path checkRoot = pattern;
+    const CachedImport imported = importIntoCache(file, checkRoot, uncheckedContent);
+    const int status = reportCheck(file, imported);
+    std::error_code ignored;
+    std::filesystem::remove_all(checkRoot, ignored);
+    return status;
 }
 
 } // namespace quorinth

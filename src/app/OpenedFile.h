@@ -8,15 +8,16 @@ namespace quorinth
 {
 
 // "quorinth FILE": imports the teacher's file into the user's cache (see importIntoCache) and
-// plays what it made, with the cues of the game's own content. A file the import refuses is
+// plays what it made. A file the import refuses is
 // reported as a content error at start-up is, naming the file and its line, with exit status 1;
 // one it cannot read or does not recognise, a missing path, or a cache that cannot be written,
 // with exit status 2. Needs a QApplication.
 int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory);
 
-// "quorinth --check FILE": imports the file as playOpenedFile would, prints the import's findings
-// and then runs the content check on what it made. Exit status 1 when the import refuses the
+// "quorinth --check FILE": imports the file as playOpenedFile would, but into a temporary folder
+// that it removes at the end, so the cache stays as it was; prints the import's findings and then
+// runs the content check on what it made. Exit status 1 when the import refuses the
 // file, 2 when it cannot read it; otherwise the check's.
 int checkOpenedFile(const std::filesystem::path &file);
 

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -46,6 +47,17 @@ void zoomWindow(double zoom)
     qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
 }
 
+// Qt's usage line in --help shows the program's name as it was started, which anybody can choose:
+// it is shown escaped, as every other message is.
+void escapeProgramName(int argc, char *argv[])
+{
+    static std::string programName;
+    if (argc < 1)
+        return;
+    programName = quorinth::printableText(argv[0]);
+    argv[0] = programName.data();
+}
+
 void printProblem(const std::string &problem)
 {
     std::fprintf(stderr, "quorinth: %s\n", quorinth::printableText(problem).c_str());
@@ -56,6 +68,7 @@ void printProblem(const std::string &problem)
 int main(int argc, char *argv[])
 {
     quorinth::escapeLogMessages();
+    escapeProgramName(argc, argv);
     quorinth::CommandLine commandLine;
     const auto mode = commandLine.parse({argv, argv + argc});
     if (mode == quorinth::CommandLine::Mode::Inform)

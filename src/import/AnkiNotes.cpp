@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <set>
@@ -81,13 +82,25 @@ std::string collapsedBlanks(std::string_view text)
     return collapsed;
 }
 
-std::string withoutSoundReferences(std::string text)
+std::string withoutSoundReferences(std::string_view text)
 {
-    for (std::size_t start; (start = text.find("[sound:")) != std::string::npos;) {
+    std::string kept;
+    for (std::size_t start; (start = text.find("[sound:")) != std::string_view::npos;) {
+        kept += text.substr(0, start);
         const std::size_t end = text.find(']', start);
-        text.erase(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
-    return text;
+    return kept += text;
+}
+
+// The column a "#... column:N" setting names, from 0; nothing for a number no file reaches.
+std::optional<std::size_t> settingColumn(std::string_view value)
+{
+    std::size_t column = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), column);
+    if (error != std::errc() || end != value.data() + value.size() || column == 0)
+        return std::nullopt;
+    return column - 1;
 }
 
 } // namespace
@@ -119,11 +132,12 @@ std::string plainTextOfHtml(std::string_view html)
             continue;
         }
         if (html[i] == '&') {
-            const std::size_t end = html.find(';', i);
-            if (end != std::string_view::npos && end - i <= 10) {
-                if (const auto entity = entityText(html.substr(i + 1, end - i - 1))) {
+            // Only as far as the longest entity: a search to the end for each '&' is quadratic.
+            const std::size_t end = html.substr(i, 11).find(';');
+            if (end != std::string_view::npos) {
+                if (const auto entity = entityText(html.substr(i + 1, end - 1))) {
                     text += *entity;
-                    i = end;
+                    i += end;
                     continue;
                 }
             }
@@ -141,9 +155,8 @@ std::string plainTextOfHtml(std::string_view html)
     return collapsedBlanks(plain);
 }
 
-AnkiNotes readAnkiNotes(std::string_view text, const std::filesystem::path &file)
+char readAnkiNotes(std::string_view text, const std::filesystem::path &file, const RecordSink &sink)
 {
-    AnkiNotes notes;
     std::optional<char> separator;
     bool html = false;
     std::set<std::size_t> settingColumns; // from 0
@@ -158,9 +171,8 @@ AnkiNotes readAnkiNotes(std::string_view text, const std::filesystem::path &file
             separator = separatorNamed(value);
         else if (key == "html")
             html = lowered(value) == "true";
-        else if (key.ends_with(" column") && !value.empty() &&
-                 value.find_first_not_of("0123456789") == std::string_view::npos)
-            settingColumns.insert(std::stoul(std::string(value)) - 1);
+        else if (const auto column = settingColumn(value); key.ends_with(" column") && column)
+            settingColumns.insert(*column);
         std::size_t next = lineEnd;
         if (next < text.size() && text[next] == '\r')
             ++next;
@@ -169,18 +181,21 @@ AnkiNotes readAnkiNotes(std::string_view text, const std::filesystem::path &file
         text.remove_prefix(next);
         ++line;
     }
-    notes.separator = separator.value_or(detectSeparator(text));
-    for (SourceRecord &record : splitDelimited(text, notes.separator, file, line)) {
-        SourceRecord noteFields{record.line, {}};
-        for (std::size_t column = 0; column < record.fields.size(); ++column) {
-            if (settingColumns.contains(column))
-                continue;
-            std::string field = withoutSoundReferences(std::move(record.fields[column]));
-            noteFields.fields.push_back(html ? plainTextOfHtml(field) : std::move(field));
-        }
-        notes.records.push_back(std::move(noteFields));
-    }
-    return notes;
+    const char chosen = separator.value_or(detectSeparator(text));
+    splitDelimited(
+        text, chosen, file,
+        [&](SourceRecord &&record) {
+            SourceRecord noteFields{record.line, {}};
+            for (std::size_t column = 0; column < record.fields.size(); ++column) {
+                if (settingColumns.contains(column))
+                    continue;
+                std::string field = withoutSoundReferences(record.fields[column]);
+                noteFields.fields.push_back(html ? plainTextOfHtml(field) : std::move(field));
+            }
+            return sink(std::move(noteFields));
+        },
+        line);
+    return chosen;
 }
 
 } // namespace quorinth

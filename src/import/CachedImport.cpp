@@ -3,16 +3,18 @@
 
 #include "RuntimeError.h"
 
+#include "PrintableText.h"
+
 #include <QCryptographicHash>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <strings.h>
+#include <pwd.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace quorinth
 {
@@ -28,9 +30,11 @@ constexpr std::size_t kLongestStem = 64;
     throw RuntimeError::unreadable(path, action, std::strerror(errno));
 }
 
+// The name escaped as it is for the terminal: the folder's name is passed to Qt as text, which
+// would turn a byte that is not UTF-8 into U+FFFD and so name another folder.
 std::string shortStem(const std::filesystem::path &file)
 {
-    std::string stem = file.stem().string();
+    std::string stem = printableText(file.stem().string());
     if (stem.size() > kLongestStem) {
         stem.resize(kLongestStem);
         // Cut before a UTF-8 sequence, not inside one.
@@ -51,17 +55,6 @@ void checkReadable(const std::filesystem::path &file)
     if (!std::filesystem::is_regular_file(status))
         throw RuntimeError::unreadable(file, "cannot import",
                                        "it is neither a folder of content nor a file");
-}
-
-void linkSounds(const std::filesystem::path &soundDirectory, const std::filesystem::path &into)
-{
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(soundDirectory, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".wav") == 0)
-            std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), into / name,
-                                            error);
-    }
 }
 
 // Puts incoming where folder is: exchanged with the earlier folder in one step where the file
@@ -95,10 +88,28 @@ void putInPlace(const std::filesystem::path &incoming, const std::filesystem::pa
 
 std::filesystem::path importCacheRoot()
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty())
-        return {};
-    return std::filesystem::path(cache.toStdString()) / "quorinth";
+    const auto variable = [](const char *name) {
+        const char *value = std::getenv(name);
+        return std::filesystem::path(value ? value : "");
+    };
+    const passwd *account = getpwuid(getuid());
+    return cacheRootOf(variable("XDG_CACHE_HOME"), variable("HOME"),
+                       account && account->pw_dir ? account->pw_dir : "");
+}
+
+std::filesystem::path cacheRootOf(const std::filesystem::path &cacheHome,
+                                  const std::filesystem::path &home,
+                                  const std::filesystem::path &accountHome)
+{
+    if (cacheHome.is_absolute())
+        return cacheHome / "quorinth";
+    for (const std::filesystem::path &candidate : {home, accountHome}) {
+        std::error_code error;
+        if (candidate.is_absolute() && candidate != "/" &&
+            std::filesystem::is_directory(candidate, error))
+            return candidate / ".cache" / "quorinth";
+    }
+    return {};
 }
 
 std::filesystem::path cacheFolderOf(const std::filesystem::path &file,
@@ -113,8 +124,7 @@ std::filesystem::path cacheFolderOf(const std::filesystem::path &file,
 }
 
 CachedImport importIntoCache(const std::filesystem::path &file, const std::filesystem::path &root,
-                             const ContentChecker &checker,
-                             const std::filesystem::path &soundDirectory)
+                             const ContentChecker &checker)
 {
     CachedImport imported{cacheFolderOf(file, root), {}};
     ImportReport &report = imported.report;
@@ -122,7 +132,9 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
     try {
         checkReadable(file);
         if (root.empty())
-            throw RuntimeError(file, 0, "cannot import it: the system names no cache folder");
+            throw RuntimeError(file, 0,
+                               "cannot import it: no folder to keep the import in (neither "
+                               "XDG_CACHE_HOME nor HOME names an absolute path to a folder)");
         // New imports are made apart from the folders to play, on the same file system.
         const std::filesystem::path incomingRoot = root / ".incoming";
         std::error_code error;
@@ -139,10 +151,8 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
         for (Finding &finding : report.findings)
             if (finding.file.parent_path() == incoming)
                 finding.file = imported.directory / finding.file.filename();
-        if (report.outcome == ImportOutcome::Written) {
-            linkSounds(soundDirectory, incoming);
+        if (report.outcome == ImportOutcome::Written)
             putInPlace(incoming, imported.directory);
-        }
     } catch (const RuntimeError &error) {
         report.outcome = ImportOutcome::Unreadable;
         report.findings.push_back({error.file(), 0, Severity::Error, error.sentence()});

@@ -8,12 +8,20 @@
 namespace quorinth
 {
 
-// Where imports opened as files are kept: $XDG_CACHE_HOME/quorinth, by default
-// ~/.cache/quorinth. Empty when the system names no cache folder.
+// Where imports opened as files are kept: see cacheRootOf, given $XDG_CACHE_HOME, $HOME and the
+// home folder of the user's account.
 std::filesystem::path importCacheRoot();
 
-// The folder of root that holds the import of file: the file's name without its extension and a
-// hash of its absolute path, so that two files of one name in different folders never share one.
+// cacheHome/quorinth when cacheHome is absolute, as the XDG base directory rules ask; otherwise
+// .cache/quorinth in home or, failing that, in accountHome, whichever first is an absolute path to
+// a folder other than the root. Empty when neither is.
+std::filesystem::path cacheRootOf(const std::filesystem::path &cacheHome,
+                                  const std::filesystem::path &home,
+                                  const std::filesystem::path &accountHome);
+
+// The folder of root that holds the import of file: the file's name without its extension, escaped
+// as for the terminal, and a hash of its absolute path, so that two files of one name in
+// different folders never share one.
 std::filesystem::path cacheFolderOf(const std::filesystem::path &file,
                                     const std::filesystem::path &root);
 
@@ -27,10 +35,7 @@ struct CachedImport {
 // finds the earlier content or the new one, whole. The file itself is only read. A file that is
 // missing or is not a regular file (a named pipe would block the read) is Unreadable, as is a
 // cache that cannot be written; a refused or unreadable import leaves the earlier one as it was.
-// The WAV files of soundDirectory are linked in beside the content, since the game looks for its
-// cues in the folder it plays.
 CachedImport importIntoCache(const std::filesystem::path &file, const std::filesystem::path &root,
-                             const ContentChecker &checker,
-                             const std::filesystem::path &soundDirectory);
+                             const ContentChecker &checker);
 
 } // namespace quorinth

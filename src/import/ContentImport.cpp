@@ -6,6 +6,7 @@
 #include "StagedContent.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace quorinth
 {
@@ -37,6 +38,25 @@ void addCheckFindings(ImportReport &report, const ContentCheckResult &check,
     }
 }
 
+// Content in directory stops the import unless replaceExisting. Even then anything under a
+// content file's name that is not a file, or a link to one, is refused: replacing removes it, and
+// with a folder everything in it.
+std::optional<std::string> folderRefusal(const std::filesystem::path &directory,
+                                         bool replaceExisting)
+{
+    const std::vector<std::string> present = contentFilesIn(directory);
+    if (present.empty())
+        return std::nullopt;
+    if (!replaceExisting)
+        return "already holds " + joined(present) + "; nothing was written (--force replaces them)";
+    for (const std::string &name : present) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(directory / name, error))
+            return "holds " + name + ", which is not a file; nothing was written or removed";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ImportReport importContent(const std::filesystem::path &source,
@@ -55,14 +75,13 @@ ImportReport importContent(const std::filesystem::path &source,
             contentFilesOf(report.sets, source, report.findings);
         if (countOf(report.findings, Severity::Error) > 0)
             return report;
-        if (const auto present = contentFilesIn(directory);
-            !present.empty() && !options.replaceExisting) {
-            report.findings.push_back({directory, 0, Severity::Error,
-                                       "already holds " + joined(present) +
-                                           "; nothing was written (--force replaces them)"});
+        // Looked at only once the folder is locked, so that of two imports at once the second
+        // finds the first one's content.
+        StagedContent staged(directory, files);
+        if (const auto refusal = folderRefusal(directory, options.replaceExisting)) {
+            report.findings.push_back({directory, 0, Severity::Error, *refusal});
             return report;
         }
-        StagedContent staged(directory, files);
         addCheckFindings(report, checker(staged.stagingDirectory()), files, directory);
         if (countOf(report.findings, Severity::Error) > 0)
             return report;

@@ -34,7 +34,9 @@ using ContentChecker = std::function<ContentCheckResult(const std::filesystem::p
 // Turns the teacher's file source into content files in directory: reads it, makes one or two
 // sets, writes them and has checker look at them under temporary names before they replace
 // anything. Refuses when directory already holds a content file, unless
-// options.replaceExisting; then content files not rewritten are removed. Whatever stops the
+// options.replaceExisting; then content files not rewritten are removed, but a content file's
+// name that holds anything other than a file (or a link to one) is refused. Imports into one
+// directory take turns: the second to come finds the first one's content. Whatever stops the
 // import leaves directory as it was (not made, if it was missing).
 ImportReport importContent(const std::filesystem::path &source,
                            const std::filesystem::path &directory, const ImportOptions &options,

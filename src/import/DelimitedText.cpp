@@ -3,7 +3,6 @@
 
 #include "RuntimeError.h"
 
-#include <algorithm>
 #include <array>
 
 namespace quorinth
@@ -11,6 +10,12 @@ namespace quorinth
 
 namespace
 {
+
+// Far more columns than a file of clues has, few enough that a row of nothing but separators
+// costs no memory to speak of.
+constexpr std::size_t kKeptFields = 256;
+// The rows that tell the separator: more than a quiz has, few enough to look at in no time.
+constexpr long kSampledRows = 2000;
 
 bool isLineEnd(char c)
 {
@@ -29,22 +34,27 @@ public:
     {
     }
 
-    std::vector<SourceRecord> scan()
+    void scan(const RecordSink &sink)
     {
-        std::vector<SourceRecord> records;
-        while (pos_ < text_.size()) {
+        bool wanted = true;
+        while (wanted && pos_ < text_.size()) {
+            if (isLineEnd(text_[pos_])) {
+                consumeLineEnd();
+                continue;
+            }
             SourceRecord record{line_, {}};
             bool rowEnds = false;
             while (!rowEnds) {
-                record.fields.push_back(field());
+                std::string text = field();
+                if (record.fields.size() < kKeptFields)
+                    record.fields.push_back(std::move(text));
                 rowEnds = pos_ >= text_.size() || text_[pos_] != separator_;
                 if (!rowEnds)
                     ++pos_;
             }
             consumeLineEnd();
-            records.push_back(std::move(record));
+            wanted = sink(std::move(record));
         }
-        return records;
     }
 
 private:
@@ -98,10 +108,10 @@ private:
 
 } // namespace
 
-std::vector<SourceRecord> splitDelimited(std::string_view text, char separator,
-                                         const std::filesystem::path &file, int firstLine)
+void splitDelimited(std::string_view text, char separator, const std::filesystem::path &file,
+                    const RecordSink &sink, int firstLine)
 {
-    return DelimitedScanner(text, separator, file, firstLine).scan();
+    DelimitedScanner(text, separator, file, firstLine).scan(sink);
 }
 
 char detectSeparator(std::string_view text)
@@ -111,12 +121,15 @@ char detectSeparator(std::string_view text)
     long bestSplit = -1;
     for (const char candidate : kCandidates) {
         long split = 0;
+        long sampled = 0;
         try {
-            const std::vector<SourceRecord> records = splitDelimited(text, candidate, {});
-            split = std::count_if(records.begin(), records.end(),
-                                  [](const SourceRecord &r) { return r.fields.size() >= 2; });
+            splitDelimited(text, candidate, {}, [&](SourceRecord &&record) {
+                split += record.fields.size() >= 2 ? 1 : 0;
+                return ++sampled < kSampledRows;
+            });
         } catch (const RuntimeError &) {
-            // Quotes that do not pair up under this separator: not the file's separator.
+            // A quote never closed: the rows before it still tell the separator, so that the
+            // quote, not the separator, is what gets reported.
         }
         if (split > bestSplit) {
             best = candidate;

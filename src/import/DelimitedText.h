@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,16 +16,21 @@ struct SourceRecord {
     std::vector<std::string> fields;
 };
 
-// Splits delimited text (RFC 4180) into rows: fields end at separator, rows at CR LF, LF or CR.
-// A field that begins with a double quote keeps separators and line ends up to the closing quote,
-// "" inside standing for one quote; text after the closing quote is kept as part of the field. A
-// quote elsewhere is an ordinary character. Lines are counted from firstLine. Throws RuntimeError
-// naming file and line of a quote that is never closed.
-std::vector<SourceRecord> splitDelimited(std::string_view text, char separator,
-                                         const std::filesystem::path &file, int firstLine = 1);
+// Takes each row in turn; returns false to have no more.
+using RecordSink = std::function<bool(SourceRecord &&record)>;
 
-// The separator of text among tab, semicolon and comma: the one that splits the most rows into two
-// or more fields. Ties go to tab, then semicolon, since clues often hold commas.
+// Splits delimited text (RFC 4180) into rows, one at a time, so that a large file is never held
+// as rows: fields end at separator, rows at CR LF, LF or CR. A field that begins with a double
+// quote keeps separators and line ends up to the closing quote, "" inside standing for one quote;
+// text after the closing quote is kept as part of the field. A quote elsewhere is an ordinary
+// character. An empty line is no row, and the fields of a row after its 256th are not passed on.
+// Lines are counted from firstLine. Throws RuntimeError naming file and line of a quote that is
+// never closed, once the rows before it are passed on.
+void splitDelimited(std::string_view text, char separator, const std::filesystem::path &file,
+                    const RecordSink &sink, int firstLine = 1);
+
+// The separator of text among tab, semicolon and comma: the one that splits the most of its first
+// 2000 rows into two or more fields. Ties go to tab, then semicolon, since clues often hold commas.
 char detectSeparator(std::string_view text);
 
 } // namespace quorinth

@@ -3,6 +3,7 @@
 
 #include "AnkiNotes.h"
 #include "KvtmlReader.h"
+#include "QuizState.h"
 #include "RegularFile.h"
 #include "RuntimeError.h"
 
@@ -36,52 +37,78 @@ bool isBlankRow(const SourceRecord &record)
     return true;
 }
 
-std::vector<SourceRecord> recordsOf(ImportSource &source, std::string_view bytes,
-                                    const std::string &text)
+// Keeps the rows of a source, at most as many as two sets hold: any more and the import is refused
+// anyway, so the rest of a huge file is not read.
+class RowCollector
 {
-    if (looksLikeXml(text)) {
-        source.format = SourceFormat::Kvtml;
-        return readKvtml(bytes, source.file);
+public:
+    RowCollector(ImportSource &source, const ImportOptions &options)
+        : source_(source)
+        , options_(options)
+    {
     }
-    if (looksLikeAnkiNotes(text)) {
-        source.format = SourceFormat::AnkiNotes;
-        AnkiNotes notes = readAnkiNotes(text, source.file);
-        source.separator = notes.separator;
-        return std::move(notes.records);
-    }
-    source.separator = detectSeparator(text);
-    return splitDelimited(text, source.separator, source.file);
-}
 
-void addRows(ImportSource &source, std::vector<SourceRecord> records, const ImportOptions &options)
-{
-    bool headerSkipped = !options.skipHeader;
-    bool extraColumnsSeen = false;
-    for (SourceRecord &record : records) {
-        if (isBlankRow(record))
-            continue;
-        if (!std::exchange(headerSkipped, true))
-            continue;
+    // False once the source holds too many rows.
+    bool add(SourceRecord &&record)
+    {
+        if (isBlankRow(record) || !std::exchange(headerSkipped_, true))
+            return true;
+        if (++rowCount_ > kMostRows) {
+            source_.findings.push_back(
+                {source_.file, record.line, Severity::Error,
+                 "more than " + std::to_string(kMostRows) + " rows, more than two sets of " +
+                     std::to_string(kMaxPairs) + " pairs hold; the rest is not read"});
+            return false;
+        }
         record.fields.resize(std::max<std::size_t>(record.fields.size(), 2));
         ImportRow row{trimmed(record.fields[0]), trimmed(record.fields[1]), record.line};
-        if (options.swapColumns)
+        if (options_.swapColumns)
             std::swap(row.clue, row.answer);
         if (row.clue.empty() || row.answer.empty()) {
-            source.findings.push_back(
-                {source.file, row.line, Severity::Error,
+            source_.findings.push_back(
+                {source_.file, row.line, Severity::Error,
                  std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
                      " (the clue goes in the first column and the answer in the second)"});
-            continue;
+            return true;
         }
-        for (std::size_t extra = 2; extra < record.fields.size() && !extraColumnsSeen; ++extra) {
+        for (std::size_t extra = 2; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {
             if (trimmed(record.fields[extra]).empty())
                 continue;
-            extraColumnsSeen = true;
-            source.findings.push_back({source.file, row.line, Severity::Warning,
-                                       "this row has more than two columns; the columns after "
-                                       "the second are left out, here and in every row"});
+            extraColumnsSeen_ = true;
+            source_.findings.push_back({source_.file, row.line, Severity::Warning,
+                                        "this row has more than two columns; the columns after "
+                                        "the second are left out, here and in every row"});
         }
-        source.rows.push_back(std::move(row));
+        source_.rows.push_back(std::move(row));
+        return true;
+    }
+
+private:
+    static constexpr int kMostRows = 2 * kMaxPairs;
+
+    ImportSource &source_;
+    const ImportOptions &options_;
+    bool headerSkipped_ = !options_.skipHeader;
+    bool extraColumnsSeen_ = false;
+    int rowCount_ = 0;
+};
+
+void readRows(ImportSource &source, std::string_view bytes, const std::string &text,
+              const ImportOptions &options)
+{
+    RowCollector collector(source, options);
+    const RecordSink sink = [&collector](SourceRecord &&record) {
+        return collector.add(std::move(record));
+    };
+    if (looksLikeXml(text)) {
+        source.format = SourceFormat::Kvtml;
+        readKvtml(bytes, source.file, source.findings, sink);
+    } else if (looksLikeAnkiNotes(text)) {
+        source.format = SourceFormat::AnkiNotes;
+        source.separator = readAnkiNotes(text, source.file, sink);
+    } else {
+        source.separator = detectSeparator(text);
+        splitDelimited(text, source.separator, source.file, sink);
     }
 }
 
@@ -125,8 +152,13 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
                                        "it is not text (a spreadsheet must be saved as CSV or "
                                        "text first)");
     source.encoding = decoded.encoding;
+    // The XML reader reads the bytes, where a Ctrl-Z ends nothing.
+    if (decoded.ctrlZLine > 0 && !looksLikeXml(decoded.utf8))
+        source.findings.push_back({file, decoded.ctrlZLine, Severity::Warning,
+                                   "a Ctrl-Z here ends the text, as old editors marked the end "
+                                   "of a file; what follows it is left out"});
     try {
-        addRows(source, recordsOf(source, bytes, decoded.utf8), options);
+        readRows(source, bytes, decoded.utf8, options);
     } catch (const RuntimeError &error) {
         if (error.line() == 0)
             throw;

@@ -11,31 +11,40 @@ namespace quorinth
 namespace
 {
 
+// Far deeper than any vocabulary file. Each level costs the XML reader memory, and time for each
+// namespace it declares, so a file that nests deeper is refused as soon as the reader gets there.
+constexpr int kDeepestNesting = 256;
+
+// Reads token by token, never through QXmlStreamReader's own element skipping or text reading,
+// whose recursion a deeply nested file could overflow, and counts the depth to refuse such a file.
 class KvtmlScanner
 {
 public:
-    explicit KvtmlScanner(std::string_view bytes)
+    KvtmlScanner(std::string_view bytes, const std::filesystem::path &file,
+                 std::vector<Finding> &findings, const RecordSink &sink)
         : xml_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))
+        , file_(file)
+        , findings_(findings)
+        , sink_(sink)
     {
     }
 
-    // Empty with error() set when the document is not a vocabulary file.
-    std::vector<SourceRecord> scan()
+    // Sets error() when the document is not a vocabulary file.
+    void scan()
     {
-        if (!xml_.readNextStartElement() || xml_.name() != u"kvtml") {
+        if (!nextStartElement() || xml_.name() != u"kvtml") {
             if (!xml_.hasError())
                 xml_.raiseError(QStringLiteral("its top element is not <kvtml>"));
-            return {};
+            return;
         }
-        while (xml_.readNextStartElement()) {
+        while (nextStartElement()) {
             if (xml_.name() == u"entries")
                 entries();
             else if (xml_.name() == u"e")
                 oldEntry();
             else
-                xml_.skipCurrentElement();
+                skipElement();
         }
-        return std::move(records_);
     }
 
     bool hasError() const { return xml_.hasError(); }
@@ -46,36 +55,92 @@ public:
     }
 
 private:
+    QXmlStreamReader::TokenType next()
+    {
+        const QXmlStreamReader::TokenType token = xml_.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth_ > kDeepestNesting)
+            xml_.raiseError(
+                QStringLiteral("elements nested more than %1 deep").arg(kDeepestNesting));
+        else if (token == QXmlStreamReader::EndElement)
+            --depth_;
+        return xml_.hasError() ? QXmlStreamReader::Invalid : token;
+    }
+
+    // The next child of the current element; false at its end, or once the sink wants no more.
+    bool nextStartElement()
+    {
+        while (wanted_) {
+            switch (next()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return false;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    void skipElement() { elementText(); }
+
+    // The text of the current element and of every element inside it, up to its end.
+    std::string elementText()
+    {
+        QString text;
+        for (const int depth = depth_; depth_ >= depth;) {
+            switch (next()) {
+            case QXmlStreamReader::Characters:
+                text += xml_.text();
+                break;
+            case QXmlStreamReader::EntityReference:
+                // Defined in an external DTD, which is never read.
+                findings_.push_back({file_, static_cast<int>(xml_.lineNumber()), Severity::Warning,
+                                     "the entity &" + xml_.name().toString().toStdString() +
+                                         "; is not defined in the file and is left out"});
+                break;
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return {};
+            default:
+                break;
+            }
+        }
+        return text.toStdString();
+    }
+
     void entries()
     {
-        while (xml_.readNextStartElement()) {
+        while (nextStartElement()) {
             if (xml_.name() != u"entry") {
-                xml_.skipCurrentElement();
+                skipElement();
                 continue;
             }
             SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}};
-            while (xml_.readNextStartElement()) {
+            while (nextStartElement()) {
                 const auto id = xml_.attributes().value(QLatin1String("id"));
                 if (xml_.name() != u"translation" || (id != u"0" && id != u"1")) {
-                    xml_.skipCurrentElement();
+                    skipElement();
                     continue;
                 }
                 // The attribute's text goes when the reader moves on.
                 const std::size_t column = id == u"0" ? 0 : 1;
                 record.fields[column] = translationText();
             }
-            records_.push_back(std::move(record));
+            wanted_ = sink_(std::move(record));
         }
     }
 
     std::string translationText()
     {
         std::string text;
-        while (xml_.readNextStartElement()) {
+        while (nextStartElement()) {
             if (xml_.name() == u"text")
-                text = xml_.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+                text = elementText();
             else
-                xml_.skipCurrentElement();
+                skipElement();
         }
         return text;
     }
@@ -85,21 +150,25 @@ private:
     {
         SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}};
         bool answered = false;
-        while (xml_.readNextStartElement()) {
+        while (nextStartElement()) {
             if (xml_.name() == u"o") {
-                record.fields[0] = xml_.readElementText().toStdString();
+                record.fields[0] = elementText();
             } else if (xml_.name() == u"t" && !answered) {
-                record.fields[1] = xml_.readElementText().toStdString();
+                record.fields[1] = elementText();
                 answered = true;
             } else {
-                xml_.skipCurrentElement();
+                skipElement();
             }
         }
-        records_.push_back(std::move(record));
+        wanted_ = sink_(std::move(record));
     }
 
     QXmlStreamReader xml_;
-    std::vector<SourceRecord> records_;
+    const std::filesystem::path &file_;
+    std::vector<Finding> &findings_;
+    const RecordSink &sink_;
+    bool wanted_ = true;
+    int depth_ = 0;
 };
 
 } // namespace
@@ -113,13 +182,13 @@ bool looksLikeXml(std::string_view text)
     return rest.starts_with("<?xml") || rest.starts_with("<kvtml");
 }
 
-std::vector<SourceRecord> readKvtml(std::string_view bytes, const std::filesystem::path &file)
+void readKvtml(std::string_view bytes, const std::filesystem::path &file,
+               std::vector<Finding> &findings, const RecordSink &sink)
 {
-    KvtmlScanner scanner(bytes);
-    std::vector<SourceRecord> records = scanner.scan();
+    KvtmlScanner scanner(bytes, file, findings, sink);
+    scanner.scan();
     if (scanner.hasError())
         throw RuntimeError::unreadable(file, "cannot read the vocabulary file", scanner.error());
-    return records;
 }
 
 } // namespace quorinth

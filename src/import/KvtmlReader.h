@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ContentCheck.h"
 #include "DelimitedText.h"
 
 #include <filesystem>
@@ -13,10 +14,12 @@ namespace quorinth
 // Whether text (already decoded) begins as an XML document does.
 bool looksLikeXml(std::string_view text);
 
-// The entries of a KDE vocabulary file (kvtml, KWordQuiz's format), each as two fields:
-// translation 0 and translation 1 (in the old format, <o> and the first <t>), at the line of the
-// entry. A translation an entry lacks is an empty field. Throws RuntimeError (line 0) when the XML
-// is not well formed or is not a vocabulary file.
-std::vector<SourceRecord> readKvtml(std::string_view bytes, const std::filesystem::path &file);
+// Passes the entries of a KDE vocabulary file (kvtml, KWordQuiz's format) to sink, each as two
+// fields: translation 0 and translation 1 (in the old format, <o> and the first <t>), at the line
+// of the entry. A translation an entry lacks is an empty field. An entity that the file uses but
+// does not define is left out with a warning added to findings. Throws RuntimeError (line 0) when
+// the XML is not well formed, nests elements more than 256 deep or is not a vocabulary file.
+void readKvtml(std::string_view bytes, const std::filesystem::path &file,
+               std::vector<Finding> &findings, const RecordSink &sink);
 
 } // namespace quorinth

@@ -3,8 +3,12 @@
 
 #include "ContentLimits.h"
 
+#include <algorithm>
+#include <array>
+#include <bitset>
 #include <cstdlib>
 #include <map>
+#include <optional>
 
 namespace quorinth
 {
@@ -37,13 +41,14 @@ Answers answersOf(const std::vector<ImportRow> &rows)
     return answers;
 }
 
-// The number of names in the first set: all of them up to 36; otherwise the cut that leaves
-// both sets' pair counts closest, the first the larger on a tie.
-std::size_t firstSetSize(const Answers &answers, std::size_t rowCount)
+// Which names go into the first set: all of them up to 36; otherwise the first ones in order, cut
+// where both sets' pair counts come out closest, the first the larger on a tie.
+std::vector<bool> cutInOrder(const Answers &answers, std::size_t rowCount)
 {
     const std::size_t nameCount = answers.names.size();
+    std::vector<bool> inFirst(nameCount, true);
     if (nameCount <= kNamesPerSet)
-        return nameCount;
+        return inFirst;
     std::size_t best = kNamesPerSet;
     long bestGap = static_cast<long>(rowCount);
     std::size_t firstPairs = 0;
@@ -55,7 +60,60 @@ std::size_t firstSetSize(const Answers &answers, std::size_t rowCount)
             bestGap = gap;
         }
     }
-    return best;
+    std::fill(inFirst.begin() + static_cast<long>(best), inFirst.end(), false);
+    return inFirst;
+}
+
+// When no cut in order keeps both sets within 500 pairs: any choice of names that does, each set
+// with at most 36 names, the pair counts as close as they come. Empty when there is none.
+std::vector<bool> chosenToFit(const Answers &answers, std::size_t rowCount)
+{
+    const std::size_t nameCount = answers.names.size();
+    if (rowCount > 2 * kPairsPerSet || nameCount > 2 * kNamesPerSet)
+        return {};
+    using PairCounts = std::bitset<kPairsPerSet + 1>;
+    // reachable[i][k]: the pair counts that k of the first i names can make, up to 500.
+    std::vector<std::array<PairCounts, kNamesPerSet + 1>> reachable(nameCount + 1);
+    reachable[0][0].set(0);
+    for (std::size_t i = 0; i < nameCount; ++i) {
+        for (std::size_t k = 0; k <= kNamesPerSet; ++k) {
+            reachable[i + 1][k] = reachable[i][k];
+            if (k > 0 && answers.pairCounts[i] <= kPairsPerSet)
+                reachable[i + 1][k] |= reachable[i][k - 1] << answers.pairCounts[i];
+        }
+    }
+    std::optional<std::pair<std::size_t, std::size_t>> best; // names, pairs of the first set
+    long bestGap = 0;
+    for (std::size_t k = nameCount - std::min(nameCount, kNamesPerSet); k <= kNamesPerSet; ++k) {
+        for (std::size_t pairs = rowCount - std::min(rowCount, kPairsPerSet); pairs <= kPairsPerSet;
+             ++pairs) {
+            const long gap = std::labs(static_cast<long>(2 * pairs) - static_cast<long>(rowCount));
+            if (reachable[nameCount][k].test(pairs) && (!best || gap < bestGap)) {
+                best = {k, pairs};
+                bestGap = gap;
+            }
+        }
+    }
+    if (!best)
+        return {};
+    std::vector<bool> inFirst(nameCount, false);
+    auto [names, pairs] = *best;
+    for (std::size_t i = nameCount; i > 0; --i) {
+        if (reachable[i - 1][names].test(pairs))
+            continue;
+        inFirst[i - 1] = true;
+        --names;
+        pairs -= answers.pairCounts[i - 1];
+    }
+    return inFirst;
+}
+
+bool fits(const Answers &answers, const std::vector<bool> &inFirst, std::size_t rowCount)
+{
+    std::size_t firstPairs = 0;
+    for (std::size_t i = 0; i < inFirst.size(); ++i)
+        firstPairs += inFirst[i] ? answers.pairCounts[i] : 0;
+    return firstPairs <= kPairsPerSet && rowCount - firstPairs <= kPairsPerSet;
 }
 
 } // namespace
@@ -77,15 +135,19 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
                                 std::to_string(kNamesPerSet) + " each"});
         return {};
     }
-    const std::size_t cut = firstSetSize(answers, rows.size());
-    std::vector<ImportedSet> sets(cut < answers.names.size() ? 2 : 1);
+    std::vector<bool> inFirst = cutInOrder(answers, rows.size());
+    if (answers.names.size() > kNamesPerSet && !fits(answers, inFirst, rows.size())) {
+        if (std::vector<bool> chosen = chosenToFit(answers, rows.size()); !chosen.empty())
+            inFirst = std::move(chosen);
+    }
+    std::vector<ImportedSet> sets(std::ranges::count(inFirst, false) > 0 ? 2 : 1);
     for (std::size_t i = 0; i < answers.names.size(); ++i) {
-        ImportedSet &set = sets[i < cut ? 0 : 1];
+        ImportedSet &set = sets[inFirst[i] ? 0 : 1];
         set.names.push_back(answers.names[i]);
         set.nameLines.push_back(answers.firstLines[i]);
     }
     for (const ImportRow &row : rows)
-        sets[answers.indexOf.at(row.answer) < cut ? 0 : 1].pairs.push_back(row);
+        sets[inFirst[answers.indexOf.at(row.answer)] ? 0 : 1].pairs.push_back(row);
 
     bool tooMany = false;
     for (std::size_t s = 0; s < sets.size(); ++s) {

@@ -20,8 +20,10 @@ struct ImportedSet {
 
 // Makes content sets of rows. The names are the distinct answers, in the order first seen. Up to
 // 36 names make one set; 37 to 72 make two, cut in that order where the sets' pairs come out
-// closest in number, each with at most 36 names. More than 72 names, or more than 500 pairs in a
-// set, add an error that gives the counts to findings and return no set.
+// closest in number, each with at most 36 names; when no such cut keeps both sets within 500
+// pairs, the names are chosen out of order for a split that does, if there is one. More than 72
+// names, or more than 500 pairs in a set, add an error that gives the counts to findings and return
+// no set.
 std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
                                        const std::filesystem::path &source,
                                        std::vector<Finding> &findings);

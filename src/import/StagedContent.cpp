@@ -13,6 +13,11 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quorinth
 {
 
@@ -37,6 +42,24 @@ std::filesystem::path outermostMissing(const std::filesystem::path &directory)
          !std::filesystem::exists(at) && at != at.parent_path(); at = at.parent_path())
         missing = at;
     return missing;
+}
+
+// The directory opened and locked against other imports, waiting for them; -1 with errno set when
+// that fails. The lock goes with the descriptor, also when the process ends.
+int lockedDirectory(const std::filesystem::path &directory)
+{
+    const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return -1;
+    int locked;
+    while ((locked = flock(descriptor, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked == 0)
+        return descriptor;
+    const int lockError = errno;
+    close(descriptor);
+    errno = lockError;
+    return -1;
 }
 
 void writeFile(const std::filesystem::path &path, const std::string &bytes)
@@ -64,17 +87,31 @@ std::vector<std::string> contentFilesIn(const std::filesystem::path &directory)
 StagedContent::StagedContent(const std::filesystem::path &directory,
                              const std::vector<ContentFileText> &files)
     : directory_(directory)
-    , createdRoot_(outermostMissing(directory))
 {
     std::error_code error;
-    std::filesystem::create_directories(directory, error);
-    if (error)
-        fail(directory, "cannot make", error);
+    // An import that made the folder and was then refused removes it, perhaps while this one
+    // waited for the lock: then it is made again.
+    while (lock_ < 0) {
+        createdRoot_ = outermostMissing(directory);
+        std::filesystem::create_directories(directory, error);
+        if (error)
+            fail(directory, "cannot make", error);
+        lock_ = lockedDirectory(directory);
+        if (lock_ < 0) {
+            const std::error_code lockError(errno, std::generic_category());
+            if (!createdRoot_.empty())
+                std::filesystem::remove_all(createdRoot_, error);
+            fail(directory, "cannot lock", lockError);
+        }
+        if (struct stat status{}; fstat(lock_, &status) == 0 && status.st_nlink == 0)
+            close(std::exchange(lock_, -1));
+    }
     std::string pattern = (directory / ".quorinth-import-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         const std::error_code mkdtempError(errno, std::generic_category());
         if (!createdRoot_.empty())
             std::filesystem::remove_all(createdRoot_, error);
+        close(lock_);
         fail(directory, "cannot write in", mkdtempError);
     }
     staging_ = pattern;
@@ -85,6 +122,7 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
         }
     } catch (...) {
         std::filesystem::remove_all(createdRoot_.empty() ? staging_ : createdRoot_, error);
+        close(lock_);
         throw;
     }
 }
@@ -94,6 +132,7 @@ StagedContent::~StagedContent()
     std::error_code ignored;
     std::filesystem::remove_all(committed_ || createdRoot_.empty() ? staging_ : createdRoot_,
                                 ignored);
+    close(lock_);
 }
 
 std::vector<std::string> StagedContent::commit()

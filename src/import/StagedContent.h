@@ -18,11 +18,13 @@ std::vector<std::string> contentFilesIn(const std::filesystem::path &directory);
 class StagedContent
 {
 public:
-    // Creates directory if it is missing and writes files into a new hidden folder inside it.
-    // Throws RuntimeError (line 0) when that fails, having removed what it made.
+    // Creates directory if it is missing, waits until no other import holds it and writes files
+    // into a new hidden folder inside it. Throws RuntimeError (line 0) when that fails, having
+    // removed what it made.
     StagedContent(const std::filesystem::path &directory,
                   const std::vector<ContentFileText> &files);
-    // Removes the hidden folder, and the directory too if this made it and nothing was committed.
+    // Removes the hidden folder, and the directory too if this made it and nothing was committed;
+    // then lets the next import in.
     ~StagedContent();
     StagedContent(const StagedContent &) = delete;
     StagedContent &operator=(const StagedContent &) = delete;
@@ -42,6 +44,7 @@ private:
     std::filesystem::path staging_;
     std::vector<std::string> names_;
     bool committed_ = false;
+    int lock_ = -1; // the directory, open and locked
 };
 
 } // namespace quorinth

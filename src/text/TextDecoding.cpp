@@ -65,6 +65,16 @@ std::string_view beforeCtrlZ(std::string_view text)
     return text.substr(0, text.find(kCtrlZ));
 }
 
+// The line of the Ctrl-Z that ends text when anything but blanks follows it, so that no row is
+// lost unnoticed; 0 otherwise.
+int ctrlZLine(std::string_view text)
+{
+    const std::string_view before = beforeCtrlZ(text);
+    if (text.find_first_not_of(" \t\r\n\x1A", before.size()) == std::string_view::npos)
+        return 0;
+    return countLineEnds(before) + 1;
+}
+
 [[noreturn]] void undecodable(const std::filesystem::path &file, const Conversion &conversion,
                               std::string_view bytes, const std::string &what)
 {
@@ -86,7 +96,7 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
             undecodable(file, utf16, bytes, "is not valid UTF-16");
         const std::string_view text = beforeCtrlZ(utf16.text);
         refuseNul(text, file);
-        return {std::string(text), TextEncoding::Utf16};
+        return {std::string(text), TextEncoding::Utf16, ctrlZLine(utf16.text)};
     }
     // Read byte by byte it would be text with a NUL after every letter, and each of its line ends
     // would count twice.
@@ -105,7 +115,7 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
     refuseNul(text, file);
     const std::optional<std::size_t> invalid = firstInvalidUtf8(text);
     if (!invalid)
-        return {std::string(text), TextEncoding::Utf8};
+        return {std::string(text), TextEncoding::Utf8, ctrlZLine(bytes)};
     // A byte-order mark promises UTF-8, so a broken sequence after it is an error, not a hint.
     if (hasBom)
         undecodable(file, {std::string(text.substr(0, *invalid)), invalid}, text,
@@ -114,7 +124,7 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
     Conversion windows1252 = convertWithIconv(text, "WINDOWS-1252", "UTF-8");
     if (windows1252.failedAt)
         undecodable(file, windows1252, text, "is neither UTF-8 nor Windows-1252 text");
-    return {std::move(windows1252.text), TextEncoding::Windows1252};
+    return {std::move(windows1252.text), TextEncoding::Windows1252, ctrlZLine(bytes)};
 }
 
 } // namespace quorinth

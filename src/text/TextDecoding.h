@@ -18,6 +18,7 @@ enum class TextEncoding {
 struct DecodedText {
     std::string utf8;
     TextEncoding encoding;
+    int ctrlZLine = 0; // the line of a Ctrl-Z that more text follows; 0 when none does
 };
 
 // Turns a content file's bytes into UTF-8. A UTF-8 byte-order mark is dropped; a UTF-16

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace quorinth
 {
@@ -30,8 +33,11 @@ class OpenedFile : public ::testing::Test
 protected:
     static constexpr int kPlaying = -1; // still on after its start-up
 
-    // The exit status, and what the program printed.
-    std::pair<int, std::string> open(const QStringList &arguments)
+    // The exit status, and what the program printed. Started in a folder of its own, with
+    // variables over the test's environment.
+    std::pair<int, std::string> open(const QStringList &arguments,
+                                     const std::map<QString, QString> &variables = {},
+                                     const QString &program = QUORINTH_PROGRAM)
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -39,8 +45,11 @@ protected:
         environment.insert("HOME", home.path().c_str());
         environment.insert("XDG_CACHE_HOME", cache.path().c_str());
         environment.insert("XDG_RUNTIME_DIR", runtime.path().c_str());
+        for (const auto &[name, value] : variables)
+            environment.insert(name, value);
         process.setProcessEnvironment(environment);
-        process.start(QUORINTH_PROGRAM, arguments);
+        process.setWorkingDirectory(workingDirectory.path().c_str());
+        process.start(program, arguments);
         const bool ended = process.waitForFinished(3000);
         process.terminate();
         process.waitForFinished(10000);
@@ -59,7 +68,19 @@ protected:
         return folders;
     }
 
-    test::ContentDirectory home, cache, runtime;
+    // The names of every file and folder under directory, and what each link points to.
+    static std::vector<std::string> everythingIn(const std::filesystem::path &directory)
+    {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::recursive_directory_iterator(directory))
+            names.push_back(
+                entry.path().string() +
+                (entry.is_symlink() ? " -> " + read_symlink(entry.path()).string() : ""));
+        std::ranges::sort(names);
+        return names;
+    }
+
+    test::ContentDirectory home, cache, runtime, workingDirectory;
 };
 
 TEST_F(OpenedFile, PlaysASpreadsheetAfreshEachTimeWithoutWritingToIt)
@@ -67,7 +88,10 @@ TEST_F(OpenedFile, PlaysASpreadsheetAfreshEachTimeWithoutWritingToIt)
     const auto sheet = home.write("capitals.csv", "France;Paris\nItaly;Rome\n");
     ASSERT_EQ(open({sheet.c_str()}).first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
-    EXPECT_TRUE(std::filesystem::exists(imports()[0] / "CHIMES.WAV")) << "the game's own cues";
+    // A game may be playing this import: a check leaves it as it is.
+    const auto played = everythingIn(cache.path());
+    EXPECT_EQ(open({"--check", sheet.c_str()}).first, 0);
+    EXPECT_EQ(everythingIn(cache.path()), played);
 
     home.write("capitals.csv", "France;Paris\nSpain;Madrid\n");
     ASSERT_EQ(open({sheet.c_str()}).first, kPlaying);
@@ -119,7 +143,44 @@ TEST_F(OpenedFile, RefusedOrMissingFilesAreNamedWithTheirLineAndLeaveNothingInTh
         EXPECT_EQ(exitCode, row.exitCode) << shown;
         EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
     }
-    EXPECT_EQ(imports().size(), 1U) << "only the sound file's import";
+    EXPECT_TRUE(imports().empty()) << "a check and a refusal leave no import";
+}
+
+// The cache folder's name comes back to the game through Qt as text: one that is not UTF-8 would
+// be another folder, without the content.
+TEST_F(OpenedFile, AFileNameThatIsNotUtf8PlaysFromAFolderNamedInText)
+{
+    home.write("bad\xff\xfe.csv", "France;Paris\nItaly;Rome\n");
+    // Qt would pass the name to the program as text: the shell passes its bytes.
+    const QString script = R"sh(exec "$0" "$(printf '%s/bad\377\376.csv' "$1")")sh";
+    const QStringList arguments{"-c", script, QUORINTH_PROGRAM, home.path().c_str()};
+    ASSERT_EQ(open(arguments, {}, "/bin/sh").first, kPlaying);
+    ASSERT_EQ(imports().size(), 1U);
+    EXPECT_TRUE(imports()[0].filename().string().starts_with("bad\\xff\\xfe-")) << imports()[0];
+}
+
+// A relative or missing home is no place for the cache: the next the XDG rules name is taken.
+TEST_F(OpenedFile, RelativeOrMissingHomesAreNotUsed)
+{
+    const auto sheet = home.write("capitals.csv", "France;Paris\n");
+    const struct {
+        QString cacheHome;
+        QString home;
+        std::filesystem::path used;
+    } rows[] = {
+        {"relcache", home.path().c_str(), home.path() / ".cache" / "quorinth"},
+        {"", home.path().c_str(), home.path() / ".cache" / "quorinth"},
+        {cache.path().c_str(), "relhome", cache.path() / "quorinth"},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(
+            open({sheet.c_str()}, {{"XDG_CACHE_HOME", row.cacheHome}, {"HOME", row.home}}).first,
+            kPlaying)
+            << row.used;
+        EXPECT_TRUE(std::filesystem::is_directory(row.used)) << row.used;
+        std::filesystem::remove_all(row.used);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(workingDirectory.path()));
 }
 
 } // namespace

@@ -83,6 +83,21 @@ Outcome runWithoutDisplay(const QStringList &arguments, const ContentDirectory &
     return outcomeOf(process);
 }
 
+// Qt's usage line names the program as it was started, which anybody can choose.
+TEST(Program, HelpShowsTheProgramsOwnNameEscaped)
+{
+    const ContentDirectory runtime;
+    const std::filesystem::path renamed = runtime.path() / "\x1b[31mX";
+    std::filesystem::create_symlink(QUORINTH_PROGRAM, renamed);
+    QProcess process;
+    process.start(QString::fromStdString(renamed.string()), {QStringLiteral("--help")});
+    const Outcome help = outcomeOf(process);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Usage: " + runtime.path().string() + "/\\x1b[31mX"), std::string::npos)
+        << help.out;
+    EXPECT_EQ(help.out.find('\x1b'), std::string::npos) << help.out;
+}
+
 TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
 {
     const ContentDirectory runtime;

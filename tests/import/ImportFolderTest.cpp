@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace quorinth
 {
@@ -86,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, SetSplitting,
                          ::testing::Values(SplitCase{36, 36, {36}}, SplitCase{37, 37, {19, 18}},
                                            SplitCase{72, 72, {36, 36}}, SplitCase{73, 73, {}},
                                            // 501 pairs on one board, 10 names each.
-                                           SplitCase{501, 10, {}}));
+                                           SplitCase{501, 10, {}},
+                                           // No cut in order fits; 32 names of 14 pairs and 4
+                                           // of 13 make 500.
+                                           SplitCase{1000, 72, {36, 36}}));
 
 struct Refusal {
     const char *why;
@@ -170,6 +177,67 @@ TEST(ImportFolder, ForceReplacesTheWholeContentSet)
     EXPECT_EQ(after.at((work.path() / "data1.txt").string()), "Madrid\n");
     EXPECT_EQ(after.at((work.path() / "data3.txt").string()), "Capital of Spain,Madrid\n");
     EXPECT_EQ(after.size(), 3U);
+}
+
+// Replacing would remove what is not a file, and with a folder everything in it.
+TEST(ImportFolder, ForceRefusesToReplaceWhatIsNotAFile)
+{
+    const ContentDirectory work;
+    work.write("quiz.csv", "Capital of Spain,Madrid\n");
+    std::filesystem::create_directory(work.path() / "pictures");
+    work.write("pictures/prado.jpg", "picture");
+    for (const bool link : {false, true}) {
+        const ContentDirectory folder;
+        folder.write("data1.txt", "Madrid\n");
+        if (link)
+            std::filesystem::create_directory_symlink(work.path() / "pictures",
+                                                      folder.path() / "data4.txt");
+        else if (std::filesystem::create_directory(folder.path() / "data4.txt"))
+            folder.write("data4.txt/notes.txt", "the teacher's own\n");
+        const auto before = snapshot(folder.path());
+        const ImportReport report = importContent(work.path() / "quiz.csv", folder.path(),
+                                                  {.replaceExisting = true}, checkWithNarrowNames);
+        EXPECT_EQ(report.outcome, ImportOutcome::Refused) << link;
+        EXPECT_EQ(snapshot(folder.path()), before) << link;
+    }
+    EXPECT_TRUE(std::filesystem::exists(work.path() / "pictures" / "prado.jpg"));
+}
+
+// Of two imports into a new folder at once, the second waits for the first: it finds the first
+// one's content and is refused, or, when the first was refused and took its folder away, writes
+// its own.
+TEST(ImportFolder, ImportsAtOnceTakeTurns)
+{
+    for (const bool firstRefused : {false, true}) {
+        const ContentDirectory work;
+        work.write("first.csv", "Capital of Spain,Madrid\n");
+        work.write("second.csv", "Capital of Italy,Rome\n");
+        const std::filesystem::path folder = work.path() / "quiz";
+        std::atomic<bool> secondChecked = false;
+        std::future<ImportReport> second;
+        const ImportReport first = importContent(
+            work.path() / "first.csv", folder, {}, [&](const std::filesystem::path &staged) {
+                second = std::async(std::launch::async, [&] {
+                    return importContent(work.path() / "second.csv", folder, {},
+                                         [&](const std::filesystem::path &secondStaged) {
+                                             secondChecked = true;
+                                             return checkWithNarrowNames(secondStaged);
+                                         });
+                });
+                // Time for the second to get as far as it can while the first holds the folder.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                EXPECT_FALSE(secondChecked) << "both imports ran at once";
+                ContentCheckResult result = checkWithNarrowNames(staged);
+                if (firstRefused)
+                    result.findings.push_back({staged / "data1.txt", 1, Severity::Error, "no"});
+                return result;
+            });
+        EXPECT_EQ(first.outcome, firstRefused ? ImportOutcome::Refused : ImportOutcome::Written);
+        EXPECT_EQ(second.get().outcome,
+                  firstRefused ? ImportOutcome::Written : ImportOutcome::Refused);
+        EXPECT_EQ(snapshot(folder).at((folder / "data3.txt").string()),
+                  firstRefused ? "Capital of Italy,Rome\n" : "Capital of Spain,Madrid\n");
+    }
 }
 
 // Texts that need quoting or carry line ends come back from the game's reader unchanged.
