@@ -7,6 +7,7 @@
 #include "Form1.h"
 #include "GameBinding.h"
 #include "QuizEngine.h"
+#include "TextBox.h"
 
 #include <QImage>
 #include <QTest>
@@ -45,7 +46,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    QImage picture() const { return form.grab().toImage(); }
+    QImage picture() { return form.grab().toImage(); }
     // The button, focused as a player on the keyboard has it, pressed with Space.
     void press(CaptionButton *button)
     {
