@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
+#include <X11/Xutil.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -20,6 +21,9 @@ namespace
 // The frame assumed from a window manager that does not tell which it gives: larger than most.
 constexpr int kGuessedFrameWidth = 10;
 constexpr int kGuessedFrameHeight = 40;
+// Kept free on each side's length: Qt rounds the scaled size, and a window manager may place a
+// window that fills the screen a few pixels off centre (openbox: 3 pixels down).
+constexpr int kSparePixels = 4;
 // How long a window manager may take to tell.
 constexpr std::chrono::milliseconds kFrameAnswerTime(300);
 
@@ -54,6 +58,11 @@ std::optional<std::pair<int, int>> askFrame(Display *display, Window root)
 {
     const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display, probe, PropertyChangeMask);
+    // Fixed in size as the game's window is: a manager gives such a window no resize handle.
+    XSizeHints fixed{};
+    fixed.flags = PMinSize | PMaxSize;
+    fixed.min_width = fixed.max_width = fixed.min_height = fixed.max_height = 1;
+    XSetWMNormalHints(display, probe, &fixed);
     XEvent request{};
     request.xclient.type = ClientMessage;
     request.xclient.window = probe;
@@ -109,9 +118,10 @@ double pixelRatioOf(Display *display)
 
 double largestFittingScale(int clientWidth, int clientHeight, const ScreenRoom &room)
 {
-    // One pixel is kept free for Qt's rounding of the scaled size.
-    const double across = (room.width - room.frameWidth - 1) / (clientWidth * room.pixelRatio);
-    const double down = (room.height - room.frameHeight - 1) / (clientHeight * room.pixelRatio);
+    const double across =
+        (room.width - room.frameWidth - kSparePixels) / (clientWidth * room.pixelRatio);
+    const double down =
+        (room.height - room.frameHeight - kSparePixels) / (clientHeight * room.pixelRatio);
     return std::floor(std::min(across, down) * 100) / 100;
 }
 

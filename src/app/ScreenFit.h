@@ -19,8 +19,7 @@ struct ScreenRoom {
 };
 
 // The largest scale factor at which a window of clientWidth x clientHeight pixels, frame
-// included, fits in room; rounded down to a hundredth, so that Qt's rounding of each pixel cannot
-// push it over the edge.
+// included, fits in room with a few pixels to spare; rounded down to a hundredth.
 double largestFittingScale(int clientWidth, int clientHeight, const ScreenRoom &room);
 
 // Asks the X server, as the window manager left it: the current desktop's work area, the frame it

@@ -15,7 +15,6 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -56,14 +55,14 @@ void zoomWindow(const quorinth::CommandLine &commandLine)
     if (!isNumber || playersFactor <= 0)
         playersFactor = 1;
     double zoom = commandLine.zoom();
-    if (const auto room = quorinth::measureScreenRoom()) {
+    if (auto room = quorinth::measureScreenRoom()) {
         namespace layout = quorinth::layout;
-        const double fitting = std::max(
-            1.0, std::floor(quorinth::largestFittingScale(
-                                layout::pixelsFromTwips(layout::kClientWidthTwips),
-                                layout::pixelsFromTwips(layout::kClientHeightTwips), *room) /
-                            playersFactor * 100) /
-                     100);
+        // The player's factor scales the window before the zoom does.
+        room->pixelRatio *= playersFactor;
+        const double fitting =
+            std::max(1.0, quorinth::largestFittingScale(
+                              layout::pixelsFromTwips(layout::kClientWidthTwips),
+                              layout::pixelsFromTwips(layout::kClientHeightTwips), *room));
         if (!commandLine.zoomToFit() && zoom > fitting)
             printProblem(QStringLiteral("--zoom %1 does not fit the screen's free area of %2 x %3 "
                                         "pixels: zoom %4 instead")

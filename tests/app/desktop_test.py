@@ -109,9 +109,9 @@ def check_zoom(program, work, content):
             desktop.expect(f"{name}: the frame {w}x{h}+{x}+{y} leaves the free area {area}",
                            x >= area[0] and y >= area[1] and x + w <= area[0] + area[2]
                            and y + h <= area[1] + area[3])
-            # The largest that fits: a hundredth of a zoom more would not.
+            # The largest that fits: three hundredths of a zoom more would not.
             desktop.expect(f"{name}: a window {client_height} high is not the largest",
-                           h + CLIENT[1] * 0.02 > area[3])
+                           h + CLIENT[1] * 0.03 > area[3])
             game.terminate()
             said = game.communicate()[1]
             desktop.expect(f"{name} said: {said}", not said.strip())
@@ -201,7 +201,7 @@ def check_keys(program, work, content):
             return None
 
         # Each key, and the focused button's name and description afterwards.
-        steps = [("Tab Tab", ("Decoy", "Name button 1")), ("Down", ("", "Name button 4")),
+        steps = [("Tab Tab", ("Decoy", "Name button 1")), ("Down", ("blank", "Name button 4")),
                  ("Up", ("Decoy", "Name button 1")), ("Up", ("Decoy", "Name button 1")),
                  ("Left", ("Decoy", "Name button 1")), ("Right Right", ("blank", "Name button 3")),
                  ("Right", ("blank", "Name button 3")), ("End", ("blank", "Name button 36")),
