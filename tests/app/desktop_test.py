@@ -58,13 +58,12 @@ class Desktop:
         return subprocess.run(command, env=self.env, capture_output=True, text=True,
                               timeout=WAIT).stdout
 
-    def wait_for(self, condition):
+    @staticmethod
+    def wait_for(condition):
         deadline = time.monotonic() + WAIT
-        while not condition():
-            if time.monotonic() > deadline:
-                return False
+        while not (met := condition()) and time.monotonic() < deadline:
             time.sleep(0.05)
-        return True
+        return met
 
     def start_window_manager(self):
         self.start("openbox")
@@ -146,7 +145,7 @@ def screenshot(desktop, window, path):
     return path
 
 
-def differing_pixels(desktop, first, second):
+def differing_pixels(first, second):
     result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
                             capture_output=True, text=True)
     return int(float(result.stderr.split()[0]))
@@ -164,12 +163,12 @@ def check_cues(program, work, content, pictures):
             before = screenshot(desktop, window, os.path.join(pictures, f"cue-{name}-before.png"))
             desktop.run("xdotool", "key", "space")  # a wrong answer at a score of 0
             during = os.path.join(pictures, f"cue-{name}-during.png")
-            shown = desktop.wait_for(lambda: differing_pixels(
-                desktop, before, screenshot(desktop, window, during)) > 0)
+            shown = desktop.wait_for(
+                lambda: differing_pixels(before, screenshot(desktop, window, during)) > 0)
             desktop.expect(f"{name}: a wrong answer at 0 changes no pixel", shown)
             time.sleep(1)
             after = screenshot(desktop, window, os.path.join(pictures, f"cue-{name}-after.png"))
-            changed = differing_pixels(desktop, before, after)
+            changed = differing_pixels(before, after)
             desktop.expect(f"{name}: {changed} pixels still differ a second later", changed == 0)
         finally:
             desktop.stop()
