@@ -11,6 +11,7 @@
 #include "SilentFakes.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,8 @@ struct WindowGame {
         writeLargestContent(directory);
         engine.Form_Load();
         form.show();
+        // Until then the window paints nothing.
+        exposed = QTest::qWaitForWindowExposed(&form);
     }
 
     // Clicks the button as a player does and paints the window as the screen's next frame would.
@@ -57,6 +60,7 @@ struct WindowGame {
 
     test::ContentDirectory directory;
     Form1 form;
+    bool exposed = false;
     VisualCueSound sound;
     ClockRandomSource random;
     QuizEngine engine{form, sound, random, directory.path()};
@@ -67,6 +71,8 @@ struct WindowGame {
 void WrongClick(benchmark::State &state)
 {
     WindowGame game(state.range(0) != 0);
+    if (!game.exposed)
+        state.SkipWithError("the window was never shown");
     const std::int16_t wrong = test::buttonWithoutTheAnswer(game.form, game.engine.state());
     for (auto _ : state)
         game.click(wrong);
@@ -77,15 +83,17 @@ BENCHMARK(WrongClick)->ArgName("cues")->Arg(0)->Arg(1)->Unit(benchmark::kMicrose
 void RightClick(benchmark::State &state)
 {
     WindowGame game(state.range(0) != 0);
+    if (!game.exposed)
+        state.SkipWithError("the window was never shown");
+    const QuizState &quiz = game.engine.state();
     for (auto _ : state) {
-        const std::int16_t right = test::buttonWithTheAnswer(game.form, game.engine.state());
-        if (right == 0) {
+        if (quiz.CurrentItem > quiz.ItemCount) {
             state.PauseTiming();
             game.engine.Command2_Click();
             state.ResumeTiming();
             continue;
         }
-        game.click(right);
+        game.click(test::buttonWithTheAnswer(game.form, quiz));
     }
 }
 BENCHMARK(RightClick)->ArgName("cues")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
