@@ -72,8 +72,10 @@ class Desktop:
 
     def start_game(self, *arguments):
         game = self.start(*arguments, stderr=subprocess.PIPE, text=True)
-        window = self.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quorinth$")
-        return game, window.split()[0]
+        # xdotool gives up when a window goes while it looks: --zoom's short-lived probe window.
+        found = self.wait_for(lambda: self.run("xdotool", "search", "--sync", "--onlyvisible",
+                                               "--name", "^Quorinth$").split())
+        return game, found[0]
 
     def numbers(self, *command):
         return [int(n) for n in re.findall(r"-?\d+", self.run(*command).split("=")[-1])]
