@@ -15,6 +15,7 @@ namespace
 
 inline constexpr double kSmallestZoom = 1;
 inline constexpr double kLargestZoom = 4;
+inline constexpr QLatin1StringView kZoomToFit("fit");
 // A value that cannot be used, as opposed to a command line that makes no sense.
 inline constexpr int kBadValueStatus = 2;
 
@@ -45,8 +46,14 @@ CommandLine::CommandLine()
                                   "when it cannot, 2 when a file cannot be read at all."))
     , zoomOption_(QStringLiteral("zoom"),
                   QStringLiteral("Draw the window <n> times larger, fonts included: a number from "
-                                 "1 to 4, decimals allowed (2 for a projector)."),
+                                 "1 to 4, decimals allowed, or \"fit\" for the largest window "
+                                 "that fits the screen (for a projector). A number too large for "
+                                 "the screen is lowered to fit."),
                   QStringLiteral("n"))
+    , visualCuesOption_(QStringLiteral("visual-cues"),
+                        QStringLiteral("Show each sound cue on the window too: a right answer "
+                                       "frames the button, a wrong one crosses it out. Without "
+                                       "this, cues are shown only when they cannot be heard."))
     , importOption_(QStringLiteral("import"),
                     QStringLiteral("Make a content set of <file>, a spreadsheet saved as text "
                                    "(comma, semicolon or tab between the columns), an Anki "
@@ -74,6 +81,7 @@ CommandLine::CommandLine()
     parser_.addOption(contentOption_);
     parser_.addOption(checkOption_);
     parser_.addOption(zoomOption_);
+    parser_.addOption(visualCuesOption_);
     parser_.addOptions({importOption_, toOption_, headerOption_, swapOption_, forceOption_});
     parser_.addPositionalArgument(
         QStringLiteral("file"),
@@ -132,12 +140,13 @@ QString CommandLine::valueMistake() const
         return QStringLiteral("--content needs a folder, not an empty name");
     if (parser_.positionalArguments().contains(QString()))
         return QStringLiteral("the folder to play needs a name, not an empty one");
-    if (!parser_.isSet(zoomOption_))
+    if (!parser_.isSet(zoomOption_) || zoomToFit())
         return {};
     bool isNumber = false;
     const double zoom = parser_.value(zoomOption_).toDouble(&isNumber);
     if (!isNumber || !std::isfinite(zoom) || zoom < kSmallestZoom || zoom > kLargestZoom)
-        return QStringLiteral("--zoom takes a number from 1 to 4, such as 2 or 1.5, not \"%1\"")
+        return QStringLiteral("--zoom takes a number from 1 to 4, such as 2 or 1.5, or \"fit\", "
+                              "not \"%1\"")
             .arg(parser_.value(zoomOption_));
     return {};
 }
@@ -172,7 +181,13 @@ std::optional<std::filesystem::path> CommandLine::contentDirectory() const
 
 double CommandLine::zoom() const
 {
-    return parser_.isSet(zoomOption_) ? parser_.value(zoomOption_).toDouble() : kSmallestZoom;
+    return parser_.isSet(zoomOption_) && !zoomToFit() ? parser_.value(zoomOption_).toDouble()
+                                                      : kSmallestZoom;
+}
+
+bool CommandLine::zoomToFit() const
+{
+    return parser_.value(zoomOption_) == kZoomToFit;
 }
 
 std::optional<std::filesystem::path> CommandLine::contentFile() const

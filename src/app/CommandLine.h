@@ -14,7 +14,8 @@
 namespace quorinth
 {
 
-// The program's options: [--zoom N] [--content DIR | DIR | FILE], --help, --version,
+// The program's options: [--zoom N | --zoom fit] [--visual-cues] [--content DIR | DIR | FILE],
+// --help, --version,
 // --check [DIR | FILE] and --import FILE --to DIR [--header] [--swap] [--force]. Folder and file
 // names keep their bytes as given, valid UTF-8 or not; every message about the command line is
 // printed escaped.
@@ -43,8 +44,13 @@ public:
     std::optional<std::filesystem::path> contentDirectory() const;
     // The argument when it is no directory: a file to import and play (or check), or a mistake.
     std::optional<std::filesystem::path> contentFile() const;
-    // How many times larger --zoom asks the window to be, from 1 to 4; 1 without it.
+    // How many times larger --zoom asks the window to be, from 1 to 4; 1 without it or with
+    // "--zoom fit".
     double zoom() const;
+    // Whether --zoom asks for the largest window that fits the screen.
+    bool zoomToFit() const;
+    // Whether --visual-cues asks to see every sound cue, heard or not.
+    bool visualCues() const { return parser_.isSet(visualCuesOption_); }
     // What --import asks for, if it is given.
     std::optional<ImportRequest> importRequest() const;
 
@@ -65,6 +71,7 @@ private:
     QCommandLineOption contentOption_;
     QCommandLineOption checkOption_;
     QCommandLineOption zoomOption_;
+    QCommandLineOption visualCuesOption_;
     QCommandLineOption importOption_;
     QCommandLineOption toOption_;
     QCommandLineOption headerOption_;

@@ -34,10 +34,11 @@ moduleDirectoriesOf(const std::optional<std::filesystem::path> &programDirectory
 } // namespace
 
 int playGame(const std::filesystem::path &contentDirectory,
-             const std::optional<std::filesystem::path> &programDirectory)
+             const std::optional<std::filesystem::path> &programDirectory, VisualCues visualCues)
 {
     Form1 form;
-    CuePlayer cues(contentDirectory, moduleDirectoriesOf(programDirectory));
+    CuePlayer player(contentDirectory, moduleDirectoriesOf(programDirectory));
+    CuesOnScreen cues(player, form, visualCues);
     ClockRandomSource random;
     QuizEngine engine(form, cues, random, contentDirectory);
     GameBinding binding(form, engine,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CuesOnScreen.h"
+
 #include <filesystem>
 #include <optional>
 
@@ -12,8 +14,9 @@ namespace quorinth
 // reported before the window is shown and ends the run with EXIT_FAILURE: there is nothing to play.
 // The sound module is looked for in the program's absolute directory, then where it is installed
 // beside it; without a program directory, or in one whose name is not UTF-8, the game plays
-// without sound rather than load a module from anywhere else.
+// without sound rather than load a module from anywhere else. The window shows the cues as
+// visualCues says.
 int playGame(const std::filesystem::path &contentDirectory,
-             const std::optional<std::filesystem::path> &programDirectory);
+             const std::optional<std::filesystem::path> &programDirectory, VisualCues visualCues);
 
 } // namespace quorinth

@@ -55,7 +55,8 @@ int reportCheck(const std::filesystem::path &file, const CachedImport &imported)
 } // namespace
 
 int playOpenedFile(const std::filesystem::path &file,
-                   const std::optional<std::filesystem::path> &programDirectory)
+                   const std::optional<std::filesystem::path> &programDirectory,
+                   VisualCues visualCues)
 {
     // Only errors stop the game, and none depends on the fonts: measuring the names would build a
     // second window before the game's, which takes most of the time this import adds.
@@ -68,7 +69,7 @@ int playOpenedFile(const std::filesystem::path &file,
         reportError(nullptr, refusal(file, imported.report));
         return exitStatusOf(imported.report);
     }
-    return playGame(imported.directory, programDirectory);
+    return playGame(imported.directory, programDirectory, visualCues);
 }
 
 int checkOpenedFile(const std::filesystem::path &file)

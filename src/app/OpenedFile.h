@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "CuesOnScreen.h"
+
 #include <filesystem>
 #include <optional>
 
@@ -13,7 +15,8 @@ namespace quorinth
 // one it cannot read or does not recognise, a missing path, or a cache that cannot be written,
 // with exit status 2. Needs a QApplication.
 int playOpenedFile(const std::filesystem::path &file,
-                   const std::optional<std::filesystem::path> &programDirectory);
+                   const std::optional<std::filesystem::path> &programDirectory,
+                   VisualCues visualCues);
 
 // "quorinth --check FILE": imports the file as playOpenedFile would, but into a temporary folder
 // that it removes at the end, so the cache stays as it was; prints the import's findings and then

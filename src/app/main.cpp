@@ -9,9 +9,12 @@
 #include "OpenedFile.h"
 #include "PrintableText.h"
 #include "ProgramDirectory.h"
+#include "ScreenFit.h"
+#include "WindowLayout.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,16 +40,6 @@ void nameTheProgram()
     Q_UNREACHABLE();
 }
 
-// Scales the window as a high-DPI screen does, so that fonts and geometry grow together; a scale
-// factor the player set already is kept and multiplied.
-void zoomWindow(double zoom)
-{
-    bool isNumber = false;
-    const double playersFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
-    const double factor = isNumber && playersFactor > 0 ? playersFactor * zoom : zoom;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
-}
-
 // Qt's usage line in --help shows the program's name as it was started, which anybody can choose:
 // it is shown escaped, as every other message is.
 void escapeProgramName(int argc, char *argv[])
@@ -61,6 +54,41 @@ void escapeProgramName(int argc, char *argv[])
 void printProblem(const std::string &problem)
 {
     std::fprintf(stderr, "quorinth: %s\n", quorinth::printableText(problem).c_str());
+}
+
+// Scales the window as a high-DPI screen does, so that fonts and geometry grow together; a scale
+// factor the player set already is kept and multiplied. The zoom is that of the command line, or
+// the largest at which the framed window fits the screen's free area, whichever is smaller, but
+// never below 1, the designed size.
+void zoomWindow(const quorinth::CommandLine &commandLine)
+{
+    bool isNumber = false;
+    double playersFactor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+    if (!isNumber || playersFactor <= 0)
+        playersFactor = 1;
+    double zoom = commandLine.zoom();
+    if (auto room = quorinth::measureScreenRoom()) {
+        namespace layout = quorinth::layout;
+        // The player's factor scales the window before the zoom does.
+        room->pixelRatio *= playersFactor;
+        const double fitting =
+            std::max(1.0, quorinth::largestFittingScale(
+                              layout::pixelsFromTwips(layout::kClientWidthTwips),
+                              layout::pixelsFromTwips(layout::kClientHeightTwips), *room));
+        if (!commandLine.zoomToFit() && zoom > fitting)
+            printProblem(QStringLiteral("--zoom %1 does not fit the screen's free area of %2 x %3 "
+                                        "pixels: zoom %4 instead")
+                             .arg(zoom)
+                             .arg(room->width)
+                             .arg(room->height)
+                             .arg(fitting)
+                             .toStdString());
+        zoom = commandLine.zoomToFit() ? fitting : std::min(zoom, fitting);
+    } else if (commandLine.zoomToFit()) {
+        printProblem("--zoom fit cannot measure the screen here: the window keeps its size");
+    }
+    if (zoom != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(playersFactor * zoom));
 }
 
 } // namespace
@@ -80,8 +108,9 @@ int main(int argc, char *argv[])
         printProblem(*problem);
         return EXIT_FAILURE;
     }
-    if (mode == quorinth::CommandLine::Mode::Play && commandLine.zoom() != 1)
-        zoomWindow(commandLine.zoom());
+    if (mode == quorinth::CommandLine::Mode::Play &&
+        (commandLine.zoom() != 1 || commandLine.zoomToFit()))
+        zoomWindow(commandLine);
 
     QApplication application(argc, argv);
     nameTheProgram();
@@ -94,9 +123,11 @@ int main(int argc, char *argv[])
     if (!programDirectory)
         printProblem("cannot tell the program's own folder from /proc/self/exe: its content and "
                      "sound module are not looked for beside it");
+    const auto visualCues =
+        commandLine.visualCues() ? quorinth::VisualCues::Always : quorinth::VisualCues::WhenUnheard;
     if (const auto file = commandLine.contentFile())
         return commandLine.check() ? quorinth::checkOpenedFile(*file)
-                                   : quorinth::playOpenedFile(*file, programDirectory);
+                                   : quorinth::playOpenedFile(*file, programDirectory, visualCues);
     auto contentDirectory = commandLine.contentDirectory();
     if (!contentDirectory) {
         const auto searchPath = quorinth::contentSearchPath(programDirectory);
@@ -108,5 +139,5 @@ int main(int argc, char *argv[])
     }
     if (commandLine.check())
         return quorinth::runContentCheck(*contentDirectory);
-    return quorinth::playGame(*contentDirectory, programDirectory);
+    return quorinth::playGame(*contentDirectory, programDirectory, visualCues);
 }

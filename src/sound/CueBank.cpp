@@ -73,6 +73,12 @@ void CueBank::load()
     }
 }
 
+bool CueBank::audible(SoundCue cue) const
+{
+    return !files_[static_cast<std::size_t>(cue)].isEmpty() &&
+           serverWarnings_.firstHeldBack().isEmpty();
+}
+
 void CueBank::PlaySoundCue(SoundCue cue)
 {
     if (!loaded_)

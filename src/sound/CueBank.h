@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "AudibleCues.h"
 #include "CueFileName.h"
 #include "QtAudioWarningFilter.h"
-#include "SoundCues.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ namespace quorinth
 //
 // Lives in the sound module; the game reaches it only through CuePlayer. Its cues play on the GUI
 // thread only; needs the QCoreApplication running, and must go before it does.
-class CueBank : public SoundCues
+class CueBank : public AudibleCues
 {
 public:
     // Asks Qt for an audio output and finds the cue files in contentDirectory, then in the current
@@ -42,6 +42,7 @@ public:
     CueBank &operator=(const CueBank &) = delete;
 
     void PlaySoundCue(SoundCue cue) override;
+    bool audible(SoundCue cue) const override;
 
 private:
     explicit CueBank(const std::filesystem::path &contentDirectory);

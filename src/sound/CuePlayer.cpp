@@ -18,8 +18,8 @@ namespace
 
 // Loads the module from the first of moduleDirectories that has it and binds its cues; null when
 // there is no sound, which one line says.
-std::unique_ptr<SoundCues> bindCues(const std::filesystem::path &contentDirectory,
-                                    const std::vector<std::filesystem::path> &moduleDirectories)
+std::unique_ptr<AudibleCues> bindCues(const std::filesystem::path &contentDirectory,
+                                      const std::vector<std::filesystem::path> &moduleDirectories)
 {
     QString errors;
     // The module stays loaded, as Qt's libraries cannot be unloaded safely while the application
@@ -30,7 +30,7 @@ std::unique_ptr<SoundCues> bindCues(const std::filesystem::path &contentDirector
         const auto bind = reinterpret_cast<decltype(&QUORINTH_SOUND_MODULE_ENTRY)>(
             module.resolve(QT_STRINGIFY(QUORINTH_SOUND_MODULE_ENTRY)));
         if (bind)
-            return std::unique_ptr<SoundCues>(bind(contentDirectory.c_str()));
+            return std::unique_ptr<AudibleCues>(bind(contentDirectory.c_str()));
         errors += QStringLiteral("; ") + module.errorString();
     }
     qCWarning(lcSound, "No sound cues: cannot load the sound module%s", qUtf8Printable(errors));
@@ -68,6 +68,9 @@ void CuePlayer::PlaySoundCue(SoundCue cue)
     if (!soundThread_)
         startBinding();
     if (binding_.valid()) {
+        // A sound system that has kept silent so far will not sound this cue in time either.
+        if (toldNoAnswer_)
+            tellUnheard(cue);
         waitingCue_ = cue;
         waitingSince_.start();
         takeBoundCues();
@@ -75,11 +78,24 @@ void CuePlayer::PlaySoundCue(SoundCue cue)
     }
     if (cues_)
         cues_->PlaySoundCue(cue);
+    if (!cues_ || !cues_->audible(cue))
+        tellUnheard(cue);
+}
+
+void CuePlayer::setUnheardCueHandler(std::function<void(SoundCue)> handler)
+{
+    unheardCueHandler_ = std::move(handler);
+}
+
+void CuePlayer::tellUnheard(SoundCue cue)
+{
+    if (unheardCueHandler_)
+        unheardCueHandler_(cue);
 }
 
 void CuePlayer::startBinding()
 {
-    std::promise<std::unique_ptr<SoundCues>> bound;
+    std::promise<std::unique_ptr<AudibleCues>> bound;
     binding_ = bound.get_future();
     // The split is safe because the threads share nothing but the future: the sound thread gets
     // copies of the paths and makes no Qt object that this thread uses but the player it hands
@@ -103,6 +119,8 @@ void CuePlayer::takeBoundCues()
         cues_ = binding_.get();
         if (cues_ && waitingCue_)
             cues_->PlaySoundCue(*waitingCue_);
+        if (waitingCue_ && !toldNoAnswer_ && (!cues_ || !cues_->audible(*waitingCue_)))
+            tellUnheard(*waitingCue_);
         waitingCue_.reset();
         return;
     }
@@ -113,6 +131,8 @@ void CuePlayer::takeBoundCues()
         return;
     }
     bindingWatch_.stop();
+    if (!toldNoAnswer_)
+        tellUnheard(*waitingCue_);
     waitingCue_.reset();
     if (!std::exchange(toldNoAnswer_, true))
         qCWarning(lcSound,

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SoundCues.h"
+#include "AudibleCues.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -52,23 +53,31 @@ public:
 
     void PlaySoundCue(SoundCue cue) override;
 
+    // handler is called, on the GUI thread, with each cue that is not heard: no module, no audio
+    // output, no playable file, the sound server lost, or no answer from it in time. Within
+    // PlaySoundCue where that is known already; for the first cue of a run, which waits for the
+    // binding, once that ends or is given up (after kLongestWait).
+    void setUnheardCueHandler(std::function<void(SoundCue)> handler);
+
 private:
     void startBinding();
     // Takes the module's player if the sound thread has made it, and plays the waiting cue.
     void takeBoundCues();
+    void tellUnheard(SoundCue cue);
 
     std::filesystem::path contentDirectory_;
     std::vector<std::filesystem::path> moduleDirectories_;
     std::unique_ptr<QThread> soundThread_;
     // The module's player, from the sound thread; valid from the first cue until taken.
-    std::future<std::unique_ptr<SoundCues>> binding_;
+    std::future<std::unique_ptr<AudibleCues>> binding_;
     // The module's player; null until the binding is done, and for good when there is no sound.
-    std::unique_ptr<SoundCues> cues_;
+    std::unique_ptr<AudibleCues> cues_;
     std::optional<SoundCue> waitingCue_;
     QElapsedTimer waitingSince_;
     bool toldNoAnswer_ = false;
     // Looks for the end of the binding while a cue waits for it.
     QTimer bindingWatch_;
+    std::function<void(SoundCue)> unheardCueHandler_;
 };
 
 } // namespace quorinth

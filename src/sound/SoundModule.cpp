@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT quorinth::SoundCues *
+extern "C" Q_DECL_EXPORT quorinth::AudibleCues *
 QUORINTH_SOUND_MODULE_ENTRY(const char *contentDirectory)
 {
     return quorinth::CueBank::bind(contentDirectory).release();

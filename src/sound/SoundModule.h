@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SoundCues.h"
+#include "AudibleCues.h"
 
 // The sound module: a shared object holding Qt Multimedia with everything it pulls in, so that a
 // run that plays no cue never loads them. CuePlayer loads it at the first cue.
@@ -11,4 +11,4 @@ inline constexpr const char *kSoundModuleName = "quorinth-sound";
 // content directory (UTF-8). Returns the player of those cues, owned by the caller, or null when
 // there is no audio output (one line on stderr says why).
 #define QUORINTH_SOUND_MODULE_ENTRY quorinth_bind_cues
-extern "C" quorinth::SoundCues *QUORINTH_SOUND_MODULE_ENTRY(const char *contentDirectory);
+extern "C" quorinth::AudibleCues *QUORINTH_SOUND_MODULE_ENTRY(const char *contentDirectory);

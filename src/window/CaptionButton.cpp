@@ -16,8 +16,9 @@ void CaptionButton::setCaption(const QString &caption)
 {
     caption_ = caption;
     setText(QString(caption).replace(QLatin1Char('&'), QLatin1String("&&")));
-    // A screen reader reads the caption itself, not a stripped shortcut text.
-    setAccessibleName(caption);
+    // A screen reader reads the caption itself, not a stripped shortcut text; a button that shows
+    // nothing is told as blank, not as a push button without a name.
+    setAccessibleName(caption.trimmed().isEmpty() ? tr("blank") : caption);
 }
 
 void CaptionButton::keyPressEvent(QKeyEvent *event)

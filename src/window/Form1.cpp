@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Form1.h"
 
+#include "BoardNavigation.h"
 #include "CaptionButton.h"
 #include "ClassicButtonStyle.h"
+#include "CueMark.h"
 #include "RuntimeError.h"
 #include "TextBox.h"
 #include "WindowLayout.h"
@@ -77,6 +79,8 @@ Form1::Form1(QWidget *parent)
     createTextBoxes();
     createButtons();
     setTabOrder();
+    new BoardNavigation({command1_.begin(), command1_.end()}, layout::kBoardColumns, this);
+    cueMark_ = new CueMark(this);
 }
 
 void Form1::createTextBoxes()
@@ -132,8 +136,10 @@ void Form1::createButtons()
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setAccessibleDescription(QStringLiteral("Name button %1").arg(i));
         const auto index = static_cast<std::int16_t>(i);
-        connect(button, &QPushButton::clicked, this,
-                [this, index] { announcer_.click([this, index] { emit nameClicked(index); }); });
+        connect(button, &QPushButton::clicked, this, [this, button, index] {
+            lastClickedName_ = button;
+            announcer_.click([this, index] { emit nameClicked(index); });
+        });
         command1_[static_cast<std::size_t>(i - 1)] = button;
     }
 }
@@ -157,6 +163,14 @@ CaptionButton *Form1::Command1(int index) const
     if (index < 1 || index > kNameCount)
         throw RuntimeError("there is no name button " + std::to_string(index));
     return command1_[static_cast<std::size_t>(index - 1)];
+}
+
+void Form1::showVisualCue(SoundCue cue)
+{
+    const bool answer = cue == SoundCue::Right || cue == SoundCue::Wrong;
+    const QWidget *target = answer ? static_cast<QWidget *>(lastClickedName_) : text1_;
+    if (target)
+        cueMark_->mark(cue, *target);
 }
 
 bool Form1::nameFitsButton(const QString &caption) const

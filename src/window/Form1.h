@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ClickAnnouncer.h"
+#include "SoundCues.h"
 #include "WindowOps.h"
 
 #include <QWidget>
@@ -15,6 +16,7 @@ namespace quorinth
 {
 
 class CaptionButton;
+class CueMark;
 class TextBox;
 
 // The game's one window: the clue box Text1, the score box Text2, the set toggle Command3,
@@ -36,6 +38,11 @@ public:
     void setToggleCaption(const std::string &caption) override;
     void setClueText(const std::string &text) override;
     void setScoreText(const std::string &text) override;
+
+    // Shows what cue stands for, for a moment, where the player looks: on the name button last
+    // clicked for an answer, on the clue box for Reset and the set toggle (see CueMark). For a
+    // player who cannot hear the cues; it changes nothing else.
+    void showVisualCue(SoundCue cue);
 
     // Whether caption fits on a name button without being cut off.
     bool nameFitsButton(const QString &caption) const;
@@ -73,6 +80,9 @@ private:
     CaptionButton *command2_ = nullptr;
     std::array<CaptionButton *, kNameCount> command1_{};
     ClickAnnouncer announcer_{*this};
+    CueMark *cueMark_ = nullptr;
+    // The answer's button, for a cue whose sound turns out to be missing after the click.
+    CaptionButton *lastClickedName_ = nullptr;
     bool centred_ = false;
     // The window manager's frame is known only once the window is shown; then the window is
     // centred again with it, once, so that a player's later move stays.

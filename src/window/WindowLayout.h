@@ -37,11 +37,13 @@ inline constexpr TwipRect kText2{120, 720, 1695, 255};
 inline constexpr TwipRect kCommand3{1920, 720, 495, 255};
 inline constexpr TwipRect kCommand2{2520, 720, 1095, 255};
 
+inline constexpr int kBoardColumns = 3;
+
 // Name button i (1 to 36): three to a row, numbered along the rows from the top left.
 constexpr TwipRect nameButton(int i)
 {
-    const int column = (i - 1) % 3;
-    const int row = (i - 1) / 3;
+    const int column = (i - 1) % kBoardColumns;
+    const int row = (i - 1) / kBoardColumns;
     return {120 + 1200 * column, 1080 + 360 * row, 1095, 250};
 }
 

@@ -367,6 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCommandLine{"ZoomZero", {"--zoom", "0"}, true, 2, "--zoom"},
         RefusedCommandLine{"ZoomFive", {"--zoom", "5"}, true, 2, "--zoom"},
         RefusedCommandLine{"ZoomWord", {"--zoom=huge"}, true, 2, "--zoom"},
+        RefusedCommandLine{"ZoomFitMisspelt", {"--zoom", "Fit"}, true, 2, "--zoom"},
         RefusedCommandLine{"ZoomNegative", {"--zoom", "-1"}, true, 2, "--zoom"},
         RefusedCommandLine{"EmptyContentFolder", {"--content", ""}, true, 2, "--content"},
         RefusedCommandLine{

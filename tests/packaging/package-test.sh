@@ -93,8 +93,13 @@ openbox_pid=$!
 for _ in $(seq 50); do xprop -root _OB_THEME 2>/dev/null | grep -q = && break; sleep 0.1; done
 timeout 20 quorinth --zoom 2 2>"$work/game.err" &
 game_pid=$!
-id=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorinth$' | head -n 1) \
-    || { echo "no window on $DISPLAY:"; cat "$work/game.err"; exit 1; }
+# xdotool gives up when a window goes while it looks, as the one that --zoom asks the window
+# manager about does: a second look finds the game's.
+for _ in 1 2 3; do
+    id=$(timeout 15 xdotool search --sync --onlyvisible --name '^Quorinth$' 2>/dev/null | head -n 1) || true
+    [ -z "$id" ] || break
+done
+[ -n "$id" ] || { echo "no window on $DISPLAY:"; cat "$work/game.err"; exit 1; }
 geometry=$(xdotool getwindowgeometry "$id" | sed -n 's/ *Geometry: //p')
 class=$(xprop -id "$id" WM_CLASS)
 sleep 1

@@ -55,6 +55,18 @@ TEST(Form1Controls, AmpersandInACaptionIsShownAndSpokenNotTakenAsAShortcut)
     EXPECT_TRUE(form.Command1(1)->shortcut().isEmpty());
 }
 
+// An unnamed push button tells a screen reader's user nothing about what is on it.
+TEST(Form1Controls, ButtonThatShowsNothingIsSpokenAsBlank)
+{
+    Form1 form;
+    for (const std::string caption : {"", "  "}) {
+        form.setNameCaption(2, caption);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(form.Command1(2))->text(QAccessible::Name),
+                  "blank");
+        EXPECT_EQ(form.nameCaption(2), caption);
+    }
+}
+
 TEST(Form1Controls, ScreenReaderFindsTheClueAndTheScoreByName)
 {
     Form1 form;

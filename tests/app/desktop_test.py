@@ -1,0 +1,243 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Tries the game as a player would, on a private X server with a window manager (openbox):
+  zoom  the window's frame with --zoom fit on screens of 1024x768 and 1920x1080, and --zoom 2 beside
+        a 60-pixel panel;
+  cues  screenshots during a wrong answer's visual cue and after it, without sound and with
+        --visual-cues;
+  keys  arrow keys pressed with xdotool, the focus read back over AT-SPI.
+Usage: desktop_test.py PROGRAM PART [PICTURE_DIR]. Each part runs in a process of its own: the
+AT-SPI library keeps the first accessibility bus that a process uses."""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+WAIT = 20  # seconds for any one thing to happen
+CLIENT = (249, 361)  # the window's designed size in pixels
+# Both clues are answered by Alpha, so the wrong button does not depend on the shuffle; the third
+# button shows no name.
+CONTENT = {"data1.txt": "Decoy\nAlpha\n", "data3.txt": "First letter,Alpha\nAlso first,Alpha\n",
+           "data2.txt": "Gamma\n", "data4.txt": "Third letter,Gamma\n"}
+
+
+class Desktop:
+    def __init__(self, work, width, height):
+        self.work, self.processes, self.failures = work, [], []
+        # No sound server: XDG_RUNTIME_DIR holds none, and PULSE_SERVER names a missing socket.
+        self.env = dict(os.environ, HOME=work, XDG_RUNTIME_DIR=work, XDG_CONFIG_HOME=work,
+                        PULSE_SERVER="unix:" + os.path.join(work, "no-server"))
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("QT_SCALE_FACTOR", None)
+        read_end, write_end = os.pipe()
+        self.start("Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+                   "-nolisten", "tcp", "-noreset", pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as display:
+            self.env["DISPLAY"] = ":" + display.readline().strip()
+
+    def start(self, *command, **kwargs):
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        self.processes.append(subprocess.Popen(command, env=self.env, **kwargs))
+        return self.processes[-1]
+
+    def stop(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True,
+                              timeout=WAIT).stdout
+
+    @staticmethod
+    def wait_for(condition):
+        deadline = time.monotonic() + WAIT
+        while not (met := condition()) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return met
+
+    def start_window_manager(self):
+        self.start("openbox")
+        # Openbox names its theme once it has started; a window mapped before may go unmanaged.
+        self.wait_for(lambda: "=" in self.run("xprop", "-root", "_OB_THEME"))
+
+    def start_game(self, *arguments):
+        game = self.start(*arguments, stderr=subprocess.PIPE, text=True)
+        # xdotool gives up when a window goes while it looks: --zoom's short-lived probe window.
+        found = self.wait_for(lambda: self.run("xdotool", "search", "--sync", "--onlyvisible",
+                                               "--name", "^Quorinth$").split())
+        return game, found[0]
+
+    def numbers(self, *command):
+        return [int(n) for n in re.findall(r"-?\d+", self.run(*command).split("=")[-1])]
+
+    def expect(self, what, holds):
+        if not holds:
+            self.failures.append(what)
+
+
+def framed_geometry(desktop, window):
+    """The window's frame as left, top, width, height, once the manager has framed it."""
+    desktop.wait_for(lambda: len(desktop.numbers("xprop", "-id", window,
+                                                 "_NET_FRAME_EXTENTS")) == 4)
+    time.sleep(0.5)  # the window is centred again once its frame is known
+    left, right, top, bottom = desktop.numbers("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+    info = desktop.run("xwininfo", "-id", window)
+    value = lambda name: int(re.search(name + r": *(-?\d+)", info).group(1))
+    return (value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
+            value("Width") + left + right, value("Height") + top + bottom, value("Height"))
+
+
+def check_zoom(program, work, content):
+    failures = []
+    for width, height in ((1024, 768), (1920, 1080)):
+        desktop = Desktop(work, width, height)
+        try:
+            desktop.start_window_manager()
+            game, window = desktop.start_game(program, "--zoom", "fit", content)
+            x, y, w, h, client_height = framed_geometry(desktop, window)
+            area = desktop.numbers("xprop", "-root", "_NET_WORKAREA")[:4]
+            name = f"--zoom fit on {width}x{height}"
+            desktop.expect(f"{name}: the frame {w}x{h}+{x}+{y} leaves the free area {area}",
+                           x >= area[0] and y >= area[1] and x + w <= area[0] + area[2]
+                           and y + h <= area[1] + area[3])
+            # The largest that fits: three hundredths of a zoom more would not.
+            desktop.expect(f"{name}: a window {client_height} high is not the largest",
+                           h + CLIENT[1] * 0.03 > area[3])
+            game.terminate()
+            said = game.communicate()[1]
+            desktop.expect(f"{name} said: {said}", not said.strip())
+        finally:
+            desktop.stop()
+        failures += desktop.failures
+
+    # A panel that takes the screen's bottom 60 pixels; --zoom 2 would put the board under it.
+    desktop = Desktop(work, 1024, 768)
+    try:
+        desktop.start_window_manager()
+        desktop.start("xmessage", "-geometry", "1024x60+0+708", "panel")
+        panel = desktop.run("xdotool", "search", "--sync", "--name", "^xmessage$").split()[0]
+        desktop.run("xprop", "-id", panel, "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT",
+                    "0, 0, 0, 60")
+        desktop.wait_for(lambda: desktop.numbers("xprop", "-root", "_NET_WORKAREA")[3] == 708)
+        game, window = desktop.start_game(program, "--zoom", "2", content)
+        x, y, w, h, _ = framed_geometry(desktop, window)
+        desktop.expect(f"--zoom 2 beside a panel: the frame ends at {y + h}, under the panel",
+                       y >= 0 and y + h <= 708)
+        game.terminate()
+        said = game.communicate()[1].splitlines()
+        desktop.expect(f"--zoom 2 beside a panel said {said}",
+                       len(said) == 1 and "--zoom 2 does not fit" in said[0])
+    finally:
+        desktop.stop()
+    return failures + desktop.failures
+
+
+def screenshot(desktop, window, path):
+    desktop.run("import", "-window", window, "-depth", "8", path)
+    return path
+
+
+def differing_pixels(first, second):
+    result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"],
+                            capture_output=True, text=True)
+    return int(float(result.stderr.split()[0]))
+
+
+def check_cues(program, work, content, pictures):
+    failures = []
+    for name, arguments in (("unheard", []), ("visual-cues", ["--visual-cues"])):
+        desktop = Desktop(work, 1024, 768)
+        try:
+            game, window = desktop.start_game(program, *arguments, content)
+            desktop.run("xdotool", "windowfocus", "--sync", window)
+            desktop.run("xdotool", "key", "Tab", "Tab")  # the clue, the score, then Decoy
+            time.sleep(0.5)
+            before = screenshot(desktop, window, os.path.join(pictures, f"cue-{name}-before.png"))
+            desktop.run("xdotool", "key", "space")  # a wrong answer at a score of 0
+            during = os.path.join(pictures, f"cue-{name}-during.png")
+            shown = desktop.wait_for(
+                lambda: differing_pixels(before, screenshot(desktop, window, during)) > 0)
+            desktop.expect(f"{name}: a wrong answer at 0 changes no pixel", shown)
+            time.sleep(1)
+            after = screenshot(desktop, window, os.path.join(pictures, f"cue-{name}-after.png"))
+            changed = differing_pixels(before, after)
+            desktop.expect(f"{name}: {changed} pixels still differ a second later", changed == 0)
+        finally:
+            desktop.stop()
+        failures += desktop.failures
+    return failures
+
+
+def check_keys(program, work, content):
+    import pyatspi  # only here: it binds to the bus of the first session that uses it
+
+    desktop = Desktop(work, 1024, 768)
+    try:
+        bus = desktop.start("dbus-daemon", "--session", "--nofork", "--print-address=1",
+                            stdout=subprocess.PIPE, text=True)
+        desktop.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["DISPLAY"] = desktop.env["DISPLAY"]
+        desktop.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+        desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        _, window = desktop.start_game(program, content)
+        desktop.run("xdotool", "windowfocus", "--sync", window)
+
+        def focused():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == "quorinth":
+                    found = pyatspi.findDescendant(
+                        app, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+                    return (found.name, found.description) if found else None
+            return None
+
+        # Each key, and the focused button's name and description afterwards.
+        steps = [("Tab Tab", ("Decoy", "Name button 1")), ("Down", ("blank", "Name button 4")),
+                 ("Up", ("Decoy", "Name button 1")), ("Up", ("Decoy", "Name button 1")),
+                 ("Left", ("Decoy", "Name button 1")), ("Right Right", ("blank", "Name button 3")),
+                 ("Right", ("blank", "Name button 3")), ("End", ("blank", "Name button 36")),
+                 ("Down", ("blank", "Name button 36")), ("Home", ("Decoy", "Name button 1")),
+                 ("Tab", ("Alpha", "Name button 2"))]
+        for keys, expected in steps:
+            desktop.run("xdotool", "key", "--delay", "100", *keys.split())
+            reached = desktop.wait_for(lambda: focused() == expected)
+            desktop.expect(f"{keys}: expected the focus on {expected}, found {focused()}",
+                           reached)
+            if not reached:
+                break
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
+def main():
+    program, part = os.path.abspath(sys.argv[1]), sys.argv[2]
+    with tempfile.TemporaryDirectory() as work:
+        content = os.path.join(work, "content")
+        os.mkdir(content)
+        for name, text in CONTENT.items():
+            with open(os.path.join(content, name), "w", encoding="utf-8") as file:
+                file.write(text)
+        if part == "zoom":
+            failures = check_zoom(program, work, content)
+        elif part == "cues":
+            pictures = sys.argv[3] if len(sys.argv) > 3 else work
+            failures = check_cues(program, work, content, pictures)
+        else:
+            failures = check_keys(program, work, content)
+    print("\n".join(failures) or "passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

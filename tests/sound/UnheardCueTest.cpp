@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CuePlayer.h"
+#include "PrivatePulseServer.h"
+#include "SoundTest.h"
+#include "StderrCapture.h"
+
+#include <QTest>
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace quorinth::test
+{
+namespace
+{
+
+struct UnheardCase {
+    const char *name;
+    bool hasServer;
+    bool hasModule;
+    std::optional<SoundCue> missingFile;
+    std::vector<SoundCue> unheard; // of Right, Wrong, Reset, Toggle played in turn
+};
+
+void PrintTo(const UnheardCase &unheardCase, std::ostream *out)
+{
+    *out << unheardCase.name;
+}
+
+class UnheardCues : public SoundTest, public ::testing::WithParamInterface<UnheardCase>
+{
+};
+
+// The window shows exactly the cues that a player cannot hear, the first one of a run included,
+// which waits for the sound module.
+TEST_P(UnheardCues, AreToldOnceEachAndHeardOnesNever)
+{
+    const UnheardCase &param = GetParam();
+    std::optional<PrivatePulseServer> server;
+    std::optional<AbsentPulseServer> noServer;
+    if (param.hasServer)
+        server.emplace();
+    else
+        noServer.emplace();
+    const StderrCapture quiet;
+    const ContentDirectory content;
+    for (const SoundCue cue : kAllSoundCues) {
+        if (cue != param.missingFile)
+            std::filesystem::copy_file(cueFile(cue), content.path() / cueFileName(cue));
+    }
+    CuePlayer player(content.path(), param.hasModule ? std::vector{moduleDirectory()}
+                                                     : std::vector<std::filesystem::path>{});
+    std::vector<SoundCue> told;
+    player.setUnheardCueHandler([&told](SoundCue cue) { told.push_back(cue); });
+
+    for (const SoundCue cue : kAllSoundCues) {
+        player.PlaySoundCue(cue);
+        // Longer than the binding takes, shorter than the player waits for it.
+        QTest::qWait(CuePlayer::kLongestWait / 2);
+    }
+    EXPECT_EQ(told, param.unheard);
+}
+
+constexpr SoundCue kRight = SoundCue::Right;
+constexpr SoundCue kWrong = SoundCue::Wrong;
+constexpr SoundCue kReset = SoundCue::Reset;
+constexpr SoundCue kToggle = SoundCue::Toggle;
+
+INSTANTIATE_TEST_SUITE_P(
+    CuePlayer, UnheardCues,
+    ::testing::Values(
+        UnheardCase{"SoundWorks", true, true, std::nullopt, {}},
+        UnheardCase{"NoSoundServer", false, true, std::nullopt, {kRight, kWrong, kReset, kToggle}},
+        UnheardCase{"NoSoundModule", true, false, std::nullopt, {kRight, kWrong, kReset, kToggle}},
+        UnheardCase{"FirstCueFileMissing", true, true, kRight, {kRight}},
+        UnheardCase{"WrongCueFileMissing", true, true, kWrong, {kWrong}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quorinth::test
