@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include "ClockRandomSource.h"
+#include "ContentLocation.h"
 #include "CuePlayer.h"
 #include "ErrorReport.h"
 #include "Form1.h"
@@ -37,7 +38,9 @@ int playGame(const std::filesystem::path &contentDirectory,
              const std::optional<std::filesystem::path> &programDirectory)
 {
     Form1 form;
-    CuePlayer cues(contentDirectory, moduleDirectoriesOf(programDirectory));
+    // A teacher's content without cue files of its own plays the game's own.
+    CuePlayer cues(contentDirectory, moduleDirectoriesOf(programDirectory),
+                   gameDataDirectories(programDirectory));
     ClockRandomSource random;
     QuizEngine engine(form, cues, random, contentDirectory);
     GameBinding binding(form, engine,

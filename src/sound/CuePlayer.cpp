@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CuePlayer.h"
 
+#include "PendingCue.h"
 #include "SoundLog.h"
 #include "SoundModule.h"
 
@@ -9,18 +10,36 @@
 #include <QThread>
 
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace quorinth
 {
+
+// What belongs to the sound thread: the cues bound there, and the newest cue asked for. Posted
+// calls on it run there.
+class SoundThreadCues : public QObject
+{
+public:
+    PendingCue pending;
+    // Null until bound, and for good when there is no sound.
+    std::unique_ptr<SoundCues> cues;
+};
+
 namespace
 {
 
-// Loads the module from the first of moduleDirectories that has it and binds its cues; null when
-// there is no sound, which one line says.
-std::unique_ptr<SoundCues> bindCues(const std::filesystem::path &contentDirectory,
+constexpr std::chrono::milliseconds kLongestWaitTime{CuePlayer::kLongestWait};
+
+// Loads the module from the first of moduleDirectories that has it and binds the cues of
+// cueDirectories; null when there is no sound, which one line says.
+std::unique_ptr<SoundCues> bindCues(const std::vector<std::filesystem::path> &cueDirectories,
                                     const std::vector<std::filesystem::path> &moduleDirectories)
 {
+    std::vector<const char *> directories;
+    for (const std::filesystem::path &directory : cueDirectories)
+        directories.push_back(directory.c_str());
+    directories.push_back(nullptr);
     QString errors;
     // The module stays loaded, as Qt's libraries cannot be unloaded safely while the application
     // runs: QLibrary unloads only when asked.
@@ -30,7 +49,7 @@ std::unique_ptr<SoundCues> bindCues(const std::filesystem::path &contentDirector
         const auto bind = reinterpret_cast<decltype(&QUORINTH_SOUND_MODULE_ENTRY)>(
             module.resolve(QT_STRINGIFY(QUORINTH_SOUND_MODULE_ENTRY)));
         if (bind)
-            return std::unique_ptr<SoundCues>(bind(contentDirectory.c_str()));
+            return std::unique_ptr<SoundCues>(bind(directories.data()));
         errors += QStringLiteral("; ") + module.errorString();
     }
     qCWarning(lcSound, "No sound cues: cannot load the sound module%s", qUtf8Printable(errors));
@@ -40,22 +59,24 @@ std::unique_ptr<SoundCues> bindCues(const std::filesystem::path &contentDirector
 } // namespace
 
 CuePlayer::CuePlayer(std::filesystem::path contentDirectory,
-                     std::vector<std::filesystem::path> moduleDirectories)
+                     std::vector<std::filesystem::path> moduleDirectories,
+                     std::vector<std::filesystem::path> installedCueDirectories)
     : contentDirectory_(std::move(contentDirectory))
     , moduleDirectories_(std::move(moduleDirectories))
+    , installedCueDirectories_(std::move(installedCueDirectories))
 {
-    bindingWatch_.setInterval(2);
-    QObject::connect(&bindingWatch_, &QTimer::timeout, [this] { takeBoundCues(); });
+    answerWatch_.setSingleShot(true);
+    answerWatch_.setTimerType(Qt::PreciseTimer);
+    answerWatch_.setInterval(kLongestWait);
+    QObject::connect(&answerWatch_, &QTimer::timeout, [this] { checkAnswer(); });
 }
 
 CuePlayer::~CuePlayer()
 {
-    // The cues go on this thread, where they were made.
-    cues_.reset();
     if (!soundThread_)
         return;
     soundThread_->quit();
-    // A thread still waiting for a silent sound server cannot be stopped, and destroying a running
+    // A thread still waiting for the sound server cannot be stopped, and destroying a running
     // QThread aborts: it goes when it ends, or with the process.
     if (!soundThread_->wait(kLongestWait)) {
         QThread *stillWaiting = soundThread_.release();
@@ -66,54 +87,55 @@ CuePlayer::~CuePlayer()
 void CuePlayer::PlaySoundCue(SoundCue cue)
 {
     if (!soundThread_)
-        startBinding();
-    if (binding_.valid()) {
-        waitingCue_ = cue;
-        waitingSince_.start();
-        takeBoundCues();
+        startSoundThread();
+    if (!soundSide_->pending.ask(cue, PendingCue::Clock::now()))
         return;
-    }
-    if (cues_)
-        cues_->PlaySoundCue(cue);
+    // Runs once the sound thread is free: at once, after the binding, or after a stalled server
+    // lets it go; by then newer cues may have replaced this one.
+    QMetaObject::invokeMethod(
+        soundSide_,
+        [side = soundSide_] {
+            const auto newest = side->pending.take(PendingCue::Clock::now(), kLongestWaitTime);
+            if (newest && side->cues)
+                side->cues->PlaySoundCue(*newest);
+        },
+        Qt::QueuedConnection);
+    answerWatch_.start();
 }
 
-void CuePlayer::startBinding()
+void CuePlayer::startSoundThread()
 {
-    std::promise<std::unique_ptr<SoundCues>> bound;
-    binding_ = bound.get_future();
-    // The split is safe because the threads share nothing but the future: the sound thread gets
-    // copies of the paths and makes no Qt object that this thread uses but the player it hands
-    // over, which holds file names only until its first cue makes its QSoundEffects here, on the
-    // GUI thread as Qt requires. Qt's connection to the sound server, made there, then lives on
-    // that thread, whose event loop keeps serving it (Qt reconnects through a timer of its own).
-    soundThread_.reset(QThread::create([bound = std::move(bound), content = contentDirectory_,
-                                        directories = moduleDirectories_]() mutable {
-        bound.set_value(bindCues(content, directories));
-        QEventLoop servesQtSoundServerConnection;
-        servesQtSoundServerConnection.exec();
-    }));
+    std::vector<std::filesystem::path> cueDirectories{contentDirectory_};
+    std::error_code noCurrentDirectory;
+    std::filesystem::path currentDirectory = std::filesystem::current_path(noCurrentDirectory);
+    if (!noCurrentDirectory)
+        cueDirectories.push_back(std::move(currentDirectory));
+    cueDirectories.insert(cueDirectories.end(), installedCueDirectories_.begin(),
+                          installedCueDirectories_.end());
+
+    // The two threads share only the pending cue, under its lock, and the posted calls: the sound
+    // thread gets copies of the paths, and every Qt Multimedia object, Qt's connection to the sound
+    // server included, is made and used there. Its event loop plays the cues and keeps that
+    // connection served (Qt reconnects through a timer of its own).
+    auto *side = new SoundThreadCues;
+    soundThread_.reset(QThread::create(
+        [side, cueDirectories = std::move(cueDirectories), modules = moduleDirectories_] {
+            side->cues = bindCues(cueDirectories, modules);
+            QEventLoop playsCues;
+            playsCues.exec();
+            // Made on this thread, so let go here.
+            delete side;
+        }));
+    side->moveToThread(soundThread_.get());
+    soundSide_ = side;
     soundThread_->setObjectName(QStringLiteral("quorinth sound"));
     soundThread_->start();
 }
 
-void CuePlayer::takeBoundCues()
+void CuePlayer::checkAnswer()
 {
-    if (binding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        bindingWatch_.stop();
-        cues_ = binding_.get();
-        if (cues_ && waitingCue_)
-            cues_->PlaySoundCue(*waitingCue_);
-        waitingCue_.reset();
+    if (!soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime))
         return;
-    }
-    if (!waitingCue_)
-        return;
-    if (waitingSince_.elapsed() < kLongestWait) {
-        bindingWatch_.start();
-        return;
-    }
-    bindingWatch_.stop();
-    waitingCue_.reset();
     if (!std::exchange(toldNoAnswer_, true))
         qCWarning(lcSound,
                   "No sound yet: the sound system has not answered within %d ms, so cues "

@@ -7,8 +7,9 @@
 // run that plays no cue never loads them. CuePlayer loads it at the first cue.
 inline constexpr const char *kSoundModuleName = "quorinth-sound";
 
-// Its one entry point, named once here: binds the audio system and loads the four cues of the
-// content directory (UTF-8). Returns the player of those cues, owned by the caller, or null when
+// Its one entry point, named once here: binds the audio system and checks the four cues, each
+// from the first of cueDirectories (a list ended by a null pointer) that holds it. Returns the
+// player of those cues, owned by the caller and used on the calling thread only, or null when
 // there is no audio output (one line on stderr says why).
 #define QUORINTH_SOUND_MODULE_ENTRY quorinth_bind_cues
-extern "C" quorinth::SoundCues *QUORINTH_SOUND_MODULE_ENTRY(const char *contentDirectory);
+extern "C" quorinth::SoundCues *QUORINTH_SOUND_MODULE_ENTRY(const char *const *cueDirectories);

@@ -9,6 +9,7 @@
 #include "QuizEngine.h"
 #include "RecordedSound.h"
 #include "SoundTest.h"
+#include "StderrCapture.h"
 #include "TextBox.h"
 
 #include <QTest>
@@ -39,6 +40,7 @@ struct RealGame {
                                           : buttonWithoutTheAnswer(form, engine.state());
         QTest::mouseClick(form.Command1(button), Qt::LeftButton);
     }
+    void toggle() { QTest::mouseClick(form.Command3(), Qt::LeftButton); }
     std::string score() const { return form.Text2()->text().toStdString(); }
 
     Form1 form;
@@ -93,6 +95,43 @@ TEST_F(WindowSound, MissingExplosionLeavesAWrongAnswerSilentButScored)
 
     EXPECT_EQ(game.score().substr(0, 10), "Score =  0");
     EXPECT_FALSE(audibleSpan(recording, wrongAt)) << "something sounded for the wrong answer";
+}
+
+// A click that waited for the stopped server would not return until it went on: the test would then
+// hang until its timeout. Qt opens a stream for every cue and waits until the server has made it.
+TEST_F(WindowSound, AStoppedServerHoldsUpNoClickAndTheCuesComeBackWhenItGoesOn)
+{
+    PrivatePulseServer server;
+    server.startRecording();
+    RealGame game(dataDirectory());
+    game.click(true);
+    server.listenFor(1600ms);
+
+    StderrCapture stderrLines;
+    server.pause();
+    game.toggle();
+    game.click(true);
+    game.click(false);
+    game.click(true);
+    // The window's events go on meanwhile, and the watch on the sound thread has its say.
+    QTest::qWait(2 * CuePlayer::kLongestWait);
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  1");
+    server.resume();
+    // What the sound thread was doing when the server stopped ends now; the clicks since are old.
+    server.listenFor(1600ms);
+    const std::size_t rightAt = server.recordedSampleCount();
+    game.click(true);
+    server.listenFor(1600ms);
+    const Samples recording = server.stopRecording();
+
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  2");
+    const Samples chime = readSoundFile(cueFile(SoundCue::Right));
+    EXPECT_LT(firstCueAfter(recording, chime, rightAt).mismatch, kSameSound)
+        << "no chime after the server went on";
+    const QStringList lines = stderrLines.lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.first().startsWith(u"quorinth.sound: No sound yet"))
+        << lines.first().toStdString();
 }
 
 TEST_F(WindowSound, WithoutASoundServerClicksStillScore)
