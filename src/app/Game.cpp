@@ -12,6 +12,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -54,7 +55,14 @@ int playGame(const std::filesystem::path &contentDirectory,
         return EXIT_FAILURE;
     }
     form.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt's PulseAudio backend would abort the exit under a sound thread left waiting in it; the
+    // game has nothing to save.
+    if (!cues.finish()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace quorinth

@@ -36,6 +36,8 @@ std::unique_ptr<CueBank> CueBank::bind(const std::vector<std::filesystem::path> 
 }
 
 CueBank::CueBank(const std::vector<std::filesystem::path> &cueDirectories)
+    // A warning held back already belongs to a bank made before, which has said it or will.
+    : toldServerWarning_(!serverWarnings_.firstHeldBack().isEmpty())
 {
     QStringList directories;
     for (const std::filesystem::path &directory : cueDirectories) {

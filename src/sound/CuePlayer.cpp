@@ -5,7 +5,6 @@
 #include "SoundLog.h"
 #include "SoundModule.h"
 
-#include <QEventLoop>
 #include <QLibrary>
 #include <QThread>
 
@@ -16,13 +15,14 @@
 namespace quorinth
 {
 
-// What belongs to the sound thread: the cues bound there, and the newest cue asked for. Posted
-// calls on it run there.
+// What belongs to a cue thread: the cues handed to it, and the newest cue asked for. Posted calls
+// on it run there.
 class SoundThreadCues : public QObject
 {
 public:
     PendingCue pending;
-    // Null until bound, and for good when there is no sound.
+    // Set once the binding is done; the cues stay null when there is no sound.
+    bool bound = false;
     std::unique_ptr<SoundCues> cues;
 };
 
@@ -30,6 +30,9 @@ namespace
 {
 
 constexpr std::chrono::milliseconds kLongestWaitTime{CuePlayer::kLongestWait};
+// Qt waits for a stream until the server has made it, and for good once PulseAudio has given up
+// on it after 30 s without an answer: a cue thread that has not answered for longer is lost.
+constexpr std::chrono::seconds kLostAfter{35};
 
 // Loads the module from the first of moduleDirectories that has it and binds the cues of
 // cueDirectories; null when there is no sound, which one line says.
@@ -56,6 +59,24 @@ std::unique_ptr<SoundCues> bindCues(const std::vector<std::filesystem::path> &cu
     return nullptr;
 }
 
+// On the cue thread: plays the newest cue until none is left, once the cues are there.
+void playNewest(SoundThreadCues &side)
+{
+    if (!side.bound)
+        return;
+    while (const auto newest = side.pending.take(PendingCue::Clock::now(), kLongestWaitTime)) {
+        if (side.cues)
+            side.cues->PlaySoundCue(*newest);
+    }
+}
+
+// Ends the thread's event loop and waits at most kLongestWait for it; false when it goes on.
+bool stopped(QThread &thread)
+{
+    thread.quit();
+    return thread.wait(CuePlayer::kLongestWait);
+}
+
 } // namespace
 
 CuePlayer::CuePlayer(std::filesystem::path contentDirectory,
@@ -73,68 +94,103 @@ CuePlayer::CuePlayer(std::filesystem::path contentDirectory,
 
 CuePlayer::~CuePlayer()
 {
-    if (!soundThread_)
-        return;
-    soundThread_->quit();
+    finish();
+}
+
+bool CuePlayer::finish()
+{
+    if (!serverThread_)
+        return lostThreads_.empty();
+    // The server thread may still hand cues over, so the cue thread's side goes only after it.
+    if (stopped(*serverThread_)) {
+        serverThread_.reset();
+        delete serverSide_;
+        // Goes with the cue thread's end, on that thread.
+        soundSide_->deleteLater();
+    } else {
+        lostThreads_.push_back(serverThread_.release());
+    }
+    serverSide_ = nullptr;
+    soundSide_ = nullptr;
+    if (stopped(*soundThread_))
+        soundThread_.reset();
+    else
+        lostThreads_.push_back(soundThread_.release());
     // A thread still waiting for the sound server cannot be stopped, and destroying a running
     // QThread aborts: it goes when it ends, or with the process.
-    if (!soundThread_->wait(kLongestWait)) {
-        QThread *stillWaiting = soundThread_.release();
-        QObject::connect(stillWaiting, &QThread::finished, stillWaiting, &QObject::deleteLater);
+    for (QThread *thread : lostThreads_) {
+        thread->quit();
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     }
+    return lostThreads_.empty();
 }
 
 void CuePlayer::PlaySoundCue(SoundCue cue)
 {
-    if (!soundThread_)
+    if (!serverThread_)
+        startServerThread();
+    // Left with its cues, which may be in the middle of a call that never returns.
+    if (soundSide_->pending.unanswered(PendingCue::Clock::now(), kLostAfter)) {
+        lostThreads_.push_back(soundThread_.release());
         startSoundThread();
+    }
     if (!soundSide_->pending.ask(cue, PendingCue::Clock::now()))
         return;
-    // Runs once the sound thread is free: at once, after the binding, or after a stalled server
+    // Runs once the cue thread is free and the cues are bound: at once, or after a stalled server
     // lets it go; by then newer cues may have replaced this one.
     QMetaObject::invokeMethod(
-        soundSide_,
-        [side = soundSide_] {
-            const auto newest = side->pending.take(PendingCue::Clock::now(), kLongestWaitTime);
-            if (newest && side->cues)
-                side->cues->PlaySoundCue(*newest);
-        },
-        Qt::QueuedConnection);
+        soundSide_, [side = soundSide_] { playNewest(*side); }, Qt::QueuedConnection);
     answerWatch_.start();
+}
+
+void CuePlayer::startServerThread()
+{
+    cueDirectories_ = {contentDirectory_};
+    std::error_code noCurrentDirectory;
+    std::filesystem::path currentDirectory = std::filesystem::current_path(noCurrentDirectory);
+    if (!noCurrentDirectory)
+        cueDirectories_.push_back(std::move(currentDirectory));
+    cueDirectories_.insert(cueDirectories_.end(), installedCueDirectories_.begin(),
+                           installedCueDirectories_.end());
+    serverThread_ = std::make_unique<QThread>();
+    serverThread_->setObjectName(QStringLiteral("quorinth sound server"));
+    serverSide_ = new QObject;
+    serverSide_->moveToThread(serverThread_.get());
+    serverThread_->start();
+    startSoundThread();
 }
 
 void CuePlayer::startSoundThread()
 {
-    std::vector<std::filesystem::path> cueDirectories{contentDirectory_};
-    std::error_code noCurrentDirectory;
-    std::filesystem::path currentDirectory = std::filesystem::current_path(noCurrentDirectory);
-    if (!noCurrentDirectory)
-        cueDirectories.push_back(std::move(currentDirectory));
-    cueDirectories.insert(cueDirectories.end(), installedCueDirectories_.begin(),
-                          installedCueDirectories_.end());
-
-    // The two threads share only the pending cue, under its lock, and the posted calls: the sound
-    // thread gets copies of the paths, and every Qt Multimedia object, Qt's connection to the sound
-    // server included, is made and used there. Its event loop plays the cues and keeps that
-    // connection served (Qt reconnects through a timer of its own).
+    soundThread_ = std::make_unique<QThread>();
+    soundThread_->setObjectName(QStringLiteral("quorinth cues"));
     auto *side = new SoundThreadCues;
-    soundThread_.reset(QThread::create(
-        [side, cueDirectories = std::move(cueDirectories), modules = moduleDirectories_] {
-            side->cues = bindCues(cueDirectories, modules);
-            QEventLoop playsCues;
-            playsCues.exec();
-            // Made on this thread, so let go here.
-            delete side;
-        }));
     side->moveToThread(soundThread_.get());
     soundSide_ = side;
-    soundThread_->setObjectName(QStringLiteral("quorinth sound"));
     soundThread_->start();
+    // The threads share only the pending cue, under its lock, and the posted calls, which carry
+    // copies of the paths and hand the cues over. Qt's connection to the sound server is made on
+    // the server thread, whose event loop only ever keeps it served (Qt reconnects through a
+    // timer of its own), so it never waits for a cue.
+    QMetaObject::invokeMethod(
+        serverSide_,
+        [side, directories = cueDirectories_, modules = moduleDirectories_] {
+            SoundCues *cues = bindCues(directories, modules).release();
+            QMetaObject::invokeMethod(
+                side,
+                [side, cues] {
+                    side->cues.reset(cues);
+                    side->bound = true;
+                    playNewest(*side);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 void CuePlayer::checkAnswer()
 {
-    if (!soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime))
+    if (!soundSide_ || !soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime))
         return;
     if (!std::exchange(toldNoAnswer_, true))
         qCWarning(lcSound,

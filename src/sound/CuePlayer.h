@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QObject;
 class QThread;
 
 namespace quorinth
@@ -16,21 +17,23 @@ namespace quorinth
 
 class SoundThreadCues;
 
-// The game's cue player. Making it touches nothing of the audio system: the first cue starts a
-// sound thread of its own, which loads the sound module (and with it Qt Multimedia and the sound
-// server's libraries), asks for an audio output and checks all four cue files, so that a run
-// without a click loads none of it and later cues start from memory. Every cue is then made and
-// played on that thread: Qt waits for the sound server when it binds (30 s for one that accepts a
+// The game's cue player. Making it touches nothing of the audio system: the first cue starts two
+// threads of its own. On the server thread, the sound module is loaded (and with it Qt Multimedia
+// and the sound server's libraries), an audio output is asked for and all four cue files are
+// checked, so that a run without a click loads none of it and later cues start from memory; its
+// event loop then keeps Qt's connection to the sound server served. The cues are made and played
+// on the cue thread. Qt waits for the sound server when it binds (30 s for one that accepts a
 // connection and never answers) and whenever it opens a stream (for as long as a stopped server
 // stays stopped, and for good if the server fails the stream meanwhile), so a cue only hands its
-// name over and returns at once. The sound thread plays the newest cue asked for, as soon as it can
+// name over and returns at once. The cue thread plays the newest cue asked for, as soon as it can
 // (about 25 ms for the first cue, which waits for the binding), or not at all if it was asked for
-// longer than kLongestWait before; cues asked for meanwhile replace it. A cue stops the one still
-// playing and plays from its start.
+// longer than kLongestWait before; cues asked for meanwhile replace it. A cue thread that has not
+// answered for 35 s is waiting in Qt for good: the next cue leaves it behind and binds the cues
+// again for a new one. A cue stops the one still playing and plays from its start.
 //
 // Failures never reach the caller, and each is told once on stderr under the logging category
 // "quorinth.sound": a module that cannot be loaded or no audio output (no PulseAudio or PipeWire
-// server, no device) makes every cue of the run silence; a sound thread that has not taken a cue
+// server, no device) makes every cue of the run silence; a cue thread that has not taken a cue
 // within kLongestWait (a sound server that does not answer, at the binding or later) makes the cues
 // silence until it does; a cue whose file is missing or no whole WAV file that Qt can play is
 // silence.
@@ -40,7 +43,7 @@ class SoundThreadCues;
 class CuePlayer : public SoundCues
 {
 public:
-    // How long a cue may wait for the sound thread before it is given up: later, it would no
+    // How long a cue may wait for the cue thread before it is given up: later, it would no
     // longer belong to the click that asked for it.
     static constexpr int kLongestWait = 1000;
 
@@ -51,25 +54,37 @@ public:
     CuePlayer(std::filesystem::path contentDirectory,
               std::vector<std::filesystem::path> moduleDirectories,
               std::vector<std::filesystem::path> installedCueDirectories = {});
-    // Waits at most kLongestWait for the sound thread to let its cues go; one still waiting for the
-    // sound server is left to end with the process.
+    // Calls finish().
     ~CuePlayer() override;
     CuePlayer(const CuePlayer &) = delete;
     CuePlayer &operator=(const CuePlayer &) = delete;
 
     void PlaySoundCue(SoundCue cue) override;
 
+    // Ends the threads, waiting at most kLongestWait for each to let its cues go. False when one
+    // is still waiting in Qt for the sound server: it is left to end with the process, which must
+    // then end without running the destructors of static objects (std::_Exit), as Qt's PulseAudio
+    // backend aborts when it is destroyed under a thread that waits in it.
+    bool finish();
+
 private:
+    void startServerThread();
     void startSoundThread();
-    // Says once when the sound thread has not taken the last cue within kLongestWait.
+    // Says once when the cue thread has not taken the last cue within kLongestWait.
     void checkAnswer();
 
     std::filesystem::path contentDirectory_;
     std::vector<std::filesystem::path> moduleDirectories_;
     std::vector<std::filesystem::path> installedCueDirectories_;
+    // Where the cues are looked for: fixed at the first cue.
+    std::vector<std::filesystem::path> cueDirectories_;
+    std::unique_ptr<QThread> serverThread_;
+    // Live on their threads; each goes once its thread has ended.
+    QObject *serverSide_ = nullptr;
     std::unique_ptr<QThread> soundThread_;
-    // Lives on the sound thread, which deletes it when it ends.
     SoundThreadCues *soundSide_ = nullptr;
+    // Threads left waiting in Qt; each deletes itself if it ever ends.
+    std::vector<QThread *> lostThreads_;
     bool toldNoAnswer_ = false;
     QTimer answerWatch_;
 };

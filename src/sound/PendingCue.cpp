@@ -9,28 +9,30 @@ bool PendingCue::ask(SoundCue cue, Clock::time_point now)
     const std::lock_guard locked(lock_);
     cue_ = cue;
     askedAt_ = now;
-    if (wakeUpSent_)
+    if (onTurn_)
         return false;
-    wakeUpSent_ = true;
-    wakeUpSentAt_ = now;
+    onTurn_ = true;
+    turnSince_ = now;
     return true;
 }
 
 std::optional<SoundCue> PendingCue::take(Clock::time_point now, Clock::duration maxAge)
 {
     const std::lock_guard locked(lock_);
-    wakeUpSent_ = false;
     std::optional<SoundCue> cue;
     cue.swap(cue_);
-    if (now - askedAt_ > maxAge)
-        return std::nullopt;
-    return cue;
+    if (cue && now - askedAt_ <= maxAge) {
+        turnSince_ = now;
+        return cue;
+    }
+    onTurn_ = false;
+    return std::nullopt;
 }
 
 bool PendingCue::unanswered(Clock::time_point now, Clock::duration maxAge) const
 {
     const std::lock_guard locked(lock_);
-    return wakeUpSent_ && now - wakeUpSentAt_ >= maxAge;
+    return onTurn_ && now - turnSince_ >= maxAge;
 }
 
 } // namespace quorinth

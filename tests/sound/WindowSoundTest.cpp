@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 
 namespace quorinth::test
 {
@@ -97,9 +98,24 @@ TEST_F(WindowSound, MissingExplosionLeavesAWrongAnswerSilentButScored)
     EXPECT_FALSE(audibleSpan(recording, wrongAt)) << "something sounded for the wrong answer";
 }
 
+// How long the sound server stays stopped (SIGSTOP) while the player clicks.
+struct ServerStop {
+    const char *title;
+    std::chrono::milliseconds duration;
+};
+
+void PrintTo(const ServerStop &stop, std::ostream *out)
+{
+    *out << stop.title;
+}
+
+class StoppedServer : public WindowSound, public ::testing::WithParamInterface<ServerStop>
+{
+};
+
 // A click that waited for the stopped server would not return until it went on: the test would then
 // hang until its timeout. Qt opens a stream for every cue and waits until the server has made it.
-TEST_F(WindowSound, AStoppedServerHoldsUpNoClickAndTheCuesComeBackWhenItGoesOn)
+TEST_P(StoppedServer, HoldsUpNoClickAndTheNextClickAfterItGoesOnIsHeard)
 {
     PrivatePulseServer server;
     server.startRecording();
@@ -114,25 +130,38 @@ TEST_F(WindowSound, AStoppedServerHoldsUpNoClickAndTheCuesComeBackWhenItGoesOn)
     game.click(false);
     game.click(true);
     // The window's events go on meanwhile, and the watch on the sound thread has its say.
-    QTest::qWait(2 * CuePlayer::kLongestWait);
+    QTest::qWait(static_cast<int>(GetParam().duration.count()));
     EXPECT_EQ(game.score().substr(0, 10), "Score =  1");
     server.resume();
-    // What the sound thread was doing when the server stopped ends now; the clicks since are old.
-    server.listenFor(1600ms);
+    // What the cue thread was doing when the server stopped ends now, and the clicks since are old;
+    // when the server had failed Qt's connection meanwhile, Qt makes a new one three seconds after.
+    // The recording catches up at once with the time it was stopped, so it cannot count this.
+    QTest::qWait(5000);
     const std::size_t rightAt = server.recordedSampleCount();
     game.click(true);
     server.listenFor(1600ms);
     const Samples recording = server.stopRecording();
+    leftASoundThreadWaiting = !game.player.finish();
 
     EXPECT_EQ(game.score().substr(0, 10), "Score =  2");
     const Samples chime = readSoundFile(cueFile(SoundCue::Right));
     EXPECT_LT(firstCueAfter(recording, chime, rightAt).mismatch, kSameSound)
         << "no chime after the server went on";
+    // Whether Qt waits, and so whether the player says so, depends on what it was doing.
     const QStringList lines = stderrLines.lines();
-    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines.first().startsWith(u"quorinth.sound: No sound yet"))
-        << lines.first().toStdString();
+    ASSERT_LE(lines.size(), 1) << lines.join(u'\n').toStdString();
+    if (!lines.isEmpty()) {
+        EXPECT_TRUE(lines.first().startsWith(u"quorinth.sound: No sound yet"))
+            << lines.first().toStdString();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSound, StoppedServer,
+    // Past 30 s, PulseAudio gives up on the stream that Qt waits for, and Qt waits for good.
+    ::testing::Values(ServerStop{"ForTwoSeconds", 2000ms},
+                      ServerStop{"ForLongerThanQtCanBear", 38000ms}),
+    [](const ::testing::TestParamInfo<ServerStop> &info) { return info.param.title; });
 
 TEST_F(WindowSound, WithoutASoundServerClicksStillScore)
 {
