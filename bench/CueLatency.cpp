@@ -45,7 +45,8 @@ namespace
 
 constexpr int kMeasuredCues = 20;
 constexpr int kClicksWhileStopped = 20;
-constexpr double kFrameMilliseconds = 1000.0 / 60;
+// One frame at 60 Hz, rounded down.
+constexpr double kFrameMilliseconds = 16;
 // Long enough for the longest cue to end before the next starts.
 constexpr auto kGap = std::chrono::milliseconds(1600);
 
