@@ -18,19 +18,19 @@ class QSoundEffect;
 namespace quorinth
 {
 
-// The four cues on Qt Multimedia. Made on the sound thread, which it then belongs to: it binds the
-// audio output and checks the cue files there, and its first cue loads the four into memory, so
-// that every cue starts from memory. Every call into Qt Multimedia may wait for the sound server
-// (for as long as a stopped one stays stopped), so none of it may run on the GUI thread. A cue
-// stops the one still playing and plays from its start (the same cue again restarts it). A cue
-// whose file is missing, or is no whole WAV file that Qt can play (waveFileProblem), is silence,
-// and one line under "quorinth.sound" says why when the bank is made. Qt's own warnings about the
-// sound server (when it goes away, and at each try to reach it again) are held back while the bank
-// lives: the first cue after the first of them says it in one line of its own.
+// The four cues on Qt Multimedia. Made on any thread but the GUI thread: it binds the audio output
+// and checks the cue files there. From its first cue on it is used on one thread, which runs an
+// event loop: that cue loads the four into memory, so that every cue starts from memory. Every
+// call into Qt Multimedia may wait for the sound server (for as long as a stopped one stays
+// stopped), so none of it may run on the GUI thread. A cue stops the one still playing and plays
+// from its start (the same cue again restarts it). A cue whose file is missing, or is no whole WAV
+// file that Qt can play (waveFileProblem), is silence, and one line under "quorinth.sound" says
+// why when the bank is made. Qt's own warnings about the sound server (when it goes away, and at
+// each try to reach it again) are held back while the bank lives: the first cue after the first of
+// them says it in one line of its own.
 //
-// Lives in the sound module; the game reaches it only through CuePlayer. Used on the thread that
-// made it, which runs an event loop; needs the QCoreApplication running, and must go before it
-// does.
+// Lives in the sound module; the game reaches it only through CuePlayer. Needs the
+// QCoreApplication running, and must go before it does, on the thread that plays its cues.
 class CueBank : public SoundCues
 {
 public:

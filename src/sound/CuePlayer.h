@@ -26,10 +26,10 @@ class SoundThreadCues;
 // connection and never answers) and whenever it opens a stream (for as long as a stopped server
 // stays stopped, and for good if the server fails the stream meanwhile), so a cue only hands its
 // name over and returns at once. The cue thread plays the newest cue asked for, as soon as it can
-// (about 25 ms for the first cue, which waits for the binding), or not at all if it was asked for
-// longer than kLongestWait before; cues asked for meanwhile replace it. A cue thread that has not
-// answered for 35 s is waiting in Qt for good: the next cue leaves it behind and binds the cues
-// again for a new one. A cue stops the one still playing and plays from its start.
+// (some tens of milliseconds for the first cue, which waits for the binding), or not at all if it
+// was asked for longer than kLongestWait before; cues asked for meanwhile replace it. A cue thread
+// that has not answered for 35 s is waiting in Qt for good: the next cue leaves it behind and binds
+// the cues again for a new one. A cue stops the one still playing and plays from its start.
 //
 // Failures never reach the caller, and each is told once on stderr under the logging category
 // "quorinth.sound": a module that cannot be loaded or no audio output (no PulseAudio or PipeWire

@@ -129,7 +129,7 @@ TEST_P(StoppedServer, HoldsUpNoClickAndTheNextClickAfterItGoesOnIsHeard)
     game.click(true);
     game.click(false);
     game.click(true);
-    // The window's events go on meanwhile, and the watch on the sound thread has its say.
+    // The window's events go on meanwhile, and the watch on the cue thread has its say.
     QTest::qWait(static_cast<int>(GetParam().duration.count()));
     EXPECT_EQ(game.score().substr(0, 10), "Score =  1");
     server.resume();
