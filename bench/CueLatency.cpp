@@ -8,6 +8,10 @@
 // ties the recording's sample clock to the steady clock, to within the recorder's 10 ms blocks.
 // Each cue is then found in the recording by its samples, so a stream whose first milliseconds are
 // lost in the recording still counts from its true start.
+//
+// Then the server is stopped (SIGSTOP), as a hung one is, and each click is timed from the press
+// to the end of the window's repaint, against one frame at 60 Hz. Once the server goes on
+// (SIGCONT), the latency of the next click's cue shows whether the cues came back.
 #include "AnswerButton.h"
 #include "CaptionButton.h"
 #include "ClockRandomSource.h"
@@ -40,6 +44,9 @@ namespace
 {
 
 constexpr int kMeasuredCues = 20;
+constexpr int kClicksWhileStopped = 20;
+// One frame at 60 Hz, rounded down.
+constexpr double kFrameMilliseconds = 16;
 // Long enough for the longest cue to end before the next starts.
 constexpr auto kGap = std::chrono::milliseconds(1600);
 
@@ -96,6 +103,39 @@ QPushButton *nameButton(const Form1 &form, const QuizEngine &engine, bool right)
 {
     return form.Command1(right ? test::buttonWithTheAnswer(form, engine.state())
                                : test::buttonWithoutTheAnswer(form, engine.state()));
+}
+
+double inMilliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+void runEventsFor(Clock::duration duration)
+{
+    const Clock::time_point end = Clock::now() + duration;
+    while (Clock::now() < end) {
+        QCoreApplication::processEvents();
+        QThread::usleep(300);
+    }
+}
+
+// The time from the press of each click to the end of the repaint that shows it, with the sound
+// server stopped for all of them.
+std::vector<double> clicksWhileStopped(PrivatePulseServer &server, Form1 &form,
+                                       const QuizEngine &engine)
+{
+    std::vector<double> durations;
+    server.pause();
+    for (int i = 0; i < kClicksWhileStopped; ++i) {
+        QPushButton *button = nameButton(form, engine, i % 2 == 0);
+        const Clock::time_point pressed = Clock::now();
+        QTest::mouseClick(button, Qt::LeftButton);
+        form.repaint();
+        durations.push_back(inMilliseconds(Clock::now() - pressed));
+        runEventsFor(std::chrono::milliseconds(100));
+    }
+    server.resume();
+    return durations;
 }
 
 } // namespace
@@ -159,5 +199,32 @@ int main(int argc, char **argv)
                 latencies.size(), median(latencies),
                 *std::min_element(latencies.begin(), latencies.end()),
                 *std::max_element(latencies.begin(), latencies.end()));
-    return 0;
+
+    const std::vector<double> stopped = clicksWhileStopped(server, form, engine);
+    const double slowest = *std::max_element(stopped.begin(), stopped.end());
+    std::printf("\nsound server stopped: %zu clicks, press to repaint: median %.2f ms, max %.2f ms "
+                "(one frame: %.1f ms)%s\n",
+                stopped.size(), median(stopped), slowest, kFrameMilliseconds,
+                slowest > kFrameMilliseconds ? "  LONGER THAN A FRAME" : "");
+
+    // The clicks made while the server was stopped are old by now, so none of them plays.
+    server.startRecording();
+    RecordingClock resumedClock(server);
+    QPushButton *button = nameButton(form, engine, true);
+    resumedClock.runFor(kGap);
+    const Clock::time_point calledAt = Clock::now();
+    QTest::mouseClick(button, Qt::LeftButton);
+    resumedClock.runFor(kGap);
+    const Samples resumed = server.stopRecording();
+    const double called = resumedClock.sampleAt(calledAt);
+    const auto from = static_cast<std::size_t>(std::max(0.0, called - samplesIn(0.05)));
+    const CueMatch match =
+        findCue(resumed, sounds[cueFileName(SoundCue::Right)], from, from + samplesIn(0.6));
+    if (match.mismatch >= kSameSound) {
+        std::printf("after the server went on: the next click's cue was not heard\n");
+        return 1;
+    }
+    std::printf("after the server went on: the next click's cue came %.1f ms after it\n",
+                (match.start - called) * 1000 / kSampleRate);
+    return slowest > kFrameMilliseconds ? 1 : 0;
 }

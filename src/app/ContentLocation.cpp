@@ -60,6 +60,17 @@ contentSearchPath(const std::optional<std::filesystem::path> &programDirectory)
     if (programDirectory)
         addOnce(places, *programDirectory);
     addOnce(places, userDataHome() / "quorinth");
+    for (const std::filesystem::path &place : gameDataDirectories(programDirectory))
+        addOnce(places, place);
+    return places;
+}
+
+std::vector<std::filesystem::path>
+gameDataDirectories(const std::optional<std::filesystem::path> &programDirectory)
+{
+    std::vector<std::filesystem::path> places;
+    if (programDirectory)
+        addOnce(places, *programDirectory);
     for (const std::filesystem::path &directory : systemDataDirectories())
         addOnce(places, directory / "quorinth");
     if (programDirectory)

@@ -18,6 +18,11 @@ namespace quorinth
 std::vector<std::filesystem::path>
 contentSearchPath(const std::optional<std::filesystem::path> &programDirectory);
 
+// The folders that may hold the game's own data, the bundled content and cues, in the order of
+// contentSearchPath: all of its folders but the player's $XDG_DATA_HOME/quorinth.
+std::vector<std::filesystem::path>
+gameDataDirectories(const std::optional<std::filesystem::path> &programDirectory);
+
 // The first folder of searchPath that holds data1.txt (in any letter case), if any.
 std::optional<std::filesystem::path>
 findContentDirectory(const std::vector<std::filesystem::path> &searchPath);

@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include "ClockRandomSource.h"
+#include "ContentLocation.h"
 #include "CuePlayer.h"
 #include "ErrorReport.h"
 #include "Form1.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -37,7 +39,9 @@ int playGame(const std::filesystem::path &contentDirectory,
              const std::optional<std::filesystem::path> &programDirectory, VisualCues visualCues)
 {
     Form1 form;
-    CuePlayer player(contentDirectory, moduleDirectoriesOf(programDirectory));
+    // A teacher's content without cue files of its own plays the game's own.
+    CuePlayer player(contentDirectory, moduleDirectoriesOf(programDirectory),
+                     gameDataDirectories(programDirectory));
     CuesOnScreen cues(player, form, visualCues);
     ClockRandomSource random;
     QuizEngine engine(form, cues, random, contentDirectory);
@@ -52,7 +56,14 @@ int playGame(const std::filesystem::path &contentDirectory,
         return EXIT_FAILURE;
     }
     form.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt's PulseAudio backend would abort the exit under a sound thread left waiting in it; the
+    // game has nothing to save.
+    if (!player.finish()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 } // namespace quorinth

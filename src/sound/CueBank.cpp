@@ -9,6 +9,7 @@
 
 #include <QAudioDevice>
 #include <QDir>
+#include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -16,7 +17,7 @@
 namespace quorinth
 {
 
-std::unique_ptr<CueBank> CueBank::bind(const std::filesystem::path &contentDirectory)
+std::unique_ptr<CueBank> CueBank::bind(const std::vector<std::filesystem::path> &cueDirectories)
 {
     bool hasOutput = false;
     QString serverWarning;
@@ -31,13 +32,19 @@ std::unique_ptr<CueBank> CueBank::bind(const std::filesystem::path &contentDirec
         qCWarning(lcSound, "No sound cues: found no audio output%s", qUtf8Printable(reason));
         return nullptr;
     }
-    return std::unique_ptr<CueBank>(new CueBank(contentDirectory));
+    return std::unique_ptr<CueBank>(new CueBank(cueDirectories));
 }
 
-CueBank::CueBank(const std::filesystem::path &contentDirectory)
+CueBank::CueBank(const std::vector<std::filesystem::path> &cueDirectories)
+    // A warning held back already belongs to a bank made before, which has said it or will.
+    : toldServerWarning_(!serverWarnings_.firstHeldBack().isEmpty())
 {
-    const QString content = QString::fromStdString(contentDirectory.string());
-    const QStringList directories{content, QDir::currentPath()};
+    QStringList directories;
+    for (const std::filesystem::path &directory : cueDirectories) {
+        const QString name = QFile::decodeName(directory.c_str());
+        if (QFile::encodeName(name) == directory.c_str())
+            directories.append(name);
+    }
     for (const SoundCue cue : kAllSoundCues) {
         const QString name = QString::fromLatin1(cueFileName(cue));
         QString path = findCueFile(name, directories);
@@ -45,9 +52,8 @@ CueBank::CueBank(const std::filesystem::path &contentDirectory)
         if (path.isEmpty())
             path = findCueFile(name, directories, CueEntries::Anything);
         if (path.isEmpty()) {
-            qCWarning(lcSound, "No sound for %s: no such file in %s or %s", qUtf8Printable(name),
-                      qUtf8Printable(QDir::toNativeSeparators(content)),
-                      qUtf8Printable(QDir::toNativeSeparators(QDir::currentPath())));
+            qCWarning(lcSound, "No sound for %s: no such file in %s", qUtf8Printable(name),
+                      qUtf8Printable(QDir::toNativeSeparators(directories.join(u", "))));
             continue;
         }
         const QString problem = waveFileProblem(path);
@@ -88,8 +94,12 @@ void CueBank::PlaySoundCue(SoundCue cue)
         qCWarning(lcSound, "Cues are silent: lost the sound server (%s)",
                   qUtf8Printable(serverWarnings_.firstHeldBack()));
     }
-    // Cuts off the cue still playing.
-    playing_.reset();
+    // Cuts off the cue still playing. Its sink is destroyed later, from the event loop: Qt's
+    // destructor runs the thread's pending events, which could start a cue in the middle of this.
+    if (playing_) {
+        playing_->stop();
+        playing_.release()->deleteLater();
+    }
     const QSoundEffect *loaded = effects_[static_cast<std::size_t>(cue)].get();
     if (!loaded)
         return;

@@ -11,31 +11,37 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 class QSoundEffect;
 
 namespace quorinth
 {
 
-// The four cues on Qt Multimedia. Made on any thread: it binds the audio output and checks the cue
-// files there, so that a sound server that never answers holds up no window. Its first cue, on the
-// GUI thread, loads the four into memory, so that every cue starts from memory. A cue returns at
-// once, stops the one still playing and plays from its start (the same cue again restarts it). A
-// cue whose file is missing, or is no whole WAV file that Qt can play (waveFileProblem), is
-// silence, and one line under "quorinth.sound" says why when the bank is made. Qt's own warnings
-// about the sound server (when it goes away, and at each try to reach it again) are held back
-// while the bank lives: the first cue after the first of them says it in one line of its own.
+// The four cues on Qt Multimedia. Made on any thread but the GUI thread: it binds the audio output
+// and checks the cue files there. From its first cue on it is used on one thread, which runs an
+// event loop: that cue loads the four into memory, so that every cue starts from memory. Every
+// call into Qt Multimedia may wait for the sound server (for as long as a stopped one stays
+// stopped), so none of it may run on the GUI thread. A cue stops the one still playing and plays
+// from its start (the same cue again restarts it). A cue whose file is missing, or is no whole WAV
+// file that Qt can play (waveFileProblem), is silence, and one line under "quorinth.sound" says
+// why when the bank is made. Qt's own warnings about the sound server (when it goes away, and at
+// each try to reach it again) are held back while the bank lives: the first cue after the first of
+// them says it in one line of its own.
 //
-// Lives in the sound module; the game reaches it only through CuePlayer. Its cues play on the GUI
-// thread only; needs the QCoreApplication running, and must go before it does.
+// Lives in the sound module; the game reaches it only through CuePlayer. Needs the
+// QCoreApplication running, and must go before it does, on the thread that plays its cues.
+// audible() alone may be asked from any thread.
 class CueBank : public AudibleCues
 {
 public:
-    // Asks Qt for an audio output and finds the cue files in contentDirectory, then in the current
-    // directory, without regard to letter case. Null when there is no audio output (no PulseAudio
-    // or PipeWire server, no device), which one line on stderr says. Waits as long as Qt does for
-    // a sound server that never answers (30 s), so not on the GUI thread.
-    static std::unique_ptr<CueBank> bind(const std::filesystem::path &contentDirectory);
+    // Asks Qt for an audio output and finds each cue file in the first of cueDirectories that
+    // holds it, without regard to letter case. A directory whose name Qt cannot spell (one that
+    // is not UTF-8) is passed over: Qt would turn its invalid bytes into U+FFFD and so look in
+    // another folder, one that anybody could make. Null when there is no audio output (no
+    // PulseAudio or PipeWire server, no device), which one line on stderr says. Waits as long as Qt
+    // does for a sound server that never answers (30 s), so not on the GUI thread.
+    static std::unique_ptr<CueBank> bind(const std::vector<std::filesystem::path> &cueDirectories);
 
     ~CueBank() override;
     CueBank(const CueBank &) = delete;
@@ -45,8 +51,8 @@ public:
     bool audible(SoundCue cue) const override;
 
 private:
-    explicit CueBank(const std::filesystem::path &contentDirectory);
-    // QSoundEffect belongs to the GUI thread, so the cues are loaded at the first one played.
+    explicit CueBank(const std::vector<std::filesystem::path> &cueDirectories);
+    // On the thread that plays them: the cues are loaded at the first one played.
     void load();
 
     // First in, last out: it holds back what Qt says while the cues are made and destroyed too.

@@ -1,26 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CuePlayer.h"
 
+#include "PendingCue.h"
 #include "SoundLog.h"
 #include "SoundModule.h"
 
-#include <QEventLoop>
 #include <QLibrary>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
+#include <system_error>
 #include <utility>
 
 namespace quorinth
 {
+
+// What belongs to a cue thread: the cues handed to it, and the newest cue asked for. Posted calls
+// on it run there.
+class SoundThreadCues : public QObject
+{
+public:
+    PendingCue pending;
+    // Set once the binding is done; the cues stay null when there is no sound.
+    bool bound = false;
+    std::unique_ptr<AudibleCues> cues;
+    // The same, for the GUI thread, which only asks whether a cue is heard: published once the
+    // binding is done.
+    std::atomic<bool> boundForVerdicts = false;
+    std::atomic<const AudibleCues *> cuesForVerdicts = nullptr;
+};
+
 namespace
 {
 
-// Loads the module from the first of moduleDirectories that has it and binds its cues; null when
-// there is no sound, which one line says.
-std::unique_ptr<AudibleCues> bindCues(const std::filesystem::path &contentDirectory,
+constexpr std::chrono::milliseconds kLongestWaitTime{CuePlayer::kLongestWait};
+// Qt waits for a stream until the server has made it, and for good once PulseAudio has given up
+// on it after 30 s without an answer: a cue thread that has not answered for longer is lost.
+constexpr std::chrono::seconds kLostAfter{35};
+
+// Loads the module from the first of moduleDirectories that has it and binds the cues of
+// cueDirectories; null when there is no sound, which one line says.
+std::unique_ptr<AudibleCues> bindCues(const std::vector<std::filesystem::path> &cueDirectories,
                                       const std::vector<std::filesystem::path> &moduleDirectories)
 {
+    std::vector<const char *> directories;
+    for (const std::filesystem::path &directory : cueDirectories)
+        directories.push_back(directory.c_str());
+    directories.push_back(nullptr);
     QString errors;
     // The module stays loaded, as Qt's libraries cannot be unloaded safely while the application
     // runs: QLibrary unloads only when asked.
@@ -30,56 +57,102 @@ std::unique_ptr<AudibleCues> bindCues(const std::filesystem::path &contentDirect
         const auto bind = reinterpret_cast<decltype(&QUORINTH_SOUND_MODULE_ENTRY)>(
             module.resolve(QT_STRINGIFY(QUORINTH_SOUND_MODULE_ENTRY)));
         if (bind)
-            return std::unique_ptr<AudibleCues>(bind(contentDirectory.c_str()));
+            return std::unique_ptr<AudibleCues>(bind(directories.data()));
         errors += QStringLiteral("; ") + module.errorString();
     }
     qCWarning(lcSound, "No sound cues: cannot load the sound module%s", qUtf8Printable(errors));
     return nullptr;
 }
 
+// On the cue thread: plays the newest cue until none is left, once the cues are there.
+void playNewest(SoundThreadCues &side)
+{
+    if (!side.bound)
+        return;
+    while (const auto newest = side.pending.take(PendingCue::Clock::now(), kLongestWaitTime)) {
+        if (side.cues)
+            side.cues->PlaySoundCue(*newest);
+    }
+}
+
+// Ends the thread's event loop and waits at most kLongestWait for it; false when it goes on.
+bool stopped(QThread &thread)
+{
+    thread.quit();
+    return thread.wait(CuePlayer::kLongestWait);
+}
+
 } // namespace
 
 CuePlayer::CuePlayer(std::filesystem::path contentDirectory,
-                     std::vector<std::filesystem::path> moduleDirectories)
+                     std::vector<std::filesystem::path> moduleDirectories,
+                     std::vector<std::filesystem::path> installedCueDirectories)
     : contentDirectory_(std::move(contentDirectory))
     , moduleDirectories_(std::move(moduleDirectories))
+    , installedCueDirectories_(std::move(installedCueDirectories))
 {
-    bindingWatch_.setInterval(2);
-    QObject::connect(&bindingWatch_, &QTimer::timeout, [this] { takeBoundCues(); });
+    answerWatch_.setSingleShot(true);
+    answerWatch_.setTimerType(Qt::PreciseTimer);
+    answerWatch_.setInterval(kLongestWait);
+    QObject::connect(&answerWatch_, &QTimer::timeout, [this] { checkAnswer(); });
+    // The binding takes some tens of milliseconds: a verdict within a frame or two of it.
+    verdictWatch_.setInterval(10);
+    QObject::connect(&verdictWatch_, &QTimer::timeout, [this] { settleWaitingVerdict(); });
 }
 
 CuePlayer::~CuePlayer()
 {
-    // The cues go on this thread, where they were made.
-    cues_.reset();
-    if (!soundThread_)
-        return;
-    soundThread_->quit();
-    // A thread still waiting for a silent sound server cannot be stopped, and destroying a running
-    // QThread aborts: it goes when it ends, or with the process.
-    if (!soundThread_->wait(kLongestWait)) {
-        QThread *stillWaiting = soundThread_.release();
-        QObject::connect(stillWaiting, &QThread::finished, stillWaiting, &QObject::deleteLater);
+    finish();
+}
+
+bool CuePlayer::finish()
+{
+    verdictWatch_.stop();
+    awaitingVerdict_.reset();
+    if (!serverThread_)
+        return lostThreads_.empty();
+    // The server thread may still hand cues over, so the cue thread's side goes only after it.
+    if (stopped(*serverThread_)) {
+        serverThread_.reset();
+        delete serverSide_;
+        // Goes with the cue thread's end, on that thread.
+        soundSide_->deleteLater();
+    } else {
+        lostThreads_.push_back(serverThread_.release());
     }
+    serverSide_ = nullptr;
+    soundSide_ = nullptr;
+    if (stopped(*soundThread_))
+        soundThread_.reset();
+    else
+        lostThreads_.push_back(soundThread_.release());
+    // A thread still waiting for the sound server cannot be stopped, and destroying a running
+    // QThread aborts: it goes when it ends, or with the process.
+    for (QThread *thread : lostThreads_) {
+        thread->quit();
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    }
+    return lostThreads_.empty();
 }
 
 void CuePlayer::PlaySoundCue(SoundCue cue)
 {
-    if (!soundThread_)
-        startBinding();
-    if (binding_.valid()) {
-        // A sound system that has kept silent so far will not sound this cue in time either.
-        if (toldNoAnswer_)
-            tellUnheard(cue);
-        waitingCue_ = cue;
-        waitingSince_.start();
-        takeBoundCues();
-        return;
+    if (!serverThread_)
+        startServerThread();
+    // Left with its cues, which may be in the middle of a call that never returns.
+    if (soundSide_->pending.unanswered(PendingCue::Clock::now(), kLostAfter)) {
+        lostThreads_.push_back(soundThread_.release());
+        startSoundThread();
     }
-    if (cues_)
-        cues_->PlaySoundCue(cue);
-    if (!cues_ || !cues_->audible(cue))
-        tellUnheard(cue);
+    const bool wake = soundSide_->pending.ask(cue, PendingCue::Clock::now());
+    tellIfUnheard(cue);
+    if (!wake)
+        return;
+    // Runs once the cue thread is free and the cues are bound: at once, or after a stalled server
+    // lets it go; by then newer cues may have replaced this one.
+    QMetaObject::invokeMethod(
+        soundSide_, [side = soundSide_] { playNewest(*side); }, Qt::QueuedConnection);
+    answerWatch_.start();
 }
 
 void CuePlayer::setUnheardCueHandler(std::function<void(SoundCue)> handler)
@@ -87,53 +160,91 @@ void CuePlayer::setUnheardCueHandler(std::function<void(SoundCue)> handler)
     unheardCueHandler_ = std::move(handler);
 }
 
-void CuePlayer::tellUnheard(SoundCue cue)
+void CuePlayer::tellIfUnheard(SoundCue cue)
 {
-    if (unheardCueHandler_)
+    if (!unheardCueHandler_)
+        return;
+    if (!soundSide_->boundForVerdicts.load(std::memory_order_acquire)) {
+        // A newer cue takes the place of one still waiting, as it does for the sound.
+        awaitingVerdict_ = cue;
+        verdictWatch_.start();
+        return;
+    }
+    if (!heard(cue))
         unheardCueHandler_(cue);
 }
 
-void CuePlayer::startBinding()
+void CuePlayer::settleWaitingVerdict()
 {
-    std::promise<std::unique_ptr<AudibleCues>> bound;
-    binding_ = bound.get_future();
-    // The split is safe because the threads share nothing but the future: the sound thread gets
-    // copies of the paths and makes no Qt object that this thread uses but the player it hands
-    // over, which holds file names only until its first cue makes its QSoundEffects here, on the
-    // GUI thread as Qt requires. Qt's connection to the sound server, made there, then lives on
-    // that thread, whose event loop keeps serving it (Qt reconnects through a timer of its own).
-    soundThread_.reset(QThread::create([bound = std::move(bound), content = contentDirectory_,
-                                        directories = moduleDirectories_]() mutable {
-        bound.set_value(bindCues(content, directories));
-        QEventLoop servesQtSoundServerConnection;
-        servesQtSoundServerConnection.exec();
-    }));
-    soundThread_->setObjectName(QStringLiteral("quorinth sound"));
-    soundThread_->start();
+    const bool bound = soundSide_ && soundSide_->boundForVerdicts.load(std::memory_order_acquire);
+    const bool givenUp =
+        soundSide_ && soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime);
+    if (awaitingVerdict_ && !bound && !givenUp)
+        return;
+    verdictWatch_.stop();
+    const std::optional<SoundCue> cue = std::exchange(awaitingVerdict_, std::nullopt);
+    if (cue && (givenUp || !heard(*cue)))
+        unheardCueHandler_(*cue);
 }
 
-void CuePlayer::takeBoundCues()
+bool CuePlayer::heard(SoundCue cue) const
 {
-    if (binding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        bindingWatch_.stop();
-        cues_ = binding_.get();
-        if (cues_ && waitingCue_)
-            cues_->PlaySoundCue(*waitingCue_);
-        if (waitingCue_ && !toldNoAnswer_ && (!cues_ || !cues_->audible(*waitingCue_)))
-            tellUnheard(*waitingCue_);
-        waitingCue_.reset();
+    const AudibleCues *cues = soundSide_->cuesForVerdicts.load(std::memory_order_acquire);
+    return cues && cues->audible(cue) &&
+           !soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime);
+}
+
+void CuePlayer::startServerThread()
+{
+    cueDirectories_ = {contentDirectory_};
+    std::error_code noCurrentDirectory;
+    std::filesystem::path currentDirectory = std::filesystem::current_path(noCurrentDirectory);
+    if (!noCurrentDirectory)
+        cueDirectories_.push_back(std::move(currentDirectory));
+    cueDirectories_.insert(cueDirectories_.end(), installedCueDirectories_.begin(),
+                           installedCueDirectories_.end());
+    serverThread_ = std::make_unique<QThread>();
+    serverThread_->setObjectName(QStringLiteral("quorinth sound server"));
+    serverSide_ = new QObject;
+    serverSide_->moveToThread(serverThread_.get());
+    serverThread_->start();
+    startSoundThread();
+}
+
+void CuePlayer::startSoundThread()
+{
+    soundThread_ = std::make_unique<QThread>();
+    soundThread_->setObjectName(QStringLiteral("quorinth cues"));
+    auto *side = new SoundThreadCues;
+    side->moveToThread(soundThread_.get());
+    soundSide_ = side;
+    soundThread_->start();
+    // The threads share only the pending cue, under its lock, and the posted calls, which carry
+    // copies of the paths and hand the cues over. Qt's connection to the sound server is made on
+    // the server thread, whose event loop only ever keeps it served (Qt reconnects through a
+    // timer of its own), so it never waits for a cue.
+    QMetaObject::invokeMethod(
+        serverSide_,
+        [side, directories = cueDirectories_, modules = moduleDirectories_] {
+            AudibleCues *cues = bindCues(directories, modules).release();
+            QMetaObject::invokeMethod(
+                side,
+                [side, cues] {
+                    side->cues.reset(cues);
+                    side->bound = true;
+                    side->cuesForVerdicts.store(cues, std::memory_order_release);
+                    side->boundForVerdicts.store(true, std::memory_order_release);
+                    playNewest(*side);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void CuePlayer::checkAnswer()
+{
+    if (!soundSide_ || !soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime))
         return;
-    }
-    if (!waitingCue_)
-        return;
-    if (waitingSince_.elapsed() < kLongestWait) {
-        bindingWatch_.start();
-        return;
-    }
-    bindingWatch_.stop();
-    if (!toldNoAnswer_)
-        tellUnheard(*waitingCue_);
-    waitingCue_.reset();
     if (!std::exchange(toldNoAnswer_, true))
         qCWarning(lcSound,
                   "No sound yet: the sound system has not answered within %d ms, so cues "

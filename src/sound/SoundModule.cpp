@@ -5,8 +5,14 @@
 
 #include <QtGlobal>
 
+#include <filesystem>
+#include <vector>
+
 extern "C" Q_DECL_EXPORT quorinth::AudibleCues *
-QUORINTH_SOUND_MODULE_ENTRY(const char *contentDirectory)
+QUORINTH_SOUND_MODULE_ENTRY(const char *const *cueDirectories)
 {
-    return quorinth::CueBank::bind(contentDirectory).release();
+    std::vector<std::filesystem::path> directories;
+    for (const char *const *directory = cueDirectories; *directory; ++directory)
+        directories.emplace_back(*directory);
+    return quorinth::CueBank::bind(directories).release();
 }

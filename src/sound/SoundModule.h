@@ -7,8 +7,9 @@
 // run that plays no cue never loads them. CuePlayer loads it at the first cue.
 inline constexpr const char *kSoundModuleName = "quorinth-sound";
 
-// Its one entry point, named once here: binds the audio system and loads the four cues of the
-// content directory (UTF-8). Returns the player of those cues, owned by the caller, or null when
-// there is no audio output (one line on stderr says why).
+// Its one entry point, named once here: binds the audio system and checks the four cues, each
+// from the first of cueDirectories (a list ended by a null pointer) that holds it. Returns the
+// player of those cues, owned by the caller and played on one thread that runs an event loop, or
+// null when there is no audio output (one line on stderr says why).
 #define QUORINTH_SOUND_MODULE_ENTRY quorinth_bind_cues
-extern "C" quorinth::AudibleCues *QUORINTH_SOUND_MODULE_ENTRY(const char *contentDirectory);
+extern "C" quorinth::AudibleCues *QUORINTH_SOUND_MODULE_ENTRY(const char *const *cueDirectories);

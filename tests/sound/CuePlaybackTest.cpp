@@ -164,6 +164,51 @@ TEST_F(CuePlayback, AllFourCuesAreLoadedAtTheFirstCue)
     EXPECT_LT(firstCueAfter(recording, cueSound(SoundCue::Toggle), started).mismatch, kSameSound);
 }
 
+// A content folder without cue files of its own, as a teacher's often is.
+struct ContentFolder {
+    const char *title;
+    const char *name;
+    // A folder beside it that holds the explosion as CHIMES.WAV; null for none.
+    const char *decoy = nullptr;
+};
+
+void PrintTo(const ContentFolder &folder, std::ostream *out)
+{
+    *out << folder.title;
+}
+
+class CueOfAContentFolderWithoutCues : public CuePlayback,
+                                       public ::testing::WithParamInterface<ContentFolder>
+{
+};
+
+TEST_P(CueOfAContentFolderWithoutCues, IsTheGamesOwn)
+{
+    ContentDirectory parent;
+    const std::filesystem::path content = parent.path() / GetParam().name;
+    std::filesystem::create_directory(content);
+    if (GetParam().decoy) {
+        std::filesystem::create_directory(parent.path() / GetParam().decoy);
+        std::filesystem::copy_file(cueFile(SoundCue::Wrong),
+                                   parent.path() / GetParam().decoy / cueFileName(SoundCue::Right));
+    }
+    StderrCapture stderrLines;
+    player.emplace(content, std::vector{moduleDirectory()}, std::vector{dataDirectory()});
+
+    const std::size_t started = play(SoundCue::Right);
+    const Samples recording = listenAndStop(2000ms);
+
+    EXPECT_LT(firstCueAfter(recording, chime, started).mismatch, kSameSound);
+    EXPECT_TRUE(stderrLines.lines().isEmpty()) << stderrLines.lines().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CueOfAContentFolderWithoutCues,
+    // Qt reads a name that is not UTF-8 with U+FFFD for each invalid byte: that names the decoy.
+    ::testing::Values(ContentFolder{"Utf8Name", "Capitals"},
+                      ContentFolder{"NameNotUtf8", "bad\xff\xfe", "bad\uFFFD\uFFFD"}),
+    [](const ::testing::TestParamInfo<ContentFolder> &info) { return info.param.title; });
+
 struct BadFile {
     const char *title;
     // What EXPLODE.WAV holds; nothing: there is no such file.

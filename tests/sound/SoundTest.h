@@ -29,6 +29,10 @@ public:
         return dataDirectory() / cueFileName(cue);
     }
 
+    // Set by a test whose player left a sound thread waiting in Qt for good (CuePlayer::finish):
+    // the process must then end without the destructors of static objects.
+    static inline bool leftASoundThreadWaiting = false;
+
 protected:
     void SetUp() override
     {

@@ -9,11 +9,13 @@
 #include "QuizEngine.h"
 #include "RecordedSound.h"
 #include "SoundTest.h"
+#include "StderrCapture.h"
 #include "TextBox.h"
 
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 
 namespace quorinth::test
 {
@@ -39,6 +41,7 @@ struct RealGame {
                                           : buttonWithoutTheAnswer(form, engine.state());
         QTest::mouseClick(form.Command1(button), Qt::LeftButton);
     }
+    void toggle() { QTest::mouseClick(form.Command3(), Qt::LeftButton); }
     std::string score() const { return form.Text2()->text().toStdString(); }
 
     Form1 form;
@@ -94,6 +97,71 @@ TEST_F(WindowSound, MissingExplosionLeavesAWrongAnswerSilentButScored)
     EXPECT_EQ(game.score().substr(0, 10), "Score =  0");
     EXPECT_FALSE(audibleSpan(recording, wrongAt)) << "something sounded for the wrong answer";
 }
+
+// How long the sound server stays stopped (SIGSTOP) while the player clicks.
+struct ServerStop {
+    const char *title;
+    std::chrono::milliseconds duration;
+};
+
+void PrintTo(const ServerStop &stop, std::ostream *out)
+{
+    *out << stop.title;
+}
+
+class StoppedServer : public WindowSound, public ::testing::WithParamInterface<ServerStop>
+{
+};
+
+// A click that waited for the stopped server would not return until it went on: the test would then
+// hang until its timeout. Qt opens a stream for every cue and waits until the server has made it.
+TEST_P(StoppedServer, HoldsUpNoClickAndTheNextClickAfterItGoesOnIsHeard)
+{
+    PrivatePulseServer server;
+    server.startRecording();
+    RealGame game(dataDirectory());
+    game.click(true);
+    server.listenFor(1600ms);
+
+    StderrCapture stderrLines;
+    server.pause();
+    game.toggle();
+    game.click(true);
+    game.click(false);
+    game.click(true);
+    // The window's events go on meanwhile, and the watch on the cue thread has its say.
+    QTest::qWait(static_cast<int>(GetParam().duration.count()));
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  1");
+    server.resume();
+    // What the cue thread was doing when the server stopped ends now, and the clicks since are old;
+    // when the server had failed Qt's connection meanwhile, Qt makes a new one three seconds after.
+    // The recording catches up at once with the time it was stopped, so it cannot count this.
+    QTest::qWait(5000);
+    const std::size_t rightAt = server.recordedSampleCount();
+    game.click(true);
+    server.listenFor(1600ms);
+    const Samples recording = server.stopRecording();
+    leftASoundThreadWaiting = !game.player.finish();
+
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  2");
+    const Samples chime = readSoundFile(cueFile(SoundCue::Right));
+    EXPECT_LT(firstCueAfter(recording, chime, rightAt).mismatch, kSameSound)
+        << "no chime after the server went on";
+    // Whether Qt waits, and so whether the player says so, depends on what it was doing.
+    const QStringList lines = stderrLines.lines();
+    ASSERT_LE(lines.size(), 1) << lines.join(u'\n').toStdString();
+    if (!lines.isEmpty()) {
+        EXPECT_TRUE(lines.first().startsWith(u"quorinth.sound: No sound yet"))
+            << lines.first().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSound, StoppedServer,
+    // Past 30 s, PulseAudio gives up on the stream that Qt waits for, and Qt waits for good.
+    ::testing::Values(ServerStop{"ForTwoSeconds", 2000ms},
+                      ServerStop{"ForLongerThanQtCanBear", 38000ms}),
+    [](const ::testing::TestParamInfo<ServerStop> &info) { return info.param.title; });
 
 TEST_F(WindowSound, WithoutASoundServerClicksStillScore)
 {

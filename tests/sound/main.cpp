@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OneTestPerProcess.h"
+#include "SoundTest.h"
 
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 // The cue player runs on a Qt event loop, as in the game; the window's sound tests need widgets,
@@ -19,5 +22,10 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    if (quorinth::test::SoundTest::leftASoundThreadWaiting) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

@@ -36,11 +36,18 @@ void dieWithParent(QProcess &process)
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
+// Only a running process: the process id 0 of one that is not would signal our whole group.
+void sendSignal(const QProcess &process, int signal)
+{
+    if (process.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+}
+
 void stop(QProcess &process, int signal)
 {
     if (process.state() == QProcess::NotRunning)
         return;
-    ::kill(static_cast<pid_t>(process.processId()), signal);
+    sendSignal(process, signal);
     if (!process.waitForFinished(kStopMilliseconds)) {
         process.kill();
         process.waitForFinished(kStopMilliseconds);
@@ -109,6 +116,8 @@ PrivatePulseServer::PrivatePulseServer()
 
 PrivatePulseServer::~PrivatePulseServer()
 {
+    // A stopped server would not hear the signals that end it and its recorder.
+    resume();
     stop(recorder_, SIGINT);
     stop(server_, SIGTERM);
 }
@@ -168,6 +177,16 @@ std::vector<std::int16_t> PrivatePulseServer::stopRecording()
                                       sizeof(std::int16_t));
     std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(std::int16_t));
     return samples;
+}
+
+void PrivatePulseServer::pause()
+{
+    sendSignal(server_, SIGSTOP);
+}
+
+void PrivatePulseServer::resume()
+{
+    sendSignal(server_, SIGCONT);
 }
 
 std::vector<qint64> PrivatePulseServer::clientProcessIds() const

@@ -45,6 +45,11 @@ public:
     // Ends the recording and returns all of it.
     std::vector<std::int16_t> stopRecording();
 
+    // Stops the server where it stands (SIGSTOP), as a hung one is: its clients stay connected and
+    // hear nothing. resume() lets it go on (SIGCONT). The recording stalls meanwhile.
+    void pause();
+    void resume();
+
     // The process ids of the programs connected to the server now.
     std::vector<qint64> clientProcessIds() const;
 
