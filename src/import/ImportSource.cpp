@@ -2,11 +2,17 @@
 #include "ImportSource.h"
 
 #include "AnkiNotes.h"
+#include "GiftQuestions.h"
+#include "HeaderColumns.h"
 #include "KvtmlReader.h"
+#include "MoodleXmlQuestions.h"
 #include "RegularFile.h"
 #include "RuntimeError.h"
+#include "WorkbookSource.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <utility>
 
@@ -36,9 +42,18 @@ bool isBlankRow(const SourceRecord &record)
     return true;
 }
 
+std::vector<SourceRecord> questionsOf(ImportSource &source, SourceFormat format, QuestionBank bank)
+{
+    source.format = format;
+    source.findings = std::move(bank.findings);
+    return std::move(bank.records);
+}
+
 std::vector<SourceRecord> recordsOf(ImportSource &source, std::string_view bytes,
                                     const std::string &text)
 {
+    if (looksLikeMoodleXml(text))
+        return questionsOf(source, SourceFormat::MoodleXml, readMoodleXml(bytes, source.file));
     if (looksLikeXml(text)) {
         source.format = SourceFormat::Kvtml;
         return readKvtml(bytes, source.file);
@@ -49,40 +64,96 @@ std::vector<SourceRecord> recordsOf(ImportSource &source, std::string_view bytes
         source.separator = notes.separator;
         return std::move(notes.records);
     }
+    if (looksLikeGift(text))
+        return questionsOf(source, SourceFormat::Gift, readGift(text, source.file));
     source.separator = detectSeparator(text);
     return splitDelimited(text, source.separator, source.file);
 }
 
+// Where a row's problem is: its line, or in a workbook its cell.
+Finding rowFinding(const ImportSource &source, const ImportRow &row, std::size_t column,
+                   Severity severity, const std::string &sentence)
+{
+    if (source.sheet.empty())
+        return {source.file, row.line, severity, sentence};
+    return {source.file, 0, severity,
+            cellName(source.sheet, row.line, static_cast<int>(column) + 1) + ": " + sentence};
+}
+
 void addRows(ImportSource &source, std::vector<SourceRecord> records, const ImportOptions &options)
 {
-    bool headerSkipped = !options.skipHeader;
-    bool extraColumnsSeen = false;
-    for (SourceRecord &record : records) {
-        if (isBlankRow(record))
-            continue;
-        if (!std::exchange(headerSkipped, true))
-            continue;
-        record.fields.resize(std::max<std::size_t>(record.fields.size(), 2));
-        ImportRow row{trimmed(record.fields[0]), trimmed(record.fields[1]), record.line};
-        if (options.swapColumns)
+    std::erase_if(records, isBlankRow);
+    std::optional<HeaderColumns> header;
+    if (!records.empty() &&
+        (source.format == SourceFormat::DelimitedText || source.format == SourceFormat::Workbook))
+        header = HeaderColumns::namedBy(records.front());
+    if (header)
+        source.notes += (source.notes.empty() ? "" : "; ") + header->description();
+    std::size_t clueColumn = header ? header->clueColumn() : 0;
+    std::size_t answerColumn = header ? header->answerColumn() : 1;
+    if (options.swapColumns)
+        std::swap(clueColumn, answerColumn);
+    // The columns a header does not name are left out on purpose.
+    bool extraColumnsSeen = header.has_value();
+    const bool skipFirst = options.skipHeader || header;
+    for (std::size_t index = skipFirst ? 1 : 0; index < records.size(); ++index) {
+        SourceRecord &record = records[index];
+        record.fields.resize(std::max({record.fields.size(), clueColumn + 1, answerColumn + 1}));
+        ImportRow row{trimmed(record.fields[clueColumn]),
+                      trimmed(header ? header->answerOf(record) : record.fields[answerColumn]),
+                      record.line};
+        if (options.swapColumns && header)
             std::swap(row.clue, row.answer);
         if (row.clue.empty() || row.answer.empty()) {
-            source.findings.push_back(
-                {source.file, row.line, Severity::Error,
-                 std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
-                     " (the clue goes in the first column and the answer in the second)"});
+            source.findings.push_back(rowFinding(
+                source, row, row.clue.empty() ? clueColumn : answerColumn, Severity::Error,
+                std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
+                    (header ? " (in the columns its header names)"
+                            : " (the clue goes in the first column and the answer in the "
+                              "second)")));
             continue;
         }
         for (std::size_t extra = 2; extra < record.fields.size() && !extraColumnsSeen; ++extra) {
             if (trimmed(record.fields[extra]).empty())
                 continue;
             extraColumnsSeen = true;
-            source.findings.push_back({source.file, row.line, Severity::Warning,
-                                       "this row has more than two columns; the columns after "
-                                       "the second are left out, here and in every row"});
+            source.findings.push_back(rowFinding(source, row, extra, Severity::Warning,
+                                                 "this row has more than two columns; the "
+                                                 "columns after the second are left out, here "
+                                                 "and in every row"));
         }
         source.rows.push_back(std::move(row));
     }
+}
+
+// A NUL byte near the start, where text never has one and binary formats' headers do (UTF-16,
+// whose NULs are half its bytes, is told apart by the decoder with advice of its own).
+bool looksBinary(std::string_view bytes)
+{
+    const std::string_view head = bytes.substr(0, 512);
+    return head.find('\0') != std::string_view::npos &&
+           std::count(head.begin(), head.end(), '\0') * 4 < static_cast<long>(head.size());
+}
+
+void addWorkbookRows(ImportSource &source, std::string_view bytes, const ImportOptions &options)
+{
+    WorkbookSheet sheet;
+    try {
+        sheet = readWorkbook(bytes, source.file);
+    } catch (const RuntimeError &error) {
+        // A cell the sheet cannot show (its sentence names it) is the content's fault.
+        if (error.line() == 0)
+            throw;
+        source.findings.push_back({source.file, 0, Severity::Error, error.sentence()});
+        return;
+    }
+    source.format = SourceFormat::Workbook;
+    source.workbookKind = sheet.kind;
+    source.sheet = sheet.name;
+    if (sheet.sheetsWithCells > 1)
+        source.notes = "the rows of its sheet \"" + sheet.name + "\", the first of " +
+                       std::to_string(sheet.sheetsWithCells) + " sheets with cells";
+    addRows(source, std::move(sheet.records), options);
 }
 
 } // namespace
@@ -112,18 +183,22 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
 {
     ImportSource source;
     source.file = file;
+    if (looksLikeWorkbook(bytes)) {
+        addWorkbookRows(source, bytes, options);
+        return source;
+    }
     DecodedText decoded;
     try {
         decoded = decodeContentText(bytes, file);
     } catch (const RuntimeError &error) {
+        if (looksBinary(bytes))
+            throw RuntimeError::unreadable(file, "cannot import",
+                                           "it is not text, nor a workbook or anything else "
+                                           "this import reads");
         throw RuntimeError::unreadable(file, "cannot import",
                                        "line " + std::to_string(error.line()) + ": " +
                                            error.sentence());
     }
-    if (decoded.utf8.find('\0') != std::string::npos)
-        throw RuntimeError::unreadable(file, "cannot import",
-                                       "it is not text (a spreadsheet must be saved as CSV or "
-                                       "text first)");
     source.encoding = decoded.encoding;
     try {
         addRows(source, recordsOf(source, bytes, decoded.utf8), options);
@@ -137,8 +212,20 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
 
 std::string describeSource(const ImportSource &source)
 {
-    if (source.format == SourceFormat::Kvtml)
+    const std::string notes = source.notes.empty() ? "" : "; " + source.notes;
+    switch (source.format) {
+    case SourceFormat::Kvtml:
         return "a KDE vocabulary file (kvtml)";
+    case SourceFormat::Workbook:
+        return source.workbookKind + ", sheet \"" + source.sheet + "\"" + notes;
+    case SourceFormat::Gift:
+        return "a Moodle question bank in GIFT format";
+    case SourceFormat::MoodleXml:
+        return "a Moodle question bank in Moodle XML format";
+    case SourceFormat::DelimitedText:
+    case SourceFormat::AnkiNotes:
+        break;
+    }
     const char *encoding = source.encoding == TextEncoding::Utf8          ? "UTF-8"
                            : source.encoding == TextEncoding::Windows1252 ? "Windows-1252"
                                                                           : "UTF-16";
@@ -147,7 +234,7 @@ std::string describeSource(const ImportSource &source)
                                       ? "blanks"
                                       : std::string("'") + source.separator + "'";
     return std::string(source.format == SourceFormat::AnkiNotes ? "Anki notes" : "text") + " in " +
-           encoding + ", separated by " + separator;
+           encoding + ", separated by " + separator + notes;
 }
 
 } // namespace quorinth
