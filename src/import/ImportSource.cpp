@@ -126,11 +126,14 @@ void addRows(ImportSource &source, std::vector<SourceRecord> records, const Impo
     }
 }
 
-// A NUL byte near the start, where text never has one and binary formats' headers do (UTF-16,
-// whose NULs are half its bytes, is told apart by the decoder with advice of its own).
+// A NUL byte near the start, where text never has one and binary formats' headers do. UTF-16 is
+// left to the decoder, which has advice of its own: with its byte-order mark, or, without, NULs in
+// half its bytes.
 bool looksBinary(std::string_view bytes)
 {
     const std::string_view head = bytes.substr(0, 512);
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF"))
+        return false;
     return head.find('\0') != std::string_view::npos &&
            std::count(head.begin(), head.end(), '\0') * 4 < static_cast<long>(head.size());
 }
@@ -187,14 +190,14 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
         addWorkbookRows(source, bytes, options);
         return source;
     }
+    if (looksBinary(bytes))
+        throw RuntimeError::unreadable(file, "cannot import",
+                                       "it is not text, nor a workbook or anything else this "
+                                       "import reads");
     DecodedText decoded;
     try {
         decoded = decodeContentText(bytes, file);
     } catch (const RuntimeError &error) {
-        if (looksBinary(bytes))
-            throw RuntimeError::unreadable(file, "cannot import",
-                                           "it is not text, nor a workbook or anything else "
-                                           "this import reads");
         throw RuntimeError::unreadable(file, "cannot import",
                                        "line " + std::to_string(error.line()) + ": " +
                                            error.sentence());
