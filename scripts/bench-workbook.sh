@@ -6,21 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
-bash scripts/install-deps.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DBUILD_TESTING=OFF -DQUORINTH_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --parallel "$(nproc)" >/dev/null
-
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=$work XDG_CACHE_HOME=$work/cache
-export DISPLAY=:$((100 + RANDOM % 800))
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset &
-xvfb=$!
-trap 'kill $xvfb; rm -rf "$work"' EXIT
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source scripts/bench-display.sh
+export XDG_CACHE_HOME=$work/cache
 build-bench/bench/make_workbook "$work"
 
 measure() { build-bench/bench/wait_for_map Quorinth build-bench/quorinth "$1" | cut -d' ' -f1; }
@@ -30,7 +17,6 @@ for _ in $(seq "$runs"); do
     xlsx+=("$(measure "$work/quiz.xlsx")")
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 csv_ms=$(printf '%s\n' "${csv[@]}" | median)
 xlsx_ms=$(printf '%s\n' "${xlsx[@]}" | median)
 echo "median of $runs runs, 500 rows    to mapped window"

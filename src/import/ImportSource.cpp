@@ -91,8 +91,6 @@ void addRows(ImportSource &source, std::vector<SourceRecord> records, const Impo
         source.notes += (source.notes.empty() ? "" : "; ") + header->description();
     std::size_t clueColumn = header ? header->clueColumn() : 0;
     std::size_t answerColumn = header ? header->answerColumn() : 1;
-    if (options.swapColumns)
-        std::swap(clueColumn, answerColumn);
     // The columns a header does not name are left out on purpose.
     bool extraColumnsSeen = header.has_value();
     const bool skipFirst = options.skipHeader || header;
@@ -102,11 +100,12 @@ void addRows(ImportSource &source, std::vector<SourceRecord> records, const Impo
         ImportRow row{trimmed(record.fields[clueColumn]),
                       trimmed(header ? header->answerOf(record) : record.fields[answerColumn]),
                       record.line};
-        if (options.swapColumns && header)
+        if (options.swapColumns)
             std::swap(row.clue, row.answer);
         if (row.clue.empty() || row.answer.empty()) {
+            const bool inClueColumn = row.clue.empty() != options.swapColumns;
             source.findings.push_back(rowFinding(
-                source, row, row.clue.empty() ? clueColumn : answerColumn, Severity::Error,
+                source, row, inClueColumn ? clueColumn : answerColumn, Severity::Error,
                 std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
                     (header ? " (in the columns its header names)"
                             : " (the clue goes in the first column and the answer in the "
