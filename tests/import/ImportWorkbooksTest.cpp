@@ -216,6 +216,15 @@ TEST_P(RefusedFiles, AreNamedForWhatIsWrong)
     }
 }
 
+// A workbook part whose ZIP headers promise 10 bytes where 4,000 unpack: a bomb that lies.
+std::string understatedPart()
+{
+    std::string bytes = zipOf({{"xl/workbook.xml", "<workbook>" + std::string(4000, ' ')}});
+    for (const auto &[signature, offset] : {std::pair{"PK\x03\x04", 22}, {"PK\x01\x02", 24}})
+        bytes.replace(bytes.find(signature) + offset, 4, std::string("\x0A\0\0\0", 4));
+    return bytes;
+}
+
 std::string truncatedWorkbook()
 {
     const std::string whole = bytesOf(kData / "workbooks" / "capitals-40.xlsx");
@@ -227,6 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 40 MiB of zeros packs into about 40 KB.
         Refusal{"ZIP bomb", xlsxWith(std::string(40 << 20, ' ')), "ZIP bomb"},
+        Refusal{"understated part", understatedPart(), "does not unpack to the size"},
         Refusal{"XML bomb",
                 xlsxWith("", "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaa\">"
                              "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><sst><si><t>&b;"
