@@ -212,7 +212,7 @@ private:
         return letters > 0 && isNumber && row > 0;
     }
 
-    std::string cellText(QXmlStreamReader &xml, const WorkbookSheet &sheet, int row, int column)
+    std::string cellText(QXmlStreamReader &xml, const std::string &sheet, int row, int column)
     {
         const QString type = attributeOf(xml, u"t");
         const int style = attributeOf(xml, u"s").toInt();
@@ -234,7 +234,7 @@ private:
         if (!value) {
             if (formula)
                 throw RuntimeError(file_, row,
-                                   cellName(sheet.name, row, column) +
+                                   cellName(sheet, row, column) +
                                        ": its formula has no saved value; open the workbook in "
                                        "its spreadsheet program and save it again");
             return {};
@@ -262,7 +262,6 @@ private:
     std::vector<SourceRecord> readSheet(const SheetEntry &entry)
     {
         SheetBuilder builder(file_, entry.name);
-        const WorkbookSheet sheet{{}, entry.name, 0, {}};
         int row = 0;
         int column = 0;
         parse(entry.member, false, [&](QXmlStreamReader &xml) {
@@ -277,7 +276,7 @@ private:
                     column = referencedColumn;
                 else
                     ++column;
-                builder.put(row, column, cellText(xml, sheet, row, column));
+                builder.put(row, column, cellText(xml, entry.name, row, column));
             }
         });
         return builder.take();
