@@ -6,21 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
-bash scripts/install-deps.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-    -DBUILD_TESTING=OFF -DQUORINTH_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build build-bench --parallel "$(nproc)" >/dev/null
-
-runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$runtime
-export DISPLAY=:$((100 + RANDOM % 800))
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp -noreset &
-xvfb=$!
-trap 'kill $xvfb; rm -rf "$runtime"' EXIT
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+source scripts/bench-display.sh
 
 measure() { build-bench/bench/wait_for_map "$@"; }
 game=() floor=()
@@ -29,7 +15,6 @@ for _ in $(seq "$runs"); do
     floor+=("$(measure Floor build-bench/bench/floor_window)")
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column() { printf '%s\n' "${@:2}" | cut -d' ' -f"$1" | median; }
 game_ms=$(column 1 "${game[@]}") game_kb=$(column 2 "${game[@]}")
 floor_ms=$(column 1 "${floor[@]}") floor_kb=$(column 2 "${floor[@]}")

@@ -9,12 +9,16 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   # the program asks Xlib whether the display opens before Qt's X11 platform would abort
   libx11-dev
+  # workbooks: the ZIP container of .xlsx and .ods, and the binary .xls
+  libzip-dev libfreexl-dev
   # fonts the window was drawn for (metric-compatible Arial and Arial Narrow)
   fonts-liberation
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev
   # Qt's private headers: a widget test turns accessibility on without a screen reader
   qt6-base-private-dev
+  # workbooks written as Excel writes them, in the import tests
+  libxlsxwriter-dev
   # a real X server, screenshots and start-up timing; a window manager that frames the window
   xvfb x11-utils xdotool imagemagick openbox
   # the screen reader test: Orca on a private session and accessibility bus, in a private PID

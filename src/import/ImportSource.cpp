@@ -2,13 +2,19 @@
 #include "ImportSource.h"
 
 #include "AnkiNotes.h"
+#include "ContentLimits.h"
+#include "GiftQuestions.h"
+#include "HeaderColumns.h"
 #include "KvtmlReader.h"
-#include "QuizState.h"
+#include "MoodleXmlQuestions.h"
 #include "RegularFile.h"
 #include "RuntimeError.h"
+#include "SheetCells.h"
+#include "WorkbookSource.h"
 
+#include <algorithm>
 #include <cstring>
-
+#include <optional>
 #include <utility>
 
 namespace quorinth
@@ -19,6 +25,9 @@ namespace
 
 // Far past a full quiz (two sets of 500 rows), so that a file picked by mistake is not read whole.
 constexpr std::uintmax_t kLargestSource = 16 << 20;
+
+constexpr const char *kNotText =
+    "it is not text, nor a workbook or anything else this import reads";
 
 std::string trimmed(const std::string &text)
 {
@@ -37,8 +46,19 @@ bool isBlankRow(const SourceRecord &record)
     return true;
 }
 
+// Where a problem in the row starting at line is: that line, or in a workbook its cell.
+Finding rowFinding(const ImportSource &source, int line, std::size_t column, Severity severity,
+                   const std::string &sentence)
+{
+    if (source.sheet.empty())
+        return {source.file, line, severity, sentence};
+    return {source.file, 0, severity,
+            cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence};
+}
+
 // Keeps the rows of a source, at most as many as two sets hold: any more and the import is refused
-// anyway, so the rest of a huge file is not read.
+// anyway, so the rest of a huge file is not read. A first row that names a clue and an answer
+// column picks those columns.
 class RowCollector
 {
 public:
@@ -48,36 +68,44 @@ public:
     {
     }
 
-    // False once the source holds too many rows.
+    // False once the source holds too many rows. The source's format is known by the first row.
     bool add(SourceRecord &&record)
     {
-        if (isBlankRow(record) || !std::exchange(headerSkipped_, true))
+        if (isBlankRow(record))
+            return true;
+        if (!std::exchange(firstSeen_, true) && (takeHeader(record) || options_.skipHeader))
             return true;
         if (++rowCount_ > kMostRows) {
-            source_.findings.push_back(
-                {source_.file, record.line, Severity::Error,
-                 "more than " + std::to_string(kMostRows) + " rows, more than two sets of " +
-                     std::to_string(kMaxPairs) + " pairs hold; the rest is not read"});
+            source_.findings.push_back(rowFinding(
+                source_, record.line, 0, Severity::Error,
+                "more than " + std::to_string(kMostRows) + " rows, more than two sets of " +
+                    std::to_string(kMaxPairs) + " pairs hold; the rest is not read"));
             return false;
         }
-        record.fields.resize(std::max<std::size_t>(record.fields.size(), 2));
-        ImportRow row{trimmed(record.fields[0]), trimmed(record.fields[1]), record.line};
+        record.fields.resize(std::max({record.fields.size(), clueColumn_ + 1, answerColumn_ + 1}));
+        ImportRow row{trimmed(record.fields[clueColumn_]),
+                      trimmed(header_ ? header_->answerOf(record) : record.fields[answerColumn_]),
+                      record.line};
         if (options_.swapColumns)
             std::swap(row.clue, row.answer);
         if (row.clue.empty() || row.answer.empty()) {
-            source_.findings.push_back(
-                {source_.file, row.line, Severity::Error,
-                 std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
-                     " (the clue goes in the first column and the answer in the second)"});
+            const bool inClueColumn = row.clue.empty() != options_.swapColumns;
+            source_.findings.push_back(rowFinding(
+                source_, row.line, inClueColumn ? clueColumn_ : answerColumn_, Severity::Error,
+                std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
+                    (header_ ? " (in the columns its header names)"
+                             : " (the clue goes in the first column and the answer in the "
+                               "second)")));
             return true;
         }
         for (std::size_t extra = 2; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {
             if (trimmed(record.fields[extra]).empty())
                 continue;
             extraColumnsSeen_ = true;
-            source_.findings.push_back({source_.file, row.line, Severity::Warning,
-                                        "this row has more than two columns; the columns after "
-                                        "the second are left out, here and in every row"});
+            source_.findings.push_back(rowFinding(source_, row.line, extra, Severity::Warning,
+                                                  "this row has more than two columns; the "
+                                                  "columns after the second are left out, here "
+                                                  "and in every row"));
         }
         source_.rows.push_back(std::move(row));
         return true;
@@ -86,12 +114,43 @@ public:
 private:
     static constexpr int kMostRows = 2 * kMaxPairs;
 
+    // Whether record is a header that names the columns to take; only sheets have one.
+    bool takeHeader(const SourceRecord &record)
+    {
+        if (source_.format != SourceFormat::DelimitedText &&
+            source_.format != SourceFormat::Workbook)
+            return false;
+        header_ = HeaderColumns::namedBy(record);
+        if (!header_)
+            return false;
+        source_.notes += (source_.notes.empty() ? "" : "; ") + header_->description();
+        clueColumn_ = header_->clueColumn();
+        answerColumn_ = header_->answerColumn();
+        // The columns a header does not name are left out on purpose.
+        extraColumnsSeen_ = true;
+        return true;
+    }
+
     ImportSource &source_;
     const ImportOptions &options_;
-    bool headerSkipped_ = !options_.skipHeader;
+    std::optional<HeaderColumns> header_;
+    std::size_t clueColumn_ = 0;
+    std::size_t answerColumn_ = 1;
+    bool firstSeen_ = false;
     bool extraColumnsSeen_ = false;
     int rowCount_ = 0;
 };
+
+void collectQuestions(ImportSource &source, SourceFormat format, QuestionBank bank,
+                      const RecordSink &sink)
+{
+    source.format = format;
+    source.findings.insert(source.findings.end(), bank.findings.begin(), bank.findings.end());
+    for (SourceRecord &record : bank.records) {
+        if (!sink(std::move(record)))
+            return;
+    }
+}
 
 void readRows(ImportSource &source, std::string_view bytes, const std::string &text,
               const ImportOptions &options)
@@ -100,15 +159,56 @@ void readRows(ImportSource &source, std::string_view bytes, const std::string &t
     const RecordSink sink = [&collector](SourceRecord &&record) {
         return collector.add(std::move(record));
     };
-    if (looksLikeXml(text)) {
+    if (looksLikeMoodleXml(text)) {
+        collectQuestions(source, SourceFormat::MoodleXml, readMoodleXml(bytes, source.file), sink);
+    } else if (looksLikeXml(text)) {
         source.format = SourceFormat::Kvtml;
         readKvtml(bytes, source.file, source.findings, sink);
     } else if (looksLikeAnkiNotes(text)) {
         source.format = SourceFormat::AnkiNotes;
         source.separator = readAnkiNotes(text, source.file, sink);
+    } else if (looksLikeGift(text)) {
+        collectQuestions(source, SourceFormat::Gift, readGift(text, source.file), sink);
     } else {
         source.separator = detectSeparator(text);
         splitDelimited(text, source.separator, source.file, sink);
+    }
+}
+
+// A NUL byte near the start, where text never has one and binary formats' headers do. UTF-16 is
+// left to the decoder, which has advice of its own: with its byte-order mark, or, without, NULs in
+// half its bytes.
+bool looksBinary(std::string_view bytes)
+{
+    const std::string_view head = bytes.substr(0, 512);
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF"))
+        return false;
+    return head.find('\0') != std::string_view::npos &&
+           std::count(head.begin(), head.end(), '\0') * 4 < static_cast<long>(head.size());
+}
+
+void addWorkbookRows(ImportSource &source, std::string_view bytes, const ImportOptions &options)
+{
+    WorkbookSheet sheet;
+    try {
+        sheet = readWorkbook(bytes, source.file);
+    } catch (const RuntimeError &error) {
+        // A cell the sheet cannot show (its sentence names it) is the content's fault.
+        if (error.line() == 0)
+            throw;
+        source.findings.push_back({source.file, 0, Severity::Error, error.sentence()});
+        return;
+    }
+    source.format = SourceFormat::Workbook;
+    source.workbookKind = sheet.kind;
+    source.sheet = sheet.name;
+    if (sheet.sheetsWithCells > 1)
+        source.notes = "the rows of its sheet \"" + sheet.name + "\", the first of " +
+                       std::to_string(sheet.sheetsWithCells) + " sheets with cells";
+    RowCollector collector(source, options);
+    for (SourceRecord &record : sheet.records) {
+        if (!collector.add(std::move(record)))
+            return;
     }
 }
 
@@ -139,6 +239,12 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
 {
     ImportSource source;
     source.file = file;
+    if (looksLikeWorkbook(bytes)) {
+        addWorkbookRows(source, bytes, options);
+        return source;
+    }
+    if (looksBinary(bytes))
+        throw RuntimeError::unreadable(file, "cannot import", kNotText);
     DecodedText decoded;
     try {
         decoded = decodeContentText(bytes, file);
@@ -148,9 +254,7 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
                                            error.sentence());
     }
     if (decoded.utf8.find('\0') != std::string::npos)
-        throw RuntimeError::unreadable(file, "cannot import",
-                                       "it is not text (a spreadsheet must be saved as CSV or "
-                                       "text first)");
+        throw RuntimeError::unreadable(file, "cannot import", kNotText);
     source.encoding = decoded.encoding;
     // The XML reader reads the bytes, where a Ctrl-Z ends nothing.
     if (decoded.ctrlZLine > 0 && !looksLikeXml(decoded.utf8))
@@ -169,8 +273,20 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
 
 std::string describeSource(const ImportSource &source)
 {
-    if (source.format == SourceFormat::Kvtml)
+    const std::string notes = source.notes.empty() ? "" : "; " + source.notes;
+    switch (source.format) {
+    case SourceFormat::Kvtml:
         return "a KDE vocabulary file (kvtml)";
+    case SourceFormat::Workbook:
+        return source.workbookKind + ", sheet \"" + source.sheet + "\"" + notes;
+    case SourceFormat::Gift:
+        return "a Moodle question bank in GIFT format";
+    case SourceFormat::MoodleXml:
+        return "a Moodle question bank in Moodle XML format";
+    case SourceFormat::DelimitedText:
+    case SourceFormat::AnkiNotes:
+        break;
+    }
     const char *encoding = source.encoding == TextEncoding::Utf8          ? "UTF-8"
                            : source.encoding == TextEncoding::Windows1252 ? "Windows-1252"
                                                                           : "UTF-16";
@@ -179,7 +295,7 @@ std::string describeSource(const ImportSource &source)
                                       ? "blanks"
                                       : std::string("'") + source.separator + "'";
     return std::string(source.format == SourceFormat::AnkiNotes ? "Anki notes" : "text") + " in " +
-           encoding + ", separated by " + separator;
+           encoding + ", separated by " + separator + notes;
 }
 
 } // namespace quorinth

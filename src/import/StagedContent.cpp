@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StagedContent.h"
 
+#include "ContentFileName.h"
 #include "ContentSet.h"
 #include "RuntimeError.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <strings.h>
 #include <system_error>
 #include <utility>
 
@@ -77,9 +79,11 @@ std::vector<std::string> contentFilesIn(const std::filesystem::path &directory)
 {
     std::vector<std::string> present;
     for (const char *name : kContentFiles) {
+        // Under the name the game would read, whatever its capitals ("DATA2.TXT").
+        const std::filesystem::path path = contentFilePath(directory, name);
         std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(directory / name, error)))
-            present.emplace_back(name);
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+            present.push_back(path.filename().string());
     }
     return present;
 }
@@ -167,8 +171,11 @@ std::vector<std::string> StagedContent::commit()
         movedIn.push_back(name);
     }
     committed_ = true;
+    // "DATA1.TXT" replaced by "data1.txt" was rewritten, not removed.
     std::erase_if(replaced, [this](const std::string &name) {
-        return std::find(names_.begin(), names_.end(), name) != names_.end();
+        return std::any_of(names_.begin(), names_.end(), [&name](const std::string &written) {
+            return strcasecmp(written.c_str(), name.c_str()) == 0;
+        });
     });
     return replaced;
 }

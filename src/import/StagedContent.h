@@ -10,7 +10,8 @@
 namespace quorinth
 {
 
-// The content files (data1.txt to data4.txt) that directory holds, in that order.
+// The content files (data1.txt to data4.txt) that directory holds, in that order, each under the
+// name the game reads it by, whatever its capitals.
 std::vector<std::string> contentFilesIn(const std::filesystem::path &directory);
 
 // Content files written completely beside a folder's own before any of them replaces one, so that

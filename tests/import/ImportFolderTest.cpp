@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -162,17 +163,25 @@ TEST(ImportFolder, RefusesToReplaceContentWithoutForceAndLeavesNoFolderBehind)
     EXPECT_FALSE(std::filesystem::exists(work.path() / "new"));
 }
 
-// A second set left from the content replaced would come back on the toggle.
-TEST(ImportFolder, ForceReplacesTheWholeContentSet)
+class ForceReplacing : public ::testing::TestWithParam<std::array<const char *, 4>>
+{
+};
+
+// A second set left from the content replaced would come back on the toggle, also when its files
+// are named in capitals, which the game reads as well.
+TEST_P(ForceReplacing, ReplacesTheWholeContentSetOnlyWithForce)
 {
     const ContentDirectory work;
-    for (const char *name : {"data1.txt", "data2.txt", "data3.txt", "data4.txt"})
+    for (const char *name : GetParam())
         work.write(name, "old\n");
     work.write("quiz.csv", "Capital of Spain,Madrid\n");
+    EXPECT_EQ(
+        importContent(work.path() / "quiz.csv", work.path(), {}, checkWithNarrowNames).outcome,
+        ImportOutcome::Refused);
     const ImportReport report = importContent(work.path() / "quiz.csv", work.path(),
                                               {.replaceExisting = true}, checkWithNarrowNames);
     ASSERT_EQ(report.outcome, ImportOutcome::Written);
-    EXPECT_EQ(report.removedFiles, (std::vector<std::string>{"data2.txt", "data4.txt"}));
+    EXPECT_EQ(report.removedFiles, (std::vector<std::string>{GetParam()[1], GetParam()[3]}));
     const auto after = snapshot(work.path());
     EXPECT_EQ(after.at((work.path() / "data1.txt").string()), "Madrid\n");
     EXPECT_EQ(after.at((work.path() / "data3.txt").string()), "Capital of Spain,Madrid\n");
@@ -239,6 +248,11 @@ TEST(ImportFolder, ImportsAtOnceTakeTurns)
                   firstRefused ? "Capital of Italy,Rome\n" : "Capital of Spain,Madrid\n");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AnyCapitals, ForceReplacing,
+    ::testing::Values(std::array{"data1.txt", "data2.txt", "data3.txt", "data4.txt"},
+                      std::array{"DATA1.TXT", "DATA2.TXT", "DATA3.TXT", "DATA4.TXT"}));
 
 // Texts that need quoting or carry line ends come back from the game's reader unchanged.
 TEST(ImportFolder, WrittenFieldsReadBackExactly)

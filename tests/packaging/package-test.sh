@@ -121,6 +121,8 @@ grep -q "StartupWMClass=$(echo "$class" | sed 's/.*, "\(.*\)"/\1/')\$" \
 # the cache: a spreadsheet on one set, KWordQuiz's fifty capitals (when fetched) on two.
 grep -q '^MimeType=.*text/csv;text/tab-separated-values;application/x-kvtml;' \
     /usr/share/applications/org.quorinth.Quorinth.desktop || { echo "no MimeType for CSV"; exit 1; }
+grep -q '^MimeType=.*spreadsheetml.sheet;application/vnd.oasis.opendocument.spreadsheet;application/vnd.ms-excel;' \
+    /usr/share/applications/org.quorinth.Quorinth.desktop || { echo "no MimeType for workbooks"; exit 1; }
 opens() { # FILE, the name of its cache folder, a content file the import must have made there
     status=0
     env -u XDG_CACHE_HOME HOME="$work" QT_QPA_PLATFORM=offscreen timeout 3 quorinth "$1" || status=$?
@@ -129,6 +131,7 @@ opens() { # FILE, the name of its cache folder, a content file the import must h
 }
 printf 'France;Paris\nItaly;Rome\n' > "$work/capitals.csv"
 opens "$work/capitals.csv" capitals data3.txt
+opens "$(dirname "$(readlink -f "$0")")/../data/import/workbooks/capitals-40.xlsx" capitals-40 data3.txt
 kvtml=$build/tests/import/kwordquiz/examples/us_states_and_capitals.kvtml
 [ ! -e "$kvtml" ] || opens "$kvtml" us_states_and_capitals data4.txt
 

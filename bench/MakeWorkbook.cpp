@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// make_workbook DIRECTORY
+// Writes the same 500 rows twice into DIRECTORY: quiz.csv as a spreadsheet's "Save As CSV" does
+// and quiz.xlsx as Excel does (shared strings, a styled header-less sheet), for comparing how soon
+// each opens to the game's window.
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_workbook DIRECTORY\n");
+        return 2;
+    }
+    const std::filesystem::path directory(argv[1]);
+    std::ofstream csv(directory / "quiz.csv", std::ios::binary);
+    lxw_workbook *workbook = workbook_new((directory / "quiz.xlsx").c_str());
+    lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Quiz");
+    for (int k = 1; k <= 500; ++k) {
+        const std::string clue = "Clue number " + std::to_string(k) +
+                                 ", about the caf\xC3\xA9 and the river, as the book tells it";
+        const std::string answer = "Name " + std::to_string((k - 1) % 36 + 1);
+        csv << '"' << clue << "\"," << answer << "\r\n";
+        worksheet_write_string(sheet, static_cast<lxw_row_t>(k - 1), 0, clue.c_str(), nullptr);
+        worksheet_write_string(sheet, static_cast<lxw_row_t>(k - 1), 1, answer.c_str(), nullptr);
+    }
+    return workbook_close(workbook) == LXW_NO_ERROR && csv.good() ? 0 : 1;
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "QuestionBank.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace quorinth
+{
+
+// Whether text (decoded) reads as a GIFT question bank, Moodle's text format: its first line of
+// substance is a comment, a category or a question title, or some line holds an answer block
+// ("{=", "{~", "{#", "{T}", "{FALSE}" ...).
+bool looksLikeGift(std::string_view text);
+
+// The questions of a GIFT file, separated by blank lines. Short-answer: its first fully correct
+// answer; multiple choice: its correct option (the first of several, with a warning); true/false:
+// "True" or "False"; matching: one record per pair; a missing-word question's clue shows the gap
+// as "_____". Escapes (\: \= \~ \# \{ \} \\ \n) are decoded; comments, titles, feedback and
+// categories dropped; [html] (the default), [moodle], [markdown] and [plain] text made plain.
+// Other questions (essay, numerical, description) are counted in one warning.
+QuestionBank readGift(std::string_view text, const std::filesystem::path &file);
+
+} // namespace quorinth

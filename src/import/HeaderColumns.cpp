@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HeaderColumns.h"
+
+#include "SheetCells.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace quorinth
+{
+
+namespace
+{
+
+// In order of preference: with both "Term" and "Definition", the definition is the clue and the
+// term, the shorter, the name on the board.
+constexpr std::array kClueNames{"question",   "questiontext", "clue", "prompt",
+                                "definition", "description",  "front"};
+constexpr std::array kAnswerNames{"correctanswer", "correctanswers", "rightanswer", "answer",
+                                  "term",          "solution",       "back"};
+constexpr std::array kOptionWords{"answer", "option", "choice"};
+
+// "Correct answer(s)" as "correctanswers".
+std::string normalised(const std::string &name)
+{
+    std::string key;
+    for (const unsigned char c : name)
+        if (std::isalnum(c))
+            key += static_cast<char>(std::tolower(c));
+    return key;
+}
+
+// The number of an option named "answer2", "option 2" or just "2"; 0 for none.
+int optionNumber(const std::string &key)
+{
+    std::string_view digits = key;
+    for (const char *word : kOptionWords)
+        if (digits.starts_with(word))
+            digits.remove_prefix(std::string_view(word).size());
+    if (digits.empty() || digits.size() > 2 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); }))
+        return 0;
+    return std::stoi(std::string(digits));
+}
+
+template <std::size_t N>
+std::optional<std::size_t> findColumn(const std::vector<std::string> &keys,
+                                      const std::array<const char *, N> &names)
+{
+    for (const char *name : names)
+        for (std::size_t column = 0; column < keys.size(); ++column)
+            if (keys[column] == name)
+                return column;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<HeaderColumns> HeaderColumns::namedBy(const SourceRecord &header)
+{
+    std::vector<std::string> keys;
+    for (const std::string &name : header.fields)
+        keys.push_back(normalised(name));
+    const auto clue = findColumn(keys, kClueNames);
+    const auto answer = findColumn(keys, kAnswerNames);
+    if (!clue || !answer)
+        return std::nullopt;
+    HeaderColumns columns;
+    columns.names_ = header.fields;
+    columns.clue_ = *clue;
+    columns.answer_ = *answer;
+    for (std::size_t column = 0; column < keys.size(); ++column)
+        if (const int number = optionNumber(keys[column]); number > 0 && column != *answer)
+            columns.options_.emplace_back(number, column);
+    return columns;
+}
+
+std::string HeaderColumns::answerOf(const SourceRecord &row) const
+{
+    const auto field = [&row](std::size_t column) {
+        return column < row.fields.size() ? row.fields[column] : std::string();
+    };
+    const std::string answer = field(answer_);
+    const int number = optionNumber(normalised(answer.substr(0, answer.find_first_of(",;"))));
+    for (const auto &[option, column] : options_)
+        if (option == number)
+            return field(column);
+    return answer;
+}
+
+std::string HeaderColumns::description() const
+{
+    const auto named = [this](std::size_t column) {
+        return "column " + columnLetters(static_cast<int>(column) + 1) + " \"" + names_[column] +
+               "\"";
+    };
+    std::string text = "clues from " + named(clue_) + ", answers from " + named(answer_);
+    if (!options_.empty())
+        text += " (an option's number picks that option's text, from " +
+                named(options_.front().second) + " to " + named(options_.back().second) + ")";
+    return text;
+}
+
+} // namespace quorinth

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct zip;
+
+namespace quorinth
+{
+
+// Whether bytes begin as a ZIP archive does (a local file header, or the end record of an empty
+// archive).
+bool looksLikeZip(std::string_view bytes);
+
+// A ZIP archive held in memory (a workbook read whole beforehand), read member by member. Member
+// names are only ever looked up, never turned into paths. The sum of the uncompressed sizes of
+// the members read is capped, checked from the archive's directory before a member is unpacked
+// and again on what unpacking yields, so a small archive that unpacks to gigabytes is refused
+// with little memory spent.
+class ZipArchive
+{
+public:
+    // Throws RuntimeError (line 0) about file when bytes are no readable archive (damaged or cut
+    // short). bytes must outlive the archive.
+    ZipArchive(std::string_view bytes, const std::filesystem::path &file,
+               std::uint64_t maxUnpackedBytes);
+    ~ZipArchive();
+    ZipArchive(const ZipArchive &) = delete;
+    ZipArchive &operator=(const ZipArchive &) = delete;
+
+    bool contains(std::string_view name) const;
+    // Whether any member is encrypted (a password-protected archive).
+    bool anyEncrypted() const;
+    // The member's bytes, or nothing when there is no such member. Throws RuntimeError when it is
+    // encrypted, would pass the cap, or does not unpack to what the directory says.
+    std::optional<std::string> read(std::string_view name);
+
+private:
+    [[noreturn]] void fail(const std::string &why) const;
+
+    std::filesystem::path file_;
+    zip *archive_ = nullptr;
+    std::uint64_t budget_;
+};
+
+} // namespace quorinth
