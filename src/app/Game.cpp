@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include "ClockRandomSource.h"
+#include "ContentFileName.h"
 #include "ContentLocation.h"
 #include "CuePlayer.h"
 #include "ErrorReport.h"
@@ -55,6 +56,9 @@ int playGame(const std::filesystem::path &contentDirectory,
         reportError(nullptr, RuntimeError::from(failure).what());
         return EXIT_FAILURE;
     }
+    // A click could only report the missing set; the engine's toggle stays as it is.
+    if (!holdsSecondSet(contentDirectory))
+        form.disableToggle(QStringLiteral("Only one set: this content has no other set to switch to"));
     form.show();
     const int status = QApplication::exec();
     // Qt's PulseAudio backend would abort the exit under a sound thread left waiting in it; the
