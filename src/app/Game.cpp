@@ -58,7 +58,8 @@ int playGame(const std::filesystem::path &contentDirectory,
     }
     // A click could only report the missing set; the engine's toggle stays as it is.
     if (!holdsSecondSet(contentDirectory))
-        form.disableToggle(QStringLiteral("Only one set: this content has no other set to switch to"));
+        form.disableToggle(
+            QStringLiteral("Only one set: this content has no other set to switch to"));
     form.show();
     const int status = QApplication::exec();
     // Qt's PulseAudio backend would abort the exit under a sound thread left waiting in it; the

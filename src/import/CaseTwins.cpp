@@ -28,9 +28,9 @@ void warnAboutCaseTwins(ImportSource &source)
             " only in capitals: they make two buttons, and each counts only for its own clues; "
             "write them alike if they are one answer";
         if (inSheet)
-            source.findings.push_back({source.file, 0, Severity::Warning,
-                                       source.sheet + " row " + std::to_string(row.line) + ": " +
-                                           sentence});
+            source.findings.push_back(
+                {source.file, 0, Severity::Warning,
+                 source.sheet + " row " + std::to_string(row.line) + ": " + sentence});
         else
             source.findings.push_back({source.file, row.line, Severity::Warning, sentence});
     }

@@ -76,9 +76,10 @@ public:
             return false;
         }
         record.fields.resize(std::max({record.fields.size(), clueColumn_ + 1, answerColumn_ + 1}));
-        ImportRow row{plainCellText(record.fields[clueColumn_]),
-                      plainCellText(header_ ? header_->answerOf(record) : record.fields[answerColumn_]),
-                      record.line};
+        ImportRow row{
+            plainCellText(record.fields[clueColumn_]),
+            plainCellText(header_ ? header_->answerOf(record) : record.fields[answerColumn_]),
+            record.line};
         if (options_.swapColumns)
             std::swap(row.clue, row.answer);
         if (row.clue.empty() || row.answer.empty()) {

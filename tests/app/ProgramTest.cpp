@@ -151,7 +151,8 @@ TEST(Program, CheckWarnsAboutNamesThatLookAlikeOnOneBoard)
     const ContentDirectory folder;
     folder.write("data1.txt", "Paris\nparis\nRome\nRo\u200bme\nNew York\nNewYork\nMadrid\n"
                               "Soft\u00adware\nSoftware\n");
-    folder.write("data3.txt", "France,Paris\nItaly,Rome\nUSA,New York\nSpain,Madrid\nApp,Software\n");
+    folder.write("data3.txt",
+                 "France,Paris\nItaly,Rome\nUSA,New York\nSpain,Madrid\nApp,Software\n");
     folder.write("data2.txt", "madrid\n");
     folder.write("data4.txt", "Prado,madrid\n");
     const Outcome check = runWithoutDisplay(
