@@ -56,7 +56,7 @@ int playGame(const std::filesystem::path &contentDirectory,
         reportError(nullptr, RuntimeError::from(failure).what());
         return EXIT_FAILURE;
     }
-    // A click could only report the missing set; the engine's toggle stays as it is.
+    // Without a second set a click on the toggle could only report it missing.
     if (!holdsSecondSet(contentDirectory))
         form.disableToggle(
             QStringLiteral("Only one set: this content has no other set to switch to"));
