@@ -5,6 +5,7 @@
 #include "DisplayCheck.h"
 #include "ErrorReport.h"
 #include "EscapedLogMessages.h"
+#include "FolderOfLists.h"
 #include "Game.h"
 #include "OpenedFile.h"
 #include "PrintableText.h"
@@ -129,7 +130,11 @@ int main(int argc, char *argv[])
         return commandLine.check() ? quorinth::checkOpenedFile(*file)
                                    : quorinth::playOpenedFile(*file, programDirectory, visualCues);
     auto contentDirectory = commandLine.contentDirectory();
-    if (!contentDirectory) {
+    if (contentDirectory) {
+        if (const auto status = quorinth::openListInFolder(*contentDirectory, commandLine.check(),
+                                                           programDirectory, visualCues))
+            return *status;
+    } else {
         const auto searchPath = quorinth::contentSearchPath(programDirectory);
         contentDirectory = quorinth::findContentDirectory(searchPath);
         if (!contentDirectory) {

@@ -2,6 +2,7 @@
 #include "ImportSource.h"
 
 #include "AnkiNotes.h"
+#include "CellText.h"
 #include "ContentLimits.h"
 #include "GiftQuestions.h"
 #include "HeaderColumns.h"
@@ -29,18 +30,10 @@ constexpr std::uintmax_t kLargestSource = 16 << 20;
 constexpr const char *kNotText =
     "it is not text, nor a workbook or anything else this import reads";
 
-std::string trimmed(const std::string &text)
-{
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
-}
-
 bool isBlankRow(const SourceRecord &record)
 {
     for (const std::string &field : record.fields) {
-        if (!trimmed(field).empty())
+        if (!plainCellText(field).empty())
             return false;
     }
     return true;
@@ -83,9 +76,10 @@ public:
             return false;
         }
         record.fields.resize(std::max({record.fields.size(), clueColumn_ + 1, answerColumn_ + 1}));
-        ImportRow row{trimmed(record.fields[clueColumn_]),
-                      trimmed(header_ ? header_->answerOf(record) : record.fields[answerColumn_]),
-                      record.line};
+        ImportRow row{
+            plainCellText(record.fields[clueColumn_]),
+            plainCellText(header_ ? header_->answerOf(record) : record.fields[answerColumn_]),
+            record.line};
         if (options_.swapColumns)
             std::swap(row.clue, row.answer);
         if (row.clue.empty() || row.answer.empty()) {
@@ -99,7 +93,7 @@ public:
             return true;
         }
         for (std::size_t extra = 2; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {
-            if (trimmed(record.fields[extra]).empty())
+            if (plainCellText(record.fields[extra]).empty())
                 continue;
             extraColumnsSeen_ = true;
             source_.findings.push_back(rowFinding(source_, row.line, extra, Severity::Warning,

@@ -20,7 +20,8 @@ struct ImportOptions {
     bool replaceExisting = false; // the folder's content files may be replaced
 };
 
-// A clue and its answer, trimmed of blanks, and the line of the source where its row starts.
+// A clue and its answer as plainCellText makes them, and the line of the source where its row
+// starts.
 struct ImportRow {
     std::string clue;
     std::string answer;
