@@ -82,6 +82,14 @@ bool stopped(QThread &thread)
     return thread.wait(CuePlayer::kLongestWait);
 }
 
+// Keeps object for the rest of the process: it lives on a thread that waits in Qt for good, which
+// can be neither stopped nor destroyed, and whatever it still runs may reach it.
+void keepForGood(QObject *object)
+{
+    static auto *const kept = new std::vector<QObject *>;
+    kept->push_back(object);
+}
+
 } // namespace
 
 CuePlayer::CuePlayer(std::filesystem::path contentDirectory,
@@ -110,29 +118,32 @@ bool CuePlayer::finish()
     verdictWatch_.stop();
     awaitingVerdict_.reset();
     if (!serverThread_)
-        return lostThreads_.empty();
-    // The server thread may still hand cues over, so the cue thread's side goes only after it.
+        return !threadsLeft_;
     if (stopped(*serverThread_)) {
         serverThread_.reset();
         delete serverSide_;
         // Goes with the cue thread's end, on that thread.
         soundSide_->deleteLater();
     } else {
-        lostThreads_.push_back(serverThread_.release());
+        // It may still hand cues over to the cue thread's side, which must stay too.
+        leaveBehind(serverThread_.release(), serverSide_);
+        keepForGood(soundSide_);
     }
     serverSide_ = nullptr;
-    soundSide_ = nullptr;
+    SoundThreadCues *const side = std::exchange(soundSide_, nullptr);
     if (stopped(*soundThread_))
         soundThread_.reset();
     else
-        lostThreads_.push_back(soundThread_.release());
-    // A thread still waiting for the sound server cannot be stopped, and destroying a running
-    // QThread aborts: it goes when it ends, or with the process.
-    for (QThread *thread : lostThreads_) {
-        thread->quit();
-        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    }
-    return lostThreads_.empty();
+        leaveBehind(soundThread_.release(), side);
+    return !threadsLeft_;
+}
+
+void CuePlayer::leaveBehind(QThread *thread, QObject *side)
+{
+    thread->quit();
+    keepForGood(thread);
+    keepForGood(side);
+    threadsLeft_ = true;
 }
 
 void CuePlayer::PlaySoundCue(SoundCue cue)
@@ -141,7 +152,7 @@ void CuePlayer::PlaySoundCue(SoundCue cue)
         startServerThread();
     // Left with its cues, which may be in the middle of a call that never returns.
     if (soundSide_->pending.unanswered(PendingCue::Clock::now(), kLostAfter)) {
-        lostThreads_.push_back(soundThread_.release());
+        leaveBehind(soundThread_.release(), soundSide_);
         startSoundThread();
     }
     const bool wake = soundSide_->pending.ask(cue, PendingCue::Clock::now());

@@ -84,6 +84,8 @@ private:
     void tellIfUnheard(SoundCue cue);
     // Tells the handler of the cue that waits for the binding, once that has ended or is given up.
     void settleWaitingVerdict();
+    // Leaves a thread that waits in Qt for good, and the side that lives on it, to the process.
+    void leaveBehind(QThread *thread, QObject *side);
     bool heard(SoundCue cue) const;
 
     std::filesystem::path contentDirectory_;
@@ -96,8 +98,8 @@ private:
     QObject *serverSide_ = nullptr;
     std::unique_ptr<QThread> soundThread_;
     SoundThreadCues *soundSide_ = nullptr;
-    // Threads left waiting in Qt; each deletes itself if it ever ends.
-    std::vector<QThread *> lostThreads_;
+    // Whether a thread was left waiting in Qt, with what lives on it, for the rest of the process.
+    bool threadsLeft_ = false;
     bool toldNoAnswer_ = false;
     QTimer answerWatch_;
     std::function<void(SoundCue)> unheardCueHandler_;
