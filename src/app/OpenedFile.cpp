@@ -5,7 +5,10 @@
 #include "ContentCheckCommand.h"
 #include "ErrorReport.h"
 #include "Game.h"
+#include "ListPreview.h"
+#include "RememberedChoices.h"
 #include "RuntimeError.h"
+#include "SheetCells.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,13 +40,44 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     return message;
 }
 
+// The choices to import file with: those of the command line, those she made before when they
+// still fit and the file reads cleanly, or those she makes now in the preview; none if she cancels.
+std::optional<ImportOptions> choicesFor(const std::filesystem::path &file,
+                                        const std::optional<ImportOptions> &commandLine)
+{
+    if (commandLine)
+        return commandLine;
+    const std::filesystem::path root = importCacheRoot();
+    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
+    const ImportOptions initial = remembered ? remembered->options : ImportOptions{};
+    if (remembered) {
+        const ImportPreview preview = previewImport(file, initial);
+        if (preview.readable && preview.findings.empty() && choicesStillFit(*remembered, preview))
+            return initial;
+    }
+    ListPreview window(file, initial);
+    if (window.exec() != QDialog::Accepted)
+        return std::nullopt;
+    rememberChoices(file, root, choicesOf(window.preview(), window.choices()));
+    return window.choices();
+}
+
 // Prints what the import of file for a check found and runs the content check on what it made,
 // naming the files where the game would play them.
-int reportCheck(const std::filesystem::path &file, const CachedImport &imported)
+int reportCheck(const std::filesystem::path &file, const CachedImport &imported,
+                const ImportPreview &preview)
 {
     const ImportReport &report = imported.report;
     if (!report.sourceDescription.empty())
         printLine(file.string() + ": read as " + report.sourceDescription);
+    if (const std::string note = titlesNote(preview); !note.empty()) {
+        const ColumnChoice columns = preview.source.columns;
+        printLine(file.string() + ": " + note + "; clues from column " +
+                  columnLetters(static_cast<int>(columns.clue) + 1) + ", answers from column " +
+                  columnLetters(static_cast<int>(columns.answer) + 1));
+    }
+    if (preview.readable)
+        printLine(file.string() + ": to be played: " + playedSummary(preview));
     for (const Finding &finding : report.findings)
         printLine(formatFinding(finding));
     if (report.outcome == ImportOutcome::Written)
@@ -56,15 +90,18 @@ int reportCheck(const std::filesystem::path &file, const CachedImport &imported)
 
 int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
-                   VisualCues visualCues)
+                   VisualCues visualCues, const std::optional<ImportOptions> &choices)
 {
+    const std::optional<ImportOptions> options = choicesFor(file, choices);
+    if (!options)
+        return 0;
     // Only errors stop the game, and none depends on the fonts: measuring the names would build a
     // second window before the game's, which takes most of the time this import adds.
     const auto fitsAnywhere = [](const std::string &) { return true; };
     const auto errorsOnly = [&fitsAnywhere](const std::filesystem::path &directory) {
         return checkContent(directory, fitsAnywhere, fitsAnywhere);
     };
-    const CachedImport imported = importIntoCache(file, importCacheRoot(), errorsOnly);
+    const CachedImport imported = importIntoCache(file, importCacheRoot(), errorsOnly, *options);
     if (imported.report.outcome != ImportOutcome::Written) {
         reportError(nullptr, refusal(file, imported.report));
         return exitStatusOf(imported.report);
@@ -72,8 +109,9 @@ int playOpenedFile(const std::filesystem::path &file,
     return playGame(imported.directory, programDirectory, visualCues);
 }
 
-int checkOpenedFile(const std::filesystem::path &file)
+int checkOpenedFile(const std::filesystem::path &file, const std::optional<ImportOptions> &choices)
 {
+    const ImportOptions options = choices.value_or(ImportOptions{});
     // The content check below judges the written files; the import itself only reads the source.
     const auto uncheckedContent = [](const std::filesystem::path &) {
         return ContentCheckResult{};
@@ -90,8 +128,8 @@ int checkOpenedFile(const std::filesystem::path &file)
         return 2;
     }
     const std::filesystem::path checkRoot = pattern;
-    const CachedImport imported = importIntoCache(file, checkRoot, uncheckedContent);
-    const int status = reportCheck(file, imported);
+    const CachedImport imported = importIntoCache(file, checkRoot, uncheckedContent, options);
+    const int status = reportCheck(file, imported, previewImport(file, options));
     std::error_code ignored;
     std::filesystem::remove_all(checkRoot, ignored);
     return status;

@@ -126,8 +126,9 @@ int main(int argc, char *argv[])
     const auto visualCues =
         commandLine.visualCues() ? quorinth::VisualCues::Always : quorinth::VisualCues::WhenUnheard;
     if (const auto file = commandLine.contentFile())
-        return commandLine.check() ? quorinth::checkOpenedFile(*file)
-                                   : quorinth::playOpenedFile(*file, programDirectory, visualCues);
+        return commandLine.check() ? quorinth::checkOpenedFile(*file, commandLine.listChoices())
+                                   : quorinth::playOpenedFile(*file, programDirectory, visualCues,
+                                                              commandLine.listChoices());
     auto contentDirectory = commandLine.contentDirectory();
     if (!contentDirectory) {
         const auto searchPath = quorinth::contentSearchPath(programDirectory);
