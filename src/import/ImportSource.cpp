@@ -109,8 +109,11 @@ private:
             first = guess.firstRow;
             source_.titles = options_.skipHeader || (!options_.noHeader && guess.titles);
             source_.rowsAboveTable = static_cast<int>(first);
-            if (source_.titles && !options_.columns)
+            if (source_.titles && !options_.columns) {
                 source_.columns = {guess.firstColumn, guess.firstColumn + 1};
+                // A numbering column is passed over on purpose.
+                extraColumnsSeen_ = extraColumnsSeen_ || guess.firstColumn > 0;
+            }
             if (source_.titles)
                 takeHeader(pending_[first++]);
         }
@@ -144,10 +147,12 @@ private:
             source_.findings.push_back(rowFinding(
                 source_, row.line, inClueColumn ? clueColumn : answerColumn, Severity::Error,
                 std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
-                    (header_ || options_.columns
-                         ? " (in the columns chosen for them)"
-                         : " (the clue goes in the first column and the answer in the "
-                           "second)")));
+                    (clueColumn == 0 && answerColumn == 1
+                         ? " (the clue goes in the first column and the answer in the second)"
+                         : " (in column " +
+                               columnLetters(
+                                   static_cast<int>(inClueColumn ? clueColumn : answerColumn) + 1) +
+                               ")")));
             return true;
         }
         for (std::size_t extra = 0; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {

@@ -73,6 +73,7 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
     played_->setWordWrap(true);
     problems_->setAccessibleName(tr("Errors and warnings"));
     problems_->setMaximumHeight(110);
+    problems_->setWordWrap(true);
 
     auto *columns = new QFormLayout;
     columns->addRow(tr("&Clue column:"), clueColumn_);
@@ -132,8 +133,11 @@ void ListPreview::showPreview()
     const ImportSource &source = preview_.source;
     QString readAs =
         preview_.readable ? tr("Read as %1.").arg(text(describeSource(source))) : QString();
-    if (const std::string note = titlesNote(preview_); !note.empty())
-        readAs += QLatin1Char(' ') + text(note) + QLatin1Char('.');
+    if (const std::string note = titlesNote(preview_); !note.empty()) {
+        QString sentence = text(note);
+        sentence[0] = sentence[0].toUpper();
+        readAs += QLatin1Char(' ') + sentence + QLatin1Char('.');
+    }
     readAs_->setText(readAs);
     fillTable();
     const bool choosable = preview_.readable && hasColumnChoices(source);
@@ -147,8 +151,12 @@ void ListPreview::showPreview()
     fillColumnChoices();
     played_->setText(text(playedSummary(preview_)));
     problems_->clear();
-    for (const Finding &finding : preview_.findings)
+    for (Finding finding : preview_.findings) {
+        // Her file is named above: its name alone says where.
+        if (finding.file == file_)
+            finding.file = file_.filename();
         problems_->addItem(text(formatFinding(finding)));
+    }
     if (preview_.findings.empty())
         problems_->addItem(tr("No errors and no warnings."));
     play_->setEnabled(preview_.readable && countOf(preview_.findings, Severity::Error) == 0);
@@ -163,16 +171,32 @@ void ListPreview::fillTable()
     table_->clear();
     table_->setRowCount(static_cast<int>(records.size()));
     table_->setColumnCount(static_cast<int>(width));
+    const ImportSource &source = preview_.source;
     QStringList letters;
-    for (std::size_t column = 0; column < width; ++column)
-        letters << text(columnLetters(static_cast<int>(column) + 1));
+    for (std::size_t column = 0; column < width; ++column) {
+        QString letter = text(columnLetters(static_cast<int>(column) + 1));
+        if (column == source.columns.clue)
+            letter += tr(" (clue)");
+        if (column == source.columns.answer)
+            letter += tr(" (answer)");
+        letters << letter;
+    }
     table_->setHorizontalHeaderLabels(letters);
     QStringList lines;
     for (std::size_t row = 0; row < records.size(); ++row) {
         lines << QString::number(records[row].line);
-        for (std::size_t column = 0; column < records[row].fields.size(); ++column)
-            table_->setItem(static_cast<int>(row), static_cast<int>(column),
-                            new QTableWidgetItem(text(records[row].fields[column])));
+        // The titles in bold, the rows above the table greyed: neither is played.
+        const bool titles = source.titles && records[row].line == source.titleLine;
+        const bool above = static_cast<int>(row) < source.rowsAboveTable;
+        for (std::size_t column = 0; column < records[row].fields.size(); ++column) {
+            auto *cell = new QTableWidgetItem(text(records[row].fields[column]));
+            QFont font = cell->font();
+            font.setBold(titles);
+            cell->setFont(font);
+            if (above)
+                cell->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+            table_->setItem(static_cast<int>(row), static_cast<int>(column), cell);
+        }
     }
     table_->setVerticalHeaderLabels(lines);
 }

@@ -73,8 +73,8 @@ TEST_F(PreviewWindow, PlayIsDisabledWhileThereAreErrors)
     EXPECT_FALSE(play->isEnabled());
     const QListWidget *problems = named<QListWidget>(window, "Errors and warnings");
     ASSERT_EQ(problems->count(), 1);
-    EXPECT_TRUE(problems->item(0)->text().startsWith(QString::fromStdString(file.string()) +
-                                                     ":2: error: this row has no answer"));
+    EXPECT_TRUE(
+        problems->item(0)->text().startsWith("capitals.csv:2: error: this row has no answer"));
 
     // The same row read with the other column as the clue has an answer again.
     home.write("capitals.csv", "France,Paris\nItaly,Rome\n");
