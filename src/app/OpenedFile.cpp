@@ -55,7 +55,7 @@ std::optional<ImportOptions> choicesFor(const std::filesystem::path &file,
         if (preview.readable && preview.findings.empty() && choicesStillFit(*remembered, preview))
             return initial;
     }
-    ListPreview window(file, initial);
+    ListPreview window(file, initial, checkInGameFonts);
     if (window.exec() != QDialog::Accepted)
         return std::nullopt;
     rememberChoices(file, root, choicesOf(window.preview(), window.choices()));

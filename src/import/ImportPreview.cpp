@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImportPreview.h"
 
+#include "ContentSet.h"
 #include "ContentWriter.h"
 #include "RuntimeError.h"
+#include "SheetCells.h"
+
+#include <fstream>
+#include <regex>
 
 #include <numeric>
 
@@ -22,9 +27,84 @@ std::string rowName(const ImportSource &source, int line)
     return (source.sheet.empty() ? "line " : "row ") + std::to_string(line);
 }
 
+// The line of the source that a finding about a written content file comes from: a name's first
+// row, or a pair's row. 0 when it names no written line.
+int sourceLineOf(const Finding &finding, const std::vector<ImportedSet> &sets, bool &aboutName)
+{
+    const std::string name = finding.file.filename().string();
+    for (std::size_t set = 0; set < sets.size() && set < kSetFiles.size(); ++set) {
+        const auto index = static_cast<std::size_t>(finding.line) - 1;
+        if (name == kSetFiles[set].names && finding.line > 0 &&
+            index < sets[set].nameLines.size()) {
+            aboutName = true;
+            return sets[set].nameLines[index];
+        }
+        if (name == kSetFiles[set].pairs && finding.line > 0 && index < sets[set].pairs.size()) {
+            aboutName = false;
+            return sets[set].pairs[index].line;
+        }
+    }
+    return 0;
+}
+
+// The check names an earlier line of the same content file ("the same clue as on line 3"): named
+// instead by the line or row of the teacher's file.
+std::string sentenceInSource(const Finding &finding, const std::vector<ImportedSet> &sets,
+                             const ImportSource &source)
+{
+    static const std::regex earlierLine("on line ([0-9]+)");
+    std::smatch match;
+    if (!std::regex_search(finding.sentence, match, earlierLine))
+        return finding.sentence;
+    Finding earlier = finding;
+    earlier.line = std::stoi(match[1].str());
+    bool aboutName = false;
+    const int line = sourceLineOf(earlier, sets, aboutName);
+    if (line == 0)
+        return finding.sentence;
+    return match.prefix().str() + (source.sheet.empty() ? "on line " : "in row ") +
+           std::to_string(line) + match.suffix().str();
+}
+
+// Checks the files in a folder of their own, removed at the end, and adds what is found about
+// their lines to preview's findings, named in the teacher's file.
+void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &files,
+                  const std::filesystem::path &file, const ContentChecker &checker)
+{
+    std::error_code noTemporaryFolder;
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
+    std::string pattern =
+        ((noTemporaryFolder ? "/tmp" : temporary) / "quorinth-preview-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        return;
+    const std::filesystem::path folder = pattern;
+    for (const ContentFileText &written : files)
+        std::ofstream(folder / written.name, std::ios::binary) << written.bytes;
+    const ContentCheckResult result = checker(folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    const ImportSource &source = preview.source;
+    for (const Finding &finding : result.findings) {
+        bool aboutName = false;
+        const int line = sourceLineOf(finding, preview.sets, aboutName);
+        if (line == 0)
+            continue;
+        const std::string sentence = sentenceInSource(finding, preview.sets, source);
+        if (source.sheet.empty()) {
+            preview.findings.push_back({file, line, finding.severity, sentence});
+            continue;
+        }
+        const std::size_t column = aboutName ? source.columns.answer : source.columns.clue;
+        preview.findings.push_back(
+            {file, 0, finding.severity,
+             cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence});
+    }
+}
+
 } // namespace
 
-ImportPreview previewImport(const std::filesystem::path &file, const ImportOptions &options)
+ImportPreview previewImport(const std::filesystem::path &file, const ImportOptions &options,
+                            const ContentChecker &checker)
 {
     ImportPreview preview;
     try {
@@ -43,7 +123,9 @@ ImportPreview previewImport(const std::filesystem::path &file, const ImportOptio
         return preview;
     preview.sets = splitIntoSets(preview.source.rows, file, preview.findings);
     // Texts the game's reader would not read back as written are refused here, as on import.
-    contentFilesOf(preview.sets, file, preview.findings);
+    const std::vector<ContentFileText> files = contentFilesOf(preview.sets, file, preview.findings);
+    if (checker && !files.empty() && countOf(preview.findings, Severity::Error) == 0)
+        checkWritten(preview, files, file, checker);
     return preview;
 }
 

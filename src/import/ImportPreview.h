@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ContentCheck.h"
+#include "ContentImport.h"
 #include "ImportSource.h"
 #include "SetSplit.h"
 
@@ -20,8 +21,11 @@ struct ImportPreview {
     bool readable = false;
 };
 
-// Reads file and makes its sets in memory, as the import would; never throws.
-ImportPreview previewImport(const std::filesystem::path &file, const ImportOptions &options);
+// Reads file and makes its sets in memory, as the import would; never throws. With a checker, the
+// content files are also written to a temporary folder, removed again, and checked there; what
+// the check finds is named at the line (or cell) of file that the name or clue came from.
+ImportPreview previewImport(const std::filesystem::path &file, const ImportOptions &options,
+                            const ContentChecker &checker = {});
 
 // "24 clues, 24 names: one board", or the two boards the toggle switches between; or why nothing
 // will be played.

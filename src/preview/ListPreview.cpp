@@ -44,10 +44,11 @@ QString columnCaption(const ImportSource &source, std::size_t column)
 } // namespace
 
 ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions &initial,
-                         QWidget *parent)
+                         const ContentChecker &checker, QWidget *parent)
     : QDialog(parent)
     , file_(file)
     , options_(initial)
+    , checker_(checker)
     , readAs_(new QLabel(this))
     , table_(new QTableWidget(this))
     , titles_(new QCheckBox(tr("First row holds column &titles"), this))
@@ -124,7 +125,7 @@ ImportOptions ListPreview::choices() const
 
 void ListPreview::readAgain()
 {
-    preview_ = previewImport(file_, options_);
+    preview_ = previewImport(file_, options_, checker_);
     showPreview();
 }
 

@@ -26,8 +26,9 @@ class ListPreview : public QDialog
     Q_OBJECT
 
 public:
+    // checker looks at the content files each reading makes, as the game's check would.
     ListPreview(const std::filesystem::path &file, const ImportOptions &initial,
-                QWidget *parent = nullptr);
+                const ContentChecker &checker = {}, QWidget *parent = nullptr);
 
     // The choices shown, always explicit, so that the import makes no guess of its own.
     ImportOptions choices() const;
@@ -41,6 +42,7 @@ private:
 
     std::filesystem::path file_;
     ImportOptions options_;
+    ContentChecker checker_;
     ImportPreview preview_;
     QLabel *readAs_;
     QTableWidget *table_;
