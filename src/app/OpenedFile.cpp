@@ -40,22 +40,38 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     return message;
 }
 
-// The choices to import file with: those of the command line, those she made before when they
-// still fit and the file reads cleanly, or those she makes now in the preview; none if she cancels.
-std::optional<ImportOptions> choicesFor(const std::filesystem::path &file,
-                                        const std::optional<ImportOptions> &commandLine)
+// Only errors stop the game, and none depends on the fonts: measuring the names would build a
+// second window before the game's, which takes most of the time an import adds.
+ContentCheckResult checkWithoutFonts(const std::filesystem::path &directory)
 {
-    if (commandLine)
-        return commandLine;
-    const std::filesystem::path root = importCacheRoot();
+    const auto fitsAnywhere = [](const std::string &) { return true; };
+    return checkContent(directory, fitsAnywhere, fitsAnywhere);
+}
+
+// The import of file with the choices she made for it before, when they still fit and neither
+// the reading nor the import finds a problem: then it plays at once.
+std::optional<CachedImport> importRemembered(const std::filesystem::path &file,
+                                             const std::filesystem::path &root)
+{
     const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
-    const ImportOptions initial = remembered ? remembered->options : ImportOptions{};
-    if (remembered) {
-        const ImportPreview preview = previewImport(file, initial);
-        if (preview.readable && preview.findings.empty() && choicesStillFit(*remembered, preview))
-            return initial;
-    }
-    ListPreview window(file, initial, checkInGameFonts);
+    if (!remembered)
+        return std::nullopt;
+    const ImportPreview preview = previewImport(file, remembered->options);
+    if (!preview.readable || !preview.findings.empty() || !choicesStillFit(*remembered, preview))
+        return std::nullopt;
+    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, remembered->options);
+    if (imported.report.outcome != ImportOutcome::Written || !imported.report.findings.empty())
+        return std::nullopt;
+    return imported;
+}
+
+// The choices she makes in the preview, starting from those she made before; none if she
+// cancels.
+std::optional<ImportOptions> chooseInPreview(const std::filesystem::path &file,
+                                             const std::filesystem::path &root)
+{
+    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
+    ListPreview window(file, remembered ? remembered->options : ImportOptions{}, checkInGameFonts);
     if (window.exec() != QDialog::Accepted)
         return std::nullopt;
     rememberChoices(file, root, choicesOf(window.preview(), window.choices()));
@@ -92,16 +108,16 @@ int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
                    VisualCues visualCues, const std::optional<ImportOptions> &choices)
 {
-    const std::optional<ImportOptions> options = choicesFor(file, choices);
-    if (!options)
-        return 0;
-    // Only errors stop the game, and none depends on the fonts: measuring the names would build a
-    // second window before the game's, which takes most of the time this import adds.
-    const auto fitsAnywhere = [](const std::string &) { return true; };
-    const auto errorsOnly = [&fitsAnywhere](const std::filesystem::path &directory) {
-        return checkContent(directory, fitsAnywhere, fitsAnywhere);
-    };
-    const CachedImport imported = importIntoCache(file, importCacheRoot(), errorsOnly, *options);
+    const std::filesystem::path root = importCacheRoot();
+    std::optional<ImportOptions> options = choices;
+    if (!options) {
+        if (const auto imported = importRemembered(file, root))
+            return playGame(imported->directory, programDirectory, visualCues);
+        options = chooseInPreview(file, root);
+        if (!options)
+            return 0;
+    }
+    const CachedImport imported = importIntoCache(file, root, checkWithoutFonts, *options);
     if (imported.report.outcome != ImportOutcome::Written) {
         reportError(nullptr, refusal(file, imported.report));
         return exitStatusOf(imported.report);
