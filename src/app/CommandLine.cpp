@@ -169,7 +169,8 @@ QString CommandLine::mistake() const
         return QStringLiteral("--to, --swap and --force go with --import <file>");
     if (parser_.isSet(headerOption_) && parser_.isSet(noHeaderOption_))
         return QStringLiteral("--header and --no-header say opposite things: give one");
-    if (!importing && listChoices() && !contentFile())
+    // A folder may hold one list, opened as if it had been named.
+    if (!importing && listChoices() && positional == 0)
         return QStringLiteral("--header, --no-header and --columns go with a file to import, "
                               "play or check");
     if (positional > 1)

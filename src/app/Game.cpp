@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include "ClockRandomSource.h"
+#include "ContentFileName.h"
 #include "ContentLocation.h"
 #include "CuePlayer.h"
 #include "ErrorReport.h"
@@ -55,6 +56,10 @@ int playGame(const std::filesystem::path &contentDirectory,
         reportError(nullptr, RuntimeError::from(failure).what());
         return EXIT_FAILURE;
     }
+    // Without a second set a click on the toggle could only report it missing.
+    if (!holdsSecondSet(contentDirectory))
+        form.disableToggle(
+            QStringLiteral("Only one set: this content has no other set to switch to"));
     form.show();
     const int status = QApplication::exec();
     // Qt's PulseAudio backend would abort the exit under a sound thread left waiting in it; the

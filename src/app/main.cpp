@@ -5,6 +5,7 @@
 #include "DisplayCheck.h"
 #include "ErrorReport.h"
 #include "EscapedLogMessages.h"
+#include "FolderOfLists.h"
 #include "Game.h"
 #include "OpenedFile.h"
 #include "PrintableText.h"
@@ -130,7 +131,12 @@ int main(int argc, char *argv[])
                                    : quorinth::playOpenedFile(*file, programDirectory, visualCues,
                                                               commandLine.listChoices());
     auto contentDirectory = commandLine.contentDirectory();
-    if (!contentDirectory) {
+    if (contentDirectory) {
+        if (const auto status =
+                quorinth::openListInFolder(*contentDirectory, commandLine.check(), programDirectory,
+                                           visualCues, commandLine.listChoices()))
+            return *status;
+    } else {
         const auto searchPath = quorinth::contentSearchPath(programDirectory);
         contentDirectory = quorinth::findContentDirectory(searchPath);
         if (!contentDirectory) {

@@ -3,6 +3,7 @@
 
 #include "ContentFileName.h"
 #include "ContentSet.h"
+#include "LookAlikeKey.h"
 #include "RuntimeError.h"
 #include "TextHazards.h"
 
@@ -149,6 +150,7 @@ private:
             names.resize(kNameCount);
         }
         std::map<std::string, int> firstLine;
+        std::map<std::u32string, const Field *> firstLookingAlike;
         for (const Field &name : names) {
             if (name.text.empty()) {
                 add(file.path, name.line, Severity::Warning,
@@ -160,6 +162,14 @@ private:
                 add(file.path, name.line, Severity::Warning,
                     "the name " + quoted(name.text) + " is already on line " +
                         std::to_string(earlier->second) + ": two buttons show it");
+            const auto [alike, isNewLook] =
+                firstLookingAlike.emplace(lookAlikeKey(name.text), &name);
+            if (isNew && !isNewLook)
+                add(file.path, name.line, Severity::Warning,
+                    "the name " + quoted(name.text) + " looks like " + quoted(alike->second->text) +
+                        " on line " + std::to_string(alike->second->line) +
+                        ": they differ only in capitals, blanks or invisible characters, so two "
+                        "buttons look alike and only one answers each clue");
             if (isBlank(name.text.front()) || isBlank(name.text.back()))
                 add(file.path, name.line, Severity::Warning,
                     "the name " + quoted(name.text) +
@@ -264,14 +274,11 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
     const std::filesystem::path secondPairs = contentFilePath(directory, kSecondPairsFile);
     // The buttons are blank until the first set's names go on them.
     const CheckedSet first = checker.check(firstNames, firstPairs, Board{});
-    std::error_code unused;
-    if (!std::filesystem::exists(secondNames, unused) &&
-        !std::filesystem::exists(secondPairs, unused)) {
+    if (!holdsSecondSet(directory)) {
         result.secondSetMissing = true;
         checker.add(secondNames, 0, Severity::Warning,
                     std::string("missing, and so is ") + kSecondPairsFile +
-                        ": the game plays the first set, and a click on the toggle reports the "
-                        "second set missing");
+                        ": the game plays the first set alone, with the toggle greyed out");
         return result;
     }
     const CheckedSet second = checker.check(secondNames, secondPairs, first.board);

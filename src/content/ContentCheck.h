@@ -26,7 +26,7 @@ struct ContentCheckResult {
     std::vector<Finding> findings;
     // Some file could not be read at all (missing, a directory, no permission).
     bool fileUnreadable = false;
-    // Neither file of the second set exists: the game plays the first and the toggle reports it.
+    // Neither file of the second set exists: the game plays the first, with the toggle disabled.
     bool secondSetMissing = false;
 
     int count(Severity severity) const { return countOf(findings, severity); }
@@ -43,8 +43,7 @@ using ClueFits = std::function<bool(const std::string &clue)>;
 // makes the game refuse a set (a file it cannot read, too many names or pairs, a clue without an
 // answer, an answer that is on none of the buttons once the set is loaded, the first set at
 // start-up and the second after it); warnings are what plays but is probably not meant. A folder
-// without either file of the second set is a warning: the game plays the first set and reports
-// the second when the toggle asks.
+// without either file of the second set is a warning: the game plays the first set alone.
 ContentCheckResult checkContent(const std::filesystem::path &directory, const NameFits &nameFits,
                                 const ClueFits &clueFits);
 

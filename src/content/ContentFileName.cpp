@@ -2,6 +2,7 @@
 #include "ContentFileName.h"
 
 #include "AnyCaseFileName.h"
+#include "ContentLimits.h"
 
 namespace quorinth
 {
@@ -10,6 +11,12 @@ std::filesystem::path contentFilePath(const std::filesystem::path &directory,
                                       std::string_view fileName)
 {
     return findAnyCase(directory, fileName, isAnyEntry).value_or(directory / fileName);
+}
+
+bool holdsSecondSet(const std::filesystem::path &directory)
+{
+    return findAnyCase(directory, kSecondNamesFile, isAnyEntry) ||
+           findAnyCase(directory, kSecondPairsFile, isAnyEntry);
 }
 
 } // namespace quorinth

@@ -16,4 +16,8 @@ namespace quorinth
 std::filesystem::path contentFilePath(const std::filesystem::path &directory,
                                       std::string_view fileName);
 
+// Whether directory holds either file of the second set (in any capitals, any kind of entry).
+// Without both, the content has one set only, and the toggle has nothing to switch to.
+bool holdsSecondSet(const std::filesystem::path &directory);
+
 } // namespace quorinth

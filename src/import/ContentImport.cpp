@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentImport.h"
 
+#include "CaseTwins.h"
 #include "ContentWriter.h"
 #include "RuntimeError.h"
 #include "StagedContent.h"
@@ -66,6 +67,7 @@ ImportReport importContent(const std::filesystem::path &source,
     ImportReport report;
     try {
         ImportSource read = readImportSource(source, options);
+        warnAboutCaseTwins(read);
         report.sourceDescription = describeSource(read);
         report.findings = std::move(read.findings);
         if (countOf(report.findings, Severity::Error) > 0)

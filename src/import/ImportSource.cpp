@@ -2,6 +2,7 @@
 #include "ImportSource.h"
 
 #include "AnkiNotes.h"
+#include "CellText.h"
 #include "ContentLimits.h"
 #include "GiftQuestions.h"
 #include "HeaderColumns.h"
@@ -30,18 +31,10 @@ constexpr std::uintmax_t kLargestSource = 16 << 20;
 constexpr const char *kNotText =
     "it is not text, nor a workbook or anything else this import reads";
 
-std::string trimmed(const std::string &text)
-{
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
-}
-
 bool isBlankRow(const SourceRecord &record)
 {
     for (const std::string &field : record.fields) {
-        if (!trimmed(field).empty())
+        if (!plainCellText(field).empty())
             return false;
     }
     return true;
@@ -137,8 +130,8 @@ private:
         const std::size_t answerColumn = source_.columns.answer;
         record.fields.resize(std::max({record.fields.size(), clueColumn + 1, answerColumn + 1}));
         ImportRow row{
-            trimmed(record.fields[clueColumn]),
-            trimmed(pickOptions() ? header_->answerOf(record) : record.fields[answerColumn]),
+            plainCellText(record.fields[clueColumn]),
+            plainCellText(pickOptions() ? header_->answerOf(record) : record.fields[answerColumn]),
             record.line};
         if (options_.swapColumns)
             std::swap(row.clue, row.answer);
@@ -157,7 +150,7 @@ private:
         }
         for (std::size_t extra = 0; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {
             if (extra == clueColumn || extra == answerColumn ||
-                trimmed(record.fields[extra]).empty())
+                plainCellText(record.fields[extra]).empty())
                 continue;
             extraColumnsSeen_ = true;
             source_.findings.push_back(rowFinding(source_, row.line, extra, Severity::Warning,

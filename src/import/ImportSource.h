@@ -33,7 +33,8 @@ struct ImportOptions {
     std::optional<ColumnChoice> columns = std::nullopt; // over those the titles name
 };
 
-// A clue and its answer, trimmed of blanks, and the line of the source where its row starts.
+// A clue and its answer as plainCellText makes them, and the line of the source where its row
+// starts.
 struct ImportRow {
     std::string clue;
     std::string answer;

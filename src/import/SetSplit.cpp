@@ -128,11 +128,17 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
     }
     const Answers answers = answersOf(rows);
     if (answers.names.size() > 2 * kNamesPerSet) {
-        findings.push_back({source, 0, Severity::Error,
+        // Her way out is to split the list where it overflows: name that row.
+        const int overflowRow = answers.firstLines[2 * kNamesPerSet];
+        findings.push_back({source, overflowRow, Severity::Error,
                             std::to_string(answers.names.size()) +
-                                " different answers; two sets hold at most " +
-                                std::to_string(2 * kNamesPerSet) + " names, " +
-                                std::to_string(kNamesPerSet) + " each"});
+                                " different answers, and a game holds at most " +
+                                std::to_string(2 * kNamesPerSet) + " (two boards of " +
+                                std::to_string(kNamesPerSet) +
+                                "): split the list into files of at most " +
+                                std::to_string(2 * kNamesPerSet) + " different answers each; the " +
+                                std::to_string(2 * kNamesPerSet + 1) +
+                                "rd new answer begins at row " + std::to_string(overflowRow)});
         return {};
     }
     std::vector<bool> inFirst = cutInOrder(answers, rows.size());

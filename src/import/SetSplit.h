@@ -22,8 +22,8 @@ struct ImportedSet {
 // 36 names make one set; 37 to 72 make two, cut in that order where the sets' pairs come out
 // closest in number, each with at most 36 names; when no such cut keeps both sets within 500
 // pairs, the names are chosen out of order for a split that does, if there is one. More than 72
-// names, or more than 500 pairs in a set, add an error that gives the counts to findings and return
-// no set.
+// names (an error at the row where the 73rd begins, saying how to split the list), or more than
+// 500 pairs in a set (an error that gives the counts), add to findings and return no set.
 std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
                                        const std::filesystem::path &source,
                                        std::vector<Finding> &findings);

@@ -173,6 +173,12 @@ void Form1::showVisualCue(SoundCue cue)
         cueMark_->mark(cue, *target);
 }
 
+void Form1::disableToggle(const QString &why)
+{
+    command3_->setEnabled(false);
+    command3_->setAccessibleDescription(why);
+}
+
 bool Form1::nameFitsButton(const QString &caption) const
 {
     const CaptionButton *button = command1_.front();

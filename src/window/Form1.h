@@ -44,6 +44,10 @@ public:
     // player who cannot hear the cues; it changes nothing else.
     void showVisualCue(SoundCue cue);
 
+    // Greys the set toggle out, for content with no other set to switch to, and gives why as its
+    // accessible description, for a player who cannot see it greyed.
+    void disableToggle(const QString &why);
+
     // Whether caption fits on a name button without being cut off.
     bool nameFitsButton(const QString &caption) const;
     // Whether text shows whole in the clue box Text1, wrapped at its width into the lines its

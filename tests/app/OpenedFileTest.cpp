@@ -184,5 +184,62 @@ TEST_F(OpenedFile, RelativeOrMissingHomesAreNotUsed)
     EXPECT_TRUE(std::filesystem::is_empty(workingDirectory.path()));
 }
 
+// Look-alike answers make one name or are warned about; too many answers say where to split.
+TEST_F(OpenedFile, ImportsMergeInvisibleDifferencesAndSayWhatToDoAboutTheRest)
+{
+    std::string eighty;
+    for (int k = 1; k <= 80; ++k)
+        eighty += "Clue " + std::to_string(k) + ",Answer " + std::to_string(k) + "\n";
+    const struct {
+        const char *sheet;
+        int exitCode;
+        const char *names; // nullptr: nothing written
+        std::string shown;
+    } rows[] = {
+        {"France,Paris\nCity of light,Paris\u00a0\nLouvre,\u202fParis\n", 0, "Paris\n", ""},
+        {"Coffee,Caf\u00e9\nEspresso,Cafe\u0301\n", 0, "Caf\u00e9\n", ""},
+        {"Spain,Madrid\nPrado,madrid\n", 0, "Madrid\nmadrid\n",
+         "quiz.csv:2: warning: the answer \"madrid\" differs from \"Madrid\" on line 1 only in "
+         "capitals"},
+        {eighty.c_str(), 1, nullptr,
+         "quiz.csv:73: error: 80 different answers, and a game holds at most 72 (two boards of "
+         "36): split the list into files of at most 72 different answers each; the 73rd new "
+         "answer begins at row 73"},
+    };
+    for (const auto &row : rows) {
+        const auto sheet = home.write("quiz.csv", row.sheet);
+        const auto folder = home.path() / "quiz";
+        std::filesystem::remove_all(folder);
+        const auto [exitCode, shown] = open({"--import", sheet.c_str(), "--to", folder.c_str()});
+        EXPECT_EQ(exitCode, row.exitCode) << shown;
+        EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
+        if (row.names)
+            EXPECT_EQ(bytesOf(folder / "data1.txt"), row.names) << row.sheet;
+        else
+            EXPECT_FALSE(std::filesystem::exists(folder)) << shown;
+    }
+}
+
+// A folder without content that holds lists: the one list is opened, several are named.
+TEST_F(OpenedFile, AFolderOfListsOpensItsOneListOrNamesThem)
+{
+    const auto folder = home.path() / "lists";
+    std::filesystem::create_directory(folder);
+    home.write("lists/notes.txt", "Bring the projector\n");
+    home.write("lists/Capitals.CSV", "France;Paris\nItaly;Rome\n");
+    EXPECT_EQ(open({"--no-header", folder.c_str()}).first, kPlaying);
+    ASSERT_EQ(imports().size(), 1U);
+    EXPECT_TRUE(imports()[0].filename().string().starts_with("Capitals-")) << imports()[0];
+    const auto [checked, report] = open({"--check", folder.c_str()});
+    EXPECT_EQ(checked, 0) << report;
+    EXPECT_NE(report.find("Capitals.CSV: read as text"), std::string::npos) << report;
+
+    home.write("lists/anki.txt", "#separator:tab\nCapital of Spain\tMadrid\n");
+    const auto [refused, named] = open({folder.c_str()});
+    EXPECT_EQ(refused, 1);
+    EXPECT_NE(named.find("2 lists: Capitals.CSV, anki.txt. Open one of them"), std::string::npos)
+        << named;
+}
+
 } // namespace
 } // namespace quorinth

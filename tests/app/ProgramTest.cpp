@@ -135,13 +135,36 @@ TEST(Program, CheckExitsZeroOneOrTwoAsTheContentIsPlayableFaultyOrUnreadable)
     EXPECT_NE(refused.out.find("data4.txt:1: error: the answer \"Silver\""), std::string::npos)
         << refused.out;
 
-    // Without the second set the game plays the first, and the toggle reports the second.
+    // Without the second set the game plays the first alone.
     std::filesystem::remove(faulty.path() / "data2.txt");
     std::filesystem::remove(faulty.path() / "data4.txt");
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--check"), faultyPath}, runtime).exitCode, 0);
 
     std::filesystem::remove(faulty.path() / "data3.txt");
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--check"), faultyPath}, runtime).exitCode, 2);
+}
+
+// Names that only capitals, blanks or invisible characters tell apart: two buttons look alike.
+TEST(Program, CheckWarnsAboutNamesThatLookAlikeOnOneBoard)
+{
+    const ContentDirectory runtime;
+    const ContentDirectory folder;
+    folder.write("data1.txt", "Paris\nparis\nRome\nRo\u200bme\nNew York\nNewYork\nMadrid\n"
+                              "Soft\u00adware\nSoftware\n");
+    folder.write("data3.txt",
+                 "France,Paris\nItaly,Rome\nUSA,New York\nSpain,Madrid\nApp,Software\n");
+    folder.write("data2.txt", "madrid\n");
+    folder.write("data4.txt", "Prado,madrid\n");
+    const Outcome check = runWithoutDisplay(
+        {QStringLiteral("--check"), QString::fromStdString(folder.path().string())}, runtime);
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    for (const std::string shown :
+         {"data1.txt:2: warning: the name \"paris\" looks like \"Paris\" on line 1",
+          "data1.txt:4: warning: the name \"Ro\u200bme\" looks like \"Rome\" on line 3",
+          "data1.txt:6: warning: the name \"NewYork\" looks like \"New York\" on line 5",
+          "data1.txt:9: warning: the name \"Software\" looks like \"Soft\u00adware\" on line 8",
+          "0 errors, 4 warnings"})
+        EXPECT_NE(check.out.find(shown), std::string::npos) << shown << "\n" << check.out;
 }
 
 TEST(Program, ImportWritesTwoSetsThatCheckPassesAndExitsOneOrTwoWhenItWritesNothing)

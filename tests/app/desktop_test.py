@@ -5,7 +5,9 @@
         a 60-pixel panel;
   cues  screenshots during a wrong answer's visual cue and after it, without sound and with
         --visual-cues;
-  keys  arrow keys pressed with xdotool, the focus read back over AT-SPI.
+  keys  arrow keys pressed with xdotool, the focus read back over AT-SPI;
+  one-set  on content without a second set, the toggle greyed and saying why over AT-SPI, and a
+        click on it that reports nothing.
 Usage: desktop_test.py PROGRAM PART [PICTURE_DIR]. Each part runs in a process of its own: the
 AT-SPI library keeps the first accessibility bus that a process uses."""
 
@@ -178,28 +180,37 @@ def check_cues(program, work, content, pictures):
     return failures
 
 
+def start_accessibility_bus(desktop):
+    bus = desktop.start("dbus-daemon", "--session", "--nofork", "--print-address=1",
+                        stdout=subprocess.PIPE, text=True)
+    desktop.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.env["DBUS_SESSION_BUS_ADDRESS"]
+    os.environ["DISPLAY"] = desktop.env["DISPLAY"]
+    desktop.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
+    desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+
+def game_object(pyatspi, holds):
+    """The first object of the game's window that holds, over AT-SPI."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "quorinth":
+            return pyatspi.findDescendant(app, holds)
+    return None
+
+
 def check_keys(program, work, content):
     import pyatspi  # only here: it binds to the bus of the first session that uses it
 
     desktop = Desktop(work, 1024, 768)
     try:
-        bus = desktop.start("dbus-daemon", "--session", "--nofork", "--print-address=1",
-                            stdout=subprocess.PIPE, text=True)
-        desktop.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.env["DBUS_SESSION_BUS_ADDRESS"]
-        os.environ["DISPLAY"] = desktop.env["DISPLAY"]
-        desktop.start("/usr/libexec/at-spi-bus-launcher", "--launch-immediately")
-        desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        start_accessibility_bus(desktop)
         _, window = desktop.start_game(program, content)
         desktop.run("xdotool", "windowfocus", "--sync", window)
 
         def focused():
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name == "quorinth":
-                    found = pyatspi.findDescendant(
-                        app, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
-                    return (found.name, found.description) if found else None
-            return None
+            found = game_object(pyatspi,
+                                lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+            return (found.name, found.description) if found else None
 
         # Each key, and the focused button's name and description afterwards.
         steps = [("Tab Tab", ("Decoy", "Name button 1")), ("Down", ("blank", "Name button 4")),
@@ -220,6 +231,36 @@ def check_keys(program, work, content):
     return desktop.failures
 
 
+def check_one_set(program, work, content):
+    import pyatspi
+
+    for name in ("data2.txt", "data4.txt"):
+        os.remove(os.path.join(content, name))
+    desktop = Desktop(work, 1024, 768)
+    try:
+        start_accessibility_bus(desktop)
+        game, window = desktop.start_game(program, content)
+        toggle = desktop.wait_for(lambda: game_object(
+            pyatspi, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "New"))
+        desktop.expect("no toggle reads New", toggle)
+        if toggle:
+            desktop.expect("the toggle is not greyed out",
+                           not toggle.getState().contains(pyatspi.STATE_SENSITIVE))
+            desktop.expect(f"the toggle's description says {toggle.description!r}",
+                           "one set" in toggle.description)
+            extents = toggle.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            desktop.run("xdotool", "mousemove", "--sync", str(extents.x + extents.width // 2),
+                        str(extents.y + extents.height // 2), "click", "1")
+            time.sleep(1)
+        desktop.expect("the game ended after a click on the toggle", game.poll() is None)
+        game.terminate()
+        said = game.communicate()[1]
+        desktop.expect(f"a click on the greyed toggle said: {said}", not said.strip())
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
 def main():
     program, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     with tempfile.TemporaryDirectory() as work:
@@ -233,6 +274,8 @@ def main():
         elif part == "cues":
             pictures = sys.argv[3] if len(sys.argv) > 3 else work
             failures = check_cues(program, work, content, pictures)
+        elif part == "one-set":
+            failures = check_one_set(program, work, content)
         else:
             failures = check_keys(program, work, content)
     print("\n".join(failures) or "passed")

@@ -186,8 +186,8 @@ TEST_F(ContentCheck, FolderWithOnlyTheFirstSetIsPlayableWithAWarning)
     const ContentCheckResult result = check("Iron\n", "Fe,Iron\n", false);
     EXPECT_EQ(formatted(result), (std::vector<std::string>{
                                      "~/data2.txt: warning: missing, and so is data4.txt: the game "
-                                     "plays the first set, and a click on the toggle reports "
-                                     "the second set missing"}));
+                                     "plays the first set alone, with the toggle greyed "
+                                     "out"}));
     EXPECT_FALSE(result.fileUnreadable);
 }
 

@@ -123,6 +123,9 @@ grep -q '^MimeType=.*text/csv;text/tab-separated-values;application/x-kvtml;' \
     /usr/share/applications/org.quorinth.Quorinth.desktop || { echo "no MimeType for CSV"; exit 1; }
 grep -q '^MimeType=.*spreadsheetml.sheet;application/vnd.oasis.opendocument.spreadsheet;application/vnd.ms-excel;' \
     /usr/share/applications/org.quorinth.Quorinth.desktop || { echo "no MimeType for workbooks"; exit 1; }
+# A game that claims folders becomes the file manager of desktops without a default for them.
+! grep -q '^MimeType=.*inode/directory' /usr/share/applications/org.quorinth.Quorinth.desktop \
+    || { echo "the menu entry claims every folder"; exit 1; }
 opens() { # FILE, the name of its cache folder, a content file the import must have made there
     status=0
     # The choice given, no preview waits for one.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 namespace quorinth
@@ -21,7 +22,9 @@ struct KeyMove {
 
 void PrintTo(const KeyMove &move, std::ostream *out)
 {
-    *out << move.from << " " << QTest::toString(move.key) << " -> " << move.to;
+    // Qt hands the name over to be deleted.
+    const std::unique_ptr<char[]> key(QTest::toString(move.key));
+    *out << move.from << " " << key.get() << " -> " << move.to;
 }
 
 class BoardKeys : public ::testing::TestWithParam<KeyMove>

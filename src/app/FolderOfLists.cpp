@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FolderOfLists.h"
+
+#include "ContentFileName.h"
+#include "ContentLimits.h"
+#include "ErrorReport.h"
+#include "ListsInFolder.h"
+#include "OpenedFile.h"
+
+#include <cstdlib>
+
+namespace quorinth
+{
+
+std::optional<int> openListInFolder(const std::filesystem::path &directory, bool check,
+                                    const std::optional<std::filesystem::path> &programDirectory,
+                                    VisualCues visualCues,
+                                    const std::optional<ImportOptions> &choices)
+{
+    std::error_code unused;
+    if (std::filesystem::exists(contentFilePath(directory, kFirstNamesFile), unused))
+        return std::nullopt;
+    const std::vector<std::filesystem::path> lists = listsInFolder(directory);
+    if (lists.empty())
+        return std::nullopt;
+    if (lists.size() == 1)
+        return check ? checkOpenedFile(lists.front(), choices)
+                     : playOpenedFile(lists.front(), programDirectory, visualCues, choices);
+    std::string names;
+    for (const std::filesystem::path &list : lists)
+        names += (names.empty() ? "" : ", ") + list.filename().string();
+    reportError(nullptr, directory.string() + " holds no " + kFirstNamesFile + " to play, but " +
+                             std::to_string(lists.size()) + " lists: " + names +
+                             ". Open one of them: in the file manager, right-click it and choose "
+                             "Open With Quorinth, or type quorinth followed by its name, as in "
+                             "quorinth \"" +
+                             lists.front().string() + "\"");
+    return check ? 2 : EXIT_FAILURE;
+}
+
+} // namespace quorinth
