@@ -26,6 +26,36 @@ inline constexpr int kBadValueStatus = 2;
     std::exit(status);
 }
 
+// "B,C" or "2,3": columns counted from 1, or by their letters as a spreadsheet names them.
+std::optional<ColumnChoice> columnsOf(const QString &value)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    std::size_t columns[2] = {0, 0};
+    for (int part = 0; part < 2; ++part) {
+        const QString name = parts[part].trimmed().toUpper();
+        bool isNumber = false;
+        std::size_t column = name.toUInt(&isNumber);
+        if (!isNumber) {
+            // Three letters reach column 18278, far past any list.
+            if (name.isEmpty() || name.size() > 3)
+                return std::nullopt;
+            for (const QChar letter : name) {
+                if (letter < QLatin1Char('A') || letter > QLatin1Char('Z'))
+                    return std::nullopt;
+                column = column * 26 + static_cast<std::size_t>(letter.unicode() - 'A' + 1);
+            }
+        }
+        if (column == 0)
+            return std::nullopt;
+        columns[part] = column - 1;
+    }
+    if (columns[0] == columns[1])
+        return std::nullopt;
+    return ColumnChoice{columns[0], columns[1]};
+}
+
 bool isDirectory(const std::filesystem::path &path)
 {
     std::error_code unreadable;
@@ -67,7 +97,17 @@ CommandLine::CommandLine()
                                "missing)."),
                 QStringLiteral("dir"))
     , headerOption_(QStringLiteral("header"),
-                    QStringLiteral("With --import: the first row names the columns; skip it."))
+                    QStringLiteral("With a file to import, play or check: the first row holds "
+                                   "column titles; skip it. Without --header or --no-header this "
+                                   "is guessed."))
+    , noHeaderOption_(QStringLiteral("no-header"),
+                      QStringLiteral("With a file to import, play or check: the first row is a "
+                                     "question like the others."))
+    , columnsOption_(QStringLiteral("columns"),
+                     QStringLiteral("With a file to import, play or check: the columns of the "
+                                    "clue and the answer, as letters or numbers (\"B,C\" or "
+                                    "\"2,3\")."),
+                     QStringLiteral("clue,answer"))
     , swapOption_(QStringLiteral("swap"),
                   QStringLiteral("With --import: the answers are in the first column and the clues "
                                  "in the second."))
@@ -82,7 +122,8 @@ CommandLine::CommandLine()
     parser_.addOption(checkOption_);
     parser_.addOption(zoomOption_);
     parser_.addOption(visualCuesOption_);
-    parser_.addOptions({importOption_, toOption_, headerOption_, swapOption_, forceOption_});
+    parser_.addOptions({importOption_, toOption_, headerOption_, noHeaderOption_, columnsOption_,
+                        swapOption_, forceOption_});
     parser_.addPositionalArgument(
         QStringLiteral("file"),
         QStringLiteral("A folder of content files to play, or a file that --import takes, "
@@ -123,9 +164,15 @@ QString CommandLine::mistake() const
         return QStringLiteral("--import takes a file and --to <dir>, and no other content");
     if (importing && !parser_.isSet(toOption_))
         return QStringLiteral("--import needs --to <dir>, the folder to write the content in");
-    if (!importing && (parser_.isSet(toOption_) || parser_.isSet(headerOption_) ||
-                       parser_.isSet(swapOption_) || parser_.isSet(forceOption_)))
-        return QStringLiteral("--to, --header, --swap and --force go with --import <file>");
+    if (!importing &&
+        (parser_.isSet(toOption_) || parser_.isSet(swapOption_) || parser_.isSet(forceOption_)))
+        return QStringLiteral("--to, --swap and --force go with --import <file>");
+    if (parser_.isSet(headerOption_) && parser_.isSet(noHeaderOption_))
+        return QStringLiteral("--header and --no-header say opposite things: give one");
+    // A folder may hold one list, opened as if it had been named.
+    if (!importing && listChoices() && positional == 0)
+        return QStringLiteral("--header, --no-header and --columns go with a file to import, "
+                              "play or check");
     if (positional > 1)
         return QStringLiteral("one folder at a time");
     if (positional > 0 && parser_.isSet(contentOption_))
@@ -140,6 +187,10 @@ QString CommandLine::valueMistake() const
         return QStringLiteral("--content needs a folder, not an empty name");
     if (parser_.positionalArguments().contains(QString()))
         return QStringLiteral("the folder to play needs a name, not an empty one");
+    if (parser_.isSet(columnsOption_) && !columnsOf(parser_.value(columnsOption_)))
+        return QStringLiteral("--columns takes two different columns, the clue's and the "
+                              "answer's, as letters or numbers such as B,C or 2,3, not \"%1\"")
+            .arg(parser_.value(columnsOption_));
     if (!parser_.isSet(zoomOption_) || zoomToFit())
         return {};
     bool isNumber = false;
@@ -208,10 +259,24 @@ std::optional<ImportRequest> CommandLine::importRequest() const
 {
     if (!parser_.isSet(importOption_))
         return std::nullopt;
-    return ImportRequest{
-        pathOf(parser_.value(importOption_)),
-        pathOf(parser_.value(toOption_)),
-        {parser_.isSet(headerOption_), parser_.isSet(swapOption_), parser_.isSet(forceOption_)}};
+    ImportOptions options = listChoices().value_or(ImportOptions{});
+    options.swapColumns = parser_.isSet(swapOption_);
+    options.replaceExisting = parser_.isSet(forceOption_);
+    return ImportRequest{pathOf(parser_.value(importOption_)), pathOf(parser_.value(toOption_)),
+                         options};
+}
+
+std::optional<ImportOptions> CommandLine::listChoices() const
+{
+    if (!parser_.isSet(headerOption_) && !parser_.isSet(noHeaderOption_) &&
+        !parser_.isSet(columnsOption_))
+        return std::nullopt;
+    ImportOptions options;
+    options.skipHeader = parser_.isSet(headerOption_);
+    options.noHeader = parser_.isSet(noHeaderOption_);
+    if (parser_.isSet(columnsOption_))
+        options.columns = columnsOf(parser_.value(columnsOption_));
+    return options;
 }
 
 } // namespace quorinth

@@ -14,7 +14,8 @@ namespace quorinth
 
 std::optional<int> openListInFolder(const std::filesystem::path &directory, bool check,
                                     const std::optional<std::filesystem::path> &programDirectory,
-                                    VisualCues visualCues)
+                                    VisualCues visualCues,
+                                    const std::optional<ImportOptions> &choices)
 {
     std::error_code unused;
     if (std::filesystem::exists(contentFilePath(directory, kFirstNamesFile), unused))
@@ -23,8 +24,8 @@ std::optional<int> openListInFolder(const std::filesystem::path &directory, bool
     if (lists.empty())
         return std::nullopt;
     if (lists.size() == 1)
-        return check ? checkOpenedFile(lists.front())
-                     : playOpenedFile(lists.front(), programDirectory, visualCues);
+        return check ? checkOpenedFile(lists.front(), choices)
+                     : playOpenedFile(lists.front(), programDirectory, visualCues, choices);
     std::string names;
     for (const std::filesystem::path &list : lists)
         names += (names.empty() ? "" : ", ") + list.filename().string();

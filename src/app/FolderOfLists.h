@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CuesOnScreen.h"
+#include "ImportSource.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,12 +11,14 @@ namespace quorinth
 {
 
 // "quorinth FOLDER" on a folder without content (no data1.txt, in any capitals) that holds lists
-// the import reads: with exactly one, opens it as if it had been named (checks it, with check);
+// the import reads: with exactly one, opens it as if it had been named, with choices (checks it,
+// with check);
 // with more, says which they are and how to open one, and returns the status of a folder without
 // content. nullopt when the folder has content or no such list: it is played, or refused, as a
 // content folder. Needs a QApplication.
 std::optional<int> openListInFolder(const std::filesystem::path &directory, bool check,
                                     const std::optional<std::filesystem::path> &programDirectory,
-                                    VisualCues visualCues);
+                                    VisualCues visualCues,
+                                    const std::optional<ImportOptions> &choices);
 
 } // namespace quorinth

@@ -5,7 +5,10 @@
 #include "ContentCheckCommand.h"
 #include "ErrorReport.h"
 #include "Game.h"
+#include "ListPreview.h"
+#include "RememberedChoices.h"
 #include "RuntimeError.h"
+#include "SheetCells.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,13 +40,60 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     return message;
 }
 
+// Only errors stop the game, and none depends on the fonts: measuring the names would build a
+// second window before the game's, which takes most of the time an import adds.
+ContentCheckResult checkWithoutFonts(const std::filesystem::path &directory)
+{
+    const auto fitsAnywhere = [](const std::string &) { return true; };
+    return checkContent(directory, fitsAnywhere, fitsAnywhere);
+}
+
+// The import of file with the choices she made for it before, when they still fit and neither
+// the reading nor the import finds a problem: then it plays at once.
+std::optional<CachedImport> importRemembered(const std::filesystem::path &file,
+                                             const std::filesystem::path &root)
+{
+    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
+    if (!remembered)
+        return std::nullopt;
+    const ImportPreview preview = previewImport(file, remembered->options);
+    if (!preview.readable || !preview.findings.empty() || !choicesStillFit(*remembered, preview))
+        return std::nullopt;
+    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, remembered->options);
+    if (imported.report.outcome != ImportOutcome::Written || !imported.report.findings.empty())
+        return std::nullopt;
+    return imported;
+}
+
+// The choices she makes in the preview, starting from those she made before; none if she
+// cancels.
+std::optional<ImportOptions> chooseInPreview(const std::filesystem::path &file,
+                                             const std::filesystem::path &root)
+{
+    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
+    ListPreview window(file, remembered ? remembered->options : ImportOptions{}, checkInGameFonts);
+    if (window.exec() != QDialog::Accepted)
+        return std::nullopt;
+    rememberChoices(file, root, choicesOf(window.preview(), window.choices()));
+    return window.choices();
+}
+
 // Prints what the import of file for a check found and runs the content check on what it made,
 // naming the files where the game would play them.
-int reportCheck(const std::filesystem::path &file, const CachedImport &imported)
+int reportCheck(const std::filesystem::path &file, const CachedImport &imported,
+                const ImportPreview &preview)
 {
     const ImportReport &report = imported.report;
     if (!report.sourceDescription.empty())
         printLine(file.string() + ": read as " + report.sourceDescription);
+    if (const std::string note = titlesNote(preview); !note.empty()) {
+        const ColumnChoice columns = preview.source.columns;
+        printLine(file.string() + ": " + note + "; clues from column " +
+                  columnLetters(static_cast<int>(columns.clue) + 1) + ", answers from column " +
+                  columnLetters(static_cast<int>(columns.answer) + 1));
+    }
+    if (preview.readable)
+        printLine(file.string() + ": to be played: " + playedSummary(preview));
     for (const Finding &finding : report.findings)
         printLine(formatFinding(finding));
     if (report.outcome == ImportOutcome::Written)
@@ -56,15 +106,18 @@ int reportCheck(const std::filesystem::path &file, const CachedImport &imported)
 
 int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
-                   VisualCues visualCues)
+                   VisualCues visualCues, const std::optional<ImportOptions> &choices)
 {
-    // Only errors stop the game, and none depends on the fonts: measuring the names would build a
-    // second window before the game's, which takes most of the time this import adds.
-    const auto fitsAnywhere = [](const std::string &) { return true; };
-    const auto errorsOnly = [&fitsAnywhere](const std::filesystem::path &directory) {
-        return checkContent(directory, fitsAnywhere, fitsAnywhere);
-    };
-    const CachedImport imported = importIntoCache(file, importCacheRoot(), errorsOnly);
+    const std::filesystem::path root = importCacheRoot();
+    std::optional<ImportOptions> options = choices;
+    if (!options) {
+        if (const auto imported = importRemembered(file, root))
+            return playGame(imported->directory, programDirectory, visualCues);
+        options = chooseInPreview(file, root);
+        if (!options)
+            return 0;
+    }
+    const CachedImport imported = importIntoCache(file, root, checkWithoutFonts, *options);
     if (imported.report.outcome != ImportOutcome::Written) {
         reportError(nullptr, refusal(file, imported.report));
         return exitStatusOf(imported.report);
@@ -72,8 +125,9 @@ int playOpenedFile(const std::filesystem::path &file,
     return playGame(imported.directory, programDirectory, visualCues);
 }
 
-int checkOpenedFile(const std::filesystem::path &file)
+int checkOpenedFile(const std::filesystem::path &file, const std::optional<ImportOptions> &choices)
 {
+    const ImportOptions options = choices.value_or(ImportOptions{});
     // The content check below judges the written files; the import itself only reads the source.
     const auto uncheckedContent = [](const std::filesystem::path &) {
         return ContentCheckResult{};
@@ -90,8 +144,8 @@ int checkOpenedFile(const std::filesystem::path &file)
         return 2;
     }
     const std::filesystem::path checkRoot = pattern;
-    const CachedImport imported = importIntoCache(file, checkRoot, uncheckedContent);
-    const int status = reportCheck(file, imported);
+    const CachedImport imported = importIntoCache(file, checkRoot, uncheckedContent, options);
+    const int status = reportCheck(file, imported, previewImport(file, options));
     std::error_code ignored;
     std::filesystem::remove_all(checkRoot, ignored);
     return status;

@@ -127,12 +127,14 @@ int main(int argc, char *argv[])
     const auto visualCues =
         commandLine.visualCues() ? quorinth::VisualCues::Always : quorinth::VisualCues::WhenUnheard;
     if (const auto file = commandLine.contentFile())
-        return commandLine.check() ? quorinth::checkOpenedFile(*file)
-                                   : quorinth::playOpenedFile(*file, programDirectory, visualCues);
+        return commandLine.check() ? quorinth::checkOpenedFile(*file, commandLine.listChoices())
+                                   : quorinth::playOpenedFile(*file, programDirectory, visualCues,
+                                                              commandLine.listChoices());
     auto contentDirectory = commandLine.contentDirectory();
     if (contentDirectory) {
-        if (const auto status = quorinth::openListInFolder(*contentDirectory, commandLine.check(),
-                                                           programDirectory, visualCues))
+        if (const auto status =
+                quorinth::openListInFolder(*contentDirectory, commandLine.check(), programDirectory,
+                                           visualCues, commandLine.listChoices()))
             return *status;
     } else {
         const auto searchPath = quorinth::contentSearchPath(programDirectory);

@@ -124,7 +124,7 @@ std::filesystem::path cacheFolderOf(const std::filesystem::path &file,
 }
 
 CachedImport importIntoCache(const std::filesystem::path &file, const std::filesystem::path &root,
-                             const ContentChecker &checker)
+                             const ContentChecker &checker, const ImportOptions &options)
 {
     CachedImport imported{cacheFolderOf(file, root), {}};
     ImportReport &report = imported.report;
@@ -146,7 +146,9 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
             fail(incomingRoot, "cannot write in");
         incoming = pattern;
 
-        report = importContent(file, incoming, {}, checker);
+        ImportOptions intoNewFolder = options;
+        intoNewFolder.replaceExisting = false;
+        report = importContent(file, incoming, intoNewFolder, checker);
         // The findings name the files where they will be played, not where they were made.
         for (Finding &finding : report.findings)
             if (finding.file.parent_path() == incoming)

@@ -36,6 +36,6 @@ struct CachedImport {
 // missing or is not a regular file (a named pipe would block the read) is Unreadable, as is a
 // cache that cannot be written; a refused or unreadable import leaves the earlier one as it was.
 CachedImport importIntoCache(const std::filesystem::path &file, const std::filesystem::path &root,
-                             const ContentChecker &checker);
+                             const ContentChecker &checker, const ImportOptions &options = {});
 
 } // namespace quorinth

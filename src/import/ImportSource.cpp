@@ -6,6 +6,7 @@
 #include "ContentLimits.h"
 #include "GiftQuestions.h"
 #include "HeaderColumns.h"
+#include "HeaderGuess.h"
 #include "KvtmlReader.h"
 #include "MoodleXmlQuestions.h"
 #include "RegularFile.h"
@@ -50,8 +51,8 @@ Finding rowFinding(const ImportSource &source, int line, std::size_t column, Sev
 }
 
 // Keeps the rows of a source, at most as many as two sets hold: any more and the import is refused
-// anyway, so the rest of a huge file is not read. A first row that names a clue and an answer
-// column picks those columns.
+// anyway, so the rest of a huge file is not read. A sheet's first rows are held until it is known
+// where its table starts and whether that has column titles.
 class RowCollector
 {
 public:
@@ -59,6 +60,10 @@ public:
         : source_(source)
         , options_(options)
     {
+        if (options_.columns)
+            source_.columns = *options_.columns;
+        // Columns chosen by name leave the others out on purpose.
+        extraColumnsSeen_ = options_.columns.has_value();
     }
 
     // False once the source holds too many rows. The source's format is known by the first row.
@@ -66,8 +71,54 @@ public:
     {
         if (isBlankRow(record))
             return true;
-        if (!std::exchange(firstSeen_, true) && (takeHeader(record) || options_.skipHeader))
-            return true;
+        if (source_.firstRecords.size() < kPreviewRows)
+            source_.firstRecords.push_back(record);
+        if (started_)
+            return addRow(std::move(record));
+        pending_.push_back(std::move(record));
+        return pending_.size() < kGuessRows || startTable();
+    }
+
+    // Passes on the rows held for the guess, if the source had fewer. False as add().
+    bool finish() { return started_ || startTable(); }
+
+private:
+    static constexpr int kMostRows = 2 * kMaxPairs;
+    static constexpr std::size_t kGuessRows = 12;
+    static constexpr std::size_t kPreviewRows = 20;
+
+    bool isSheet() const
+    {
+        return source_.format == SourceFormat::DelimitedText ||
+               source_.format == SourceFormat::Workbook;
+    }
+
+    bool startTable()
+    {
+        started_ = true;
+        std::size_t first = 0;
+        if (isSheet() && !pending_.empty()) {
+            const TableStart guess = guessTableStart(pending_);
+            first = guess.firstRow;
+            source_.titles = options_.skipHeader || (!options_.noHeader && guess.titles);
+            source_.rowsAboveTable = static_cast<int>(first);
+            if (source_.titles && !options_.columns) {
+                source_.columns = {guess.firstColumn, guess.firstColumn + 1};
+                // A numbering column is passed over on purpose.
+                extraColumnsSeen_ = extraColumnsSeen_ || guess.firstColumn > 0;
+            }
+            if (source_.titles)
+                takeHeader(pending_[first++]);
+        }
+        for (std::size_t row = first; row < pending_.size(); ++row)
+            if (!addRow(std::move(pending_[row])))
+                return false;
+        pending_.clear();
+        return true;
+    }
+
+    bool addRow(SourceRecord &&record)
+    {
         if (++rowCount_ > kMostRows) {
             source_.findings.push_back(rowFinding(
                 source_, record.line, 0, Severity::Error,
@@ -75,62 +126,67 @@ public:
                     std::to_string(kMaxPairs) + " pairs hold; the rest is not read"));
             return false;
         }
-        record.fields.resize(std::max({record.fields.size(), clueColumn_ + 1, answerColumn_ + 1}));
+        const std::size_t clueColumn = source_.columns.clue;
+        const std::size_t answerColumn = source_.columns.answer;
+        record.fields.resize(std::max({record.fields.size(), clueColumn + 1, answerColumn + 1}));
         ImportRow row{
-            plainCellText(record.fields[clueColumn_]),
-            plainCellText(header_ ? header_->answerOf(record) : record.fields[answerColumn_]),
+            plainCellText(record.fields[clueColumn]),
+            plainCellText(pickOptions() ? header_->answerOf(record) : record.fields[answerColumn]),
             record.line};
         if (options_.swapColumns)
             std::swap(row.clue, row.answer);
         if (row.clue.empty() || row.answer.empty()) {
             const bool inClueColumn = row.clue.empty() != options_.swapColumns;
             source_.findings.push_back(rowFinding(
-                source_, row.line, inClueColumn ? clueColumn_ : answerColumn_, Severity::Error,
+                source_, row.line, inClueColumn ? clueColumn : answerColumn, Severity::Error,
                 std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
-                    (header_ ? " (in the columns its header names)"
-                             : " (the clue goes in the first column and the answer in the "
-                               "second)")));
+                    (clueColumn == 0 && answerColumn == 1
+                         ? " (the clue goes in the first column and the answer in the second)"
+                         : " (in column " +
+                               columnLetters(
+                                   static_cast<int>(inClueColumn ? clueColumn : answerColumn) + 1) +
+                               ")")));
             return true;
         }
-        for (std::size_t extra = 2; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {
-            if (plainCellText(record.fields[extra]).empty())
+        for (std::size_t extra = 0; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {
+            if (extra == clueColumn || extra == answerColumn ||
+                plainCellText(record.fields[extra]).empty())
                 continue;
             extraColumnsSeen_ = true;
             source_.findings.push_back(rowFinding(source_, row.line, extra, Severity::Warning,
-                                                  "this row has more than two columns; the "
-                                                  "columns after the second are left out, here "
+                                                  "this row has more than two columns; only the "
+                                                  "clue's and the answer's are read, here "
                                                   "and in every row"));
         }
         source_.rows.push_back(std::move(row));
         return true;
     }
 
-private:
-    static constexpr int kMostRows = 2 * kMaxPairs;
-
-    // Whether record is a header that names the columns to take; only sheets have one.
-    bool takeHeader(const SourceRecord &record)
+    // Whether the answer column holds option numbers that the titles resolve.
+    bool pickOptions() const
     {
-        if (source_.format != SourceFormat::DelimitedText &&
-            source_.format != SourceFormat::Workbook)
-            return false;
+        return header_ && header_->answerColumn() == source_.columns.answer;
+    }
+
+    void takeHeader(const SourceRecord &record)
+    {
+        source_.titleLine = record.line;
         header_ = HeaderColumns::namedBy(record);
         if (!header_)
-            return false;
-        source_.notes += (source_.notes.empty() ? "" : "; ") + header_->description();
-        clueColumn_ = header_->clueColumn();
-        answerColumn_ = header_->answerColumn();
+            return;
+        if (!options_.columns) {
+            source_.columns = {header_->clueColumn(), header_->answerColumn()};
+            source_.notes += (source_.notes.empty() ? "" : "; ") + header_->description();
+        }
         // The columns a header does not name are left out on purpose.
         extraColumnsSeen_ = true;
-        return true;
     }
 
     ImportSource &source_;
     const ImportOptions &options_;
     std::optional<HeaderColumns> header_;
-    std::size_t clueColumn_ = 0;
-    std::size_t answerColumn_ = 1;
-    bool firstSeen_ = false;
+    std::vector<SourceRecord> pending_;
+    bool started_ = false;
     bool extraColumnsSeen_ = false;
     int rowCount_ = 0;
 };
@@ -153,6 +209,11 @@ void readRows(ImportSource &source, std::string_view bytes, const std::string &t
     const RecordSink sink = [&collector](SourceRecord &&record) {
         return collector.add(std::move(record));
     };
+    // The rows before an error are passed on, and so are those held for the header guess.
+    struct FinishOnExit {
+        RowCollector &collector;
+        ~FinishOnExit() { collector.finish(); }
+    } finishing{collector};
     if (looksLikeMoodleXml(text)) {
         collectQuestions(source, SourceFormat::MoodleXml, readMoodleXml(bytes, source.file), sink);
     } else if (looksLikeXml(text)) {
@@ -204,6 +265,7 @@ void addWorkbookRows(ImportSource &source, std::string_view bytes, const ImportO
         if (!collector.add(std::move(record)))
             return;
     }
+    collector.finish();
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "ContentCheck.h"
+#include "DelimitedText.h"
 #include "TextDecoding.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +17,20 @@ namespace quorinth
 
 enum class SourceFormat { DelimitedText, AnkiNotes, Kvtml, Workbook, Gift, MoodleXml };
 
+// The columns of a sheet that hold the clue and the answer, counted from 0.
+struct ColumnChoice {
+    std::size_t clue = 0;
+    std::size_t answer = 1;
+    bool operator==(const ColumnChoice &) const = default;
+};
+
+// Without skipHeader or noHeader, whether a sheet's first row holds column titles is guessed.
 struct ImportOptions {
     bool skipHeader = false;      // the first row names the columns
     bool swapColumns = false;     // the answer comes first
     bool replaceExisting = false; // the folder's content files may be replaced
+    bool noHeader = false;        // the first row is a question like the others
+    std::optional<ColumnChoice> columns = std::nullopt; // over those the titles name
 };
 
 // A clue and its answer as plainCellText makes them, and the line of the source where its row
@@ -37,19 +50,28 @@ struct ImportSource {
     std::string sheet;        // the sheet of a workbook the rows come from
     std::string notes;        // which sheet and which columns were taken, when it was a choice
     std::vector<ImportRow> rows;
+    // What a preview shows: the first rows with cells, as read; whether the sheet's table starts
+    // with column titles, on which line, after how many rows above it; the columns taken.
+    std::vector<SourceRecord> firstRecords;
+    bool titles = false;
+    int titleLine = 0;
+    int rowsAboveTable = 0;
+    ColumnChoice columns;
     // Rows with text but no clue or no answer (errors), extra columns (one warning).
     std::vector<Finding> findings;
 };
 
 // Reads a teacher's file, recognising its format and encoding by its content, not its name, and
 // returns its rows: the first column the clue, the second the answer (options.swapColumns
-// reverses), blank rows skipped, the first row skipped with options.skipHeader. A first row that
-// names a clue and an answer column ("Question", "Correct answer" ...) picks those columns
-// instead, and is skipped. A workbook's rows come from its first sheet with cells, and a problem
-// in a row is named by its cell ("Sheet1!B7") instead of a line; a question bank's rows are its
-// usable questions. Throws RuntimeError with line 0 when the file cannot be read or is nothing
-// this import knows (bytes of no known encoding, XML that is not well formed, a damaged, encrypted
-// or oversized workbook, any other binary file, over 16 MiB).
+// reverses; options.columns picks others), blank rows skipped. A sheet's first row is skipped as
+// column titles with options.skipHeader, kept with options.noHeader, and otherwise as
+// guessTableStart guesses; rows of one cell above a blank row and the table are left out. Titles
+// that name a clue and an answer column ("Question", "Correct answer" ...) pick those columns. A
+// workbook's rows come from its first sheet with cells, and a problem in a row is named by its cell
+// ("Sheet1!B7") instead of a line; a question bank's rows are its usable questions. Throws
+// RuntimeError with line 0 when the file cannot be read or is nothing this import knows (bytes of
+// no known encoding, XML that is not well formed, a damaged, encrypted or oversized workbook, any
+// other binary file, over 16 MiB).
 ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options);
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
                                const ImportOptions &options);

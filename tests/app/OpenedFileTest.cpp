@@ -86,7 +86,7 @@ protected:
 TEST_F(OpenedFile, PlaysASpreadsheetAfreshEachTimeWithoutWritingToIt)
 {
     const auto sheet = home.write("capitals.csv", "France;Paris\nItaly;Rome\n");
-    ASSERT_EQ(open({sheet.c_str()}).first, kPlaying);
+    ASSERT_EQ(open({"--no-header", sheet.c_str()}).first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
     // A game may be playing this import: a check leaves it as it is.
     const auto played = everythingIn(cache.path());
@@ -94,7 +94,7 @@ TEST_F(OpenedFile, PlaysASpreadsheetAfreshEachTimeWithoutWritingToIt)
     EXPECT_EQ(everythingIn(cache.path()), played);
 
     home.write("capitals.csv", "France;Paris\nSpain;Madrid\n");
-    ASSERT_EQ(open({sheet.c_str()}).first, kPlaying);
+    ASSERT_EQ(open({"--no-header", sheet.c_str()}).first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
     EXPECT_EQ(bytesOf(imports()[0] / "data3.txt"), "France,Paris\nSpain,Madrid\n");
     EXPECT_EQ(bytesOf(sheet), "France;Paris\nSpain;Madrid\n");
@@ -106,7 +106,7 @@ TEST_F(OpenedFile, KWordQuizCapitalsPlayOnTwoSetsThatTheToggleSwitches)
         std::filesystem::path(QUORINTH_KWORDQUIZ_EXAMPLES) / "us_states_and_capitals.kvtml";
     if (!std::filesystem::exists(capitals))
         GTEST_SKIP() << capitals << " is missing: Debian's kwordquiz package could not be fetched";
-    ASSERT_EQ(open({capitals.c_str()}).first, kPlaying);
+    ASSERT_EQ(open({"--no-header", capitals.c_str()}).first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
 
     test::CallLog log;
@@ -134,9 +134,9 @@ TEST_F(OpenedFile, RefusedOrMissingFilesAreNamedWithTheirLineAndLeaveNothingInTh
         std::string shown;
     } rows[] = {
         {{"--check", sound.c_str()}, 0, "0 errors, 1 warning: the game can play the first set"},
-        {{broken.c_str()}, 1, "quorinth: " + broken + ":2: this row has no answer"},
+        {{"--no-header", broken.c_str()}, 1, "quorinth: " + broken + ":2: this row has no answer"},
         {{"--check", broken.c_str()}, 1, broken + ":2: error: this row has no answer"},
-        {{missing.c_str()}, 2, "quorinth: " + missing + ": cannot open it"},
+        {{"--no-header", missing.c_str()}, 2, "quorinth: " + missing + ": cannot open it"},
     };
     for (const auto &row : rows) {
         const auto [exitCode, shown] = open(row.arguments);
@@ -152,7 +152,7 @@ TEST_F(OpenedFile, AFileNameThatIsNotUtf8PlaysFromAFolderNamedInText)
 {
     home.write("bad\xff\xfe.csv", "France;Paris\nItaly;Rome\n");
     // Qt would pass the name to the program as text: the shell passes its bytes.
-    const QString script = R"sh(exec "$0" "$(printf '%s/bad\377\376.csv' "$1")")sh";
+    const QString script = R"sh(exec "$0" --no-header "$(printf '%s/bad\377\376.csv' "$1")")sh";
     const QStringList arguments{"-c", script, QUORINTH_PROGRAM, home.path().c_str()};
     ASSERT_EQ(open(arguments, {}, "/bin/sh").first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
@@ -173,9 +173,10 @@ TEST_F(OpenedFile, RelativeOrMissingHomesAreNotUsed)
         {cache.path().c_str(), "relhome", cache.path() / "quorinth"},
     };
     for (const auto &row : rows) {
-        EXPECT_EQ(
-            open({sheet.c_str()}, {{"XDG_CACHE_HOME", row.cacheHome}, {"HOME", row.home}}).first,
-            kPlaying)
+        EXPECT_EQ(open({"--no-header", sheet.c_str()},
+                       {{"XDG_CACHE_HOME", row.cacheHome}, {"HOME", row.home}})
+                      .first,
+                  kPlaying)
             << row.used;
         EXPECT_TRUE(std::filesystem::is_directory(row.used)) << row.used;
         std::filesystem::remove_all(row.used);
@@ -226,7 +227,7 @@ TEST_F(OpenedFile, AFolderOfListsOpensItsOneListOrNamesThem)
     std::filesystem::create_directory(folder);
     home.write("lists/notes.txt", "Bring the projector\n");
     home.write("lists/Capitals.CSV", "France;Paris\nItaly;Rome\n");
-    EXPECT_EQ(open({folder.c_str()}).first, kPlaying);
+    EXPECT_EQ(open({"--no-header", folder.c_str()}).first, kPlaying);
     ASSERT_EQ(imports().size(), 1U);
     EXPECT_TRUE(imports()[0].filename().string().starts_with("Capitals-")) << imports()[0];
     const auto [checked, report] = open({"--check", folder.c_str()});

@@ -128,7 +128,9 @@ grep -q '^MimeType=.*spreadsheetml.sheet;application/vnd.oasis.opendocument.spre
     || { echo "the menu entry claims every folder"; exit 1; }
 opens() { # FILE, the name of its cache folder, a content file the import must have made there
     status=0
-    env -u XDG_CACHE_HOME HOME="$work" QT_QPA_PLATFORM=offscreen timeout 3 quorinth "$1" || status=$?
+    # The choice given, no preview waits for one.
+    env -u XDG_CACHE_HOME HOME="$work" QT_QPA_PLATFORM=offscreen timeout 3 quorinth --no-header "$1" \
+        || status=$?
     [ "$status" -eq 124 ] && compgen -G "$work/.cache/quorinth/$2-*/$3" >/dev/null \
         || { echo "quorinth $1 ended with status $status or made no $3"; exit 1; }
 }

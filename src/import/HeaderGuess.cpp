@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HeaderGuess.h"
+
+#include "HeaderColumns.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace quorinth
+{
+
+namespace
+{
+
+// Words that name what a column holds, in the singular. A title row of a teacher's list is made of
+// these; a question rarely is.
+constexpr std::array<std::string_view, 58> kKindWords{
+    "country",    "capital",  "city",    "state",     "province",    "region",   "continent",
+    "river",      "mountain", "word",    "term",      "translation", "meaning",  "english",
+    "french",     "german",   "spanish", "italian",   "latin",       "dutch",    "portuguese",
+    "language",   "native",   "foreign", "name",      "element",     "symbol",   "number",
+    "no",         "nr",       "num",     "date",      "year",        "event",    "person",
+    "author",     "book",     "title",   "category",  "topic",       "subject",  "hint",
+    "note",       "key",      "value",   "item",      "fact",        "singular", "plural",
+    "infinitive", "verb",     "noun",    "adjective", "animal",      "plant",    "formula",
+    "unit",       "inventor",
+};
+
+std::string keyOf(const std::string &cell)
+{
+    std::string key;
+    for (const unsigned char c : cell)
+        if (std::isalnum(c))
+            key += static_cast<char>(std::tolower(c));
+    // "Countries", "Capitals": the plural names the same kind.
+    if (key.ends_with("ies"))
+        key.replace(key.size() - 3, 3, "y");
+    else if (key.size() > 3 && key.ends_with('s'))
+        key.pop_back();
+    return key;
+}
+
+bool isBlank(const std::string &cell)
+{
+    return cell.find_first_not_of(" \t") == std::string::npos;
+}
+
+// "12", "-0.5", "1,5", "1969-07-20", "20/07/1969": what a sheet shows of a number or a date.
+bool isNumberOrDate(const std::string &cell)
+{
+    const std::size_t start = cell.find_first_not_of(" \t");
+    const std::size_t end = cell.find_last_not_of(" \t");
+    if (start == std::string::npos)
+        return false;
+    const std::string_view text = std::string_view(cell).substr(start, end + 1 - start);
+    return std::any_of(text.begin(), text.end(), [](char c) { return std::isdigit(c); }) &&
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c)) ||
+                      std::string_view("+-.,/: ").find(c) != std::string_view::npos;
+           });
+}
+
+std::size_t filledCells(const SourceRecord &row)
+{
+    return static_cast<std::size_t>(std::count_if(
+        row.fields.begin(), row.fields.end(), [](const std::string &f) { return !isBlank(f); }));
+}
+
+std::string cellOf(const SourceRecord &row, std::size_t column)
+{
+    return column < row.fields.size() ? row.fields[column] : std::string();
+}
+
+// Whether column holds words in the header above numbers or dates alone in the body.
+bool titlesNumbers(const SourceRecord &header, const std::vector<SourceRecord> &body,
+                   std::size_t column)
+{
+    const std::string title = cellOf(header, column);
+    if (isBlank(title) || isNumberOrDate(title))
+        return false;
+    int numbers = 0;
+    for (const SourceRecord &row : body) {
+        const std::string cell = cellOf(row, column);
+        if (isBlank(cell))
+            continue;
+        if (!isNumberOrDate(cell))
+            return false;
+        ++numbers;
+    }
+    return numbers > 0;
+}
+
+bool titlesNumbers(const SourceRecord &header, const std::vector<SourceRecord> &body)
+{
+    for (std::size_t column = 0; column < header.fields.size(); ++column)
+        if (titlesNumbers(header, body, column))
+            return true;
+    return false;
+}
+
+bool namesKinds(const SourceRecord &header)
+{
+    bool any = false;
+    for (const std::string &cell : header.fields) {
+        if (isBlank(cell))
+            continue;
+        if (std::find(kKindWords.begin(), kKindWords.end(), keyOf(cell)) == kKindWords.end())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+} // namespace
+
+TableStart guessTableStart(const std::vector<SourceRecord> &rows)
+{
+    TableStart start;
+    const auto table = std::find_if(rows.begin(), rows.end(),
+                                    [](const SourceRecord &row) { return filledCells(row) > 1; });
+    if (table == rows.end())
+        return start;
+    if (table != rows.begin() && table->line > std::prev(table)->line + 1)
+        start.firstRow = static_cast<std::size_t>(table - rows.begin());
+    const std::vector<SourceRecord> body(std::next(table), rows.end());
+    start.titles = HeaderColumns::namedBy(*table).has_value() || titlesNumbers(*table, body) ||
+                   namesKinds(*table);
+    while (start.titles && start.firstColumn + 2 < table->fields.size() &&
+           titlesNumbers(*table, body, start.firstColumn))
+        ++start.firstColumn;
+    return start;
+}
+
+} // namespace quorinth

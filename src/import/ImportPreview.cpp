@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ImportPreview.h"
+
+#include "ContentSet.h"
+#include "ContentWriter.h"
+#include "RuntimeError.h"
+#include "SheetCells.h"
+
+#include <fstream>
+#include <regex>
+
+#include <numeric>
+
+namespace quorinth
+{
+
+namespace
+{
+
+std::string counted(std::size_t count, const char *noun)
+{
+    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
+}
+
+std::string rowName(const ImportSource &source, int line)
+{
+    return (source.sheet.empty() ? "line " : "row ") + std::to_string(line);
+}
+
+// The line of the source that a finding about a written content file comes from: a name's first
+// row, or a pair's row. 0 when it names no written line.
+int sourceLineOf(const Finding &finding, const std::vector<ImportedSet> &sets, bool &aboutName)
+{
+    const std::string name = finding.file.filename().string();
+    for (std::size_t set = 0; set < sets.size() && set < kSetFiles.size(); ++set) {
+        const auto index = static_cast<std::size_t>(finding.line) - 1;
+        if (name == kSetFiles[set].names && finding.line > 0 &&
+            index < sets[set].nameLines.size()) {
+            aboutName = true;
+            return sets[set].nameLines[index];
+        }
+        if (name == kSetFiles[set].pairs && finding.line > 0 && index < sets[set].pairs.size()) {
+            aboutName = false;
+            return sets[set].pairs[index].line;
+        }
+    }
+    return 0;
+}
+
+// The check names an earlier line of the same content file ("the same clue as on line 3"): named
+// instead by the line or row of the teacher's file.
+std::string sentenceInSource(const Finding &finding, const std::vector<ImportedSet> &sets,
+                             const ImportSource &source)
+{
+    static const std::regex earlierLine("on line ([0-9]+)");
+    std::smatch match;
+    if (!std::regex_search(finding.sentence, match, earlierLine))
+        return finding.sentence;
+    Finding earlier = finding;
+    earlier.line = std::stoi(match[1].str());
+    bool aboutName = false;
+    const int line = sourceLineOf(earlier, sets, aboutName);
+    if (line == 0)
+        return finding.sentence;
+    return match.prefix().str() + (source.sheet.empty() ? "on line " : "in row ") +
+           std::to_string(line) + match.suffix().str();
+}
+
+// Checks the files in a folder of their own, removed at the end, and adds what is found about
+// their lines to preview's findings, named in the teacher's file.
+void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &files,
+                  const std::filesystem::path &file, const ContentChecker &checker)
+{
+    std::error_code noTemporaryFolder;
+    std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
+    std::string pattern =
+        ((noTemporaryFolder ? "/tmp" : temporary) / "quorinth-preview-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        return;
+    const std::filesystem::path folder = pattern;
+    for (const ContentFileText &written : files)
+        std::ofstream(folder / written.name, std::ios::binary) << written.bytes;
+    const ContentCheckResult result = checker(folder);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    const ImportSource &source = preview.source;
+    for (const Finding &finding : result.findings) {
+        bool aboutName = false;
+        const int line = sourceLineOf(finding, preview.sets, aboutName);
+        if (line == 0)
+            continue;
+        const std::string sentence = sentenceInSource(finding, preview.sets, source);
+        if (source.sheet.empty()) {
+            preview.findings.push_back({file, line, finding.severity, sentence});
+            continue;
+        }
+        const std::size_t column = aboutName ? source.columns.answer : source.columns.clue;
+        preview.findings.push_back(
+            {file, 0, finding.severity,
+             cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence});
+    }
+}
+
+} // namespace
+
+ImportPreview previewImport(const std::filesystem::path &file, const ImportOptions &options,
+                            const ContentChecker &checker)
+{
+    ImportPreview preview;
+    try {
+        preview.source = readImportSource(file, options);
+        preview.readable = true;
+    } catch (const RuntimeError &error) {
+        preview.findings.push_back({error.file(), error.line(), Severity::Error, error.sentence()});
+        return preview;
+    }
+    preview.findings = preview.source.findings;
+    if (preview.source.columns.clue == preview.source.columns.answer)
+        preview.findings.push_back({file, 0, Severity::Error,
+                                    "the clue and the answer are in the same column: choose two "
+                                    "different columns"});
+    if (countOf(preview.findings, Severity::Error) > 0)
+        return preview;
+    preview.sets = splitIntoSets(preview.source.rows, file, preview.findings);
+    // Texts the game's reader would not read back as written are refused here, as on import.
+    const std::vector<ContentFileText> files = contentFilesOf(preview.sets, file, preview.findings);
+    if (checker && !files.empty() && countOf(preview.findings, Severity::Error) == 0)
+        checkWritten(preview, files, file, checker);
+    return preview;
+}
+
+std::string playedSummary(const ImportPreview &preview)
+{
+    if (preview.sets.empty() || countOf(preview.findings, Severity::Error) > 0)
+        return "Nothing can be played until the errors below are mended.";
+    const auto clues = [](std::size_t sum, const ImportedSet &set) {
+        return sum + set.pairs.size();
+    };
+    const auto names = [](std::size_t sum, const ImportedSet &set) {
+        return sum + set.names.size();
+    };
+    const std::string counts =
+        counted(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, clues),
+                "clue") +
+        ", " +
+        counted(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, names),
+                "name");
+    if (preview.sets.size() == 1)
+        return counts + ": one board";
+    return counts + ": two boards of " + std::to_string(preview.sets[0].names.size()) + " and " +
+           std::to_string(preview.sets[1].names.size()) + " names; New/Old switches between them";
+}
+
+std::string titlesNote(const ImportPreview &preview)
+{
+    const ImportSource &source = preview.source;
+    if (!hasColumnChoices(source) || source.firstRecords.empty())
+        return {};
+    std::string note;
+    if (source.titles)
+        note = rowName(source, source.titleLine) + " holds the column titles";
+    else
+        note = "no column titles: " +
+               rowName(source, source.firstRecords[source.rowsAboveTable].line) +
+               " is the first question";
+    if (source.rowsAboveTable > 0)
+        note += "; " + counted(static_cast<std::size_t>(source.rowsAboveTable), "row") +
+                " above the table left out";
+    return note;
+}
+
+bool hasColumnChoices(const ImportSource &source)
+{
+    return source.format == SourceFormat::DelimitedText || source.format == SourceFormat::Workbook;
+}
+
+} // namespace quorinth

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ImportSource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quorinth
+{
+namespace
+{
+
+struct FirstRows {
+    const char *what;
+    std::string text; // a file's text, or "@name" for a LibreOffice fixture
+    ImportOptions options;
+    bool titles;
+    int rowsAboveTable;
+    const char *firstClue;
+    const char *firstAnswer;
+};
+
+void PrintTo(const FirstRows &rows, std::ostream *out)
+{
+    *out << rows.what;
+}
+
+class HeaderGuess : public ::testing::TestWithParam<FirstRows>
+{
+};
+
+TEST_P(HeaderGuess, TellsTitlesFromAFirstQuestion)
+{
+    const FirstRows &rows = GetParam();
+    const ImportSource source =
+        rows.text.starts_with('@')
+            ? readImportSource(std::filesystem::path(QUORINTH_IMPORT_DATA_DIR) / "workbooks" /
+                                   rows.text.substr(1),
+                               rows.options)
+            : parseImportSource(rows.text, "list.csv", rows.options);
+    EXPECT_EQ(source.titles, rows.titles);
+    EXPECT_EQ(source.rowsAboveTable, rows.rowsAboveTable);
+    ASSERT_FALSE(source.rows.empty());
+    EXPECT_EQ(source.rows[0].clue, rows.firstClue);
+    EXPECT_EQ(source.rows[0].answer, rows.firstAnswer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstRowsOfSheets, HeaderGuess,
+    ::testing::Values(
+        FirstRows{"country and capital titles",
+                  "Country,Capital\nFrance,Paris\nItaly,Rome\n",
+                  {},
+                  true,
+                  0,
+                  "France",
+                  "Paris"},
+        FirstRows{"capitals without titles",
+                  "France,Paris\nItaly,Rome\nSpain,Madrid\n",
+                  {},
+                  false,
+                  0,
+                  "France",
+                  "Paris"},
+        FirstRows{
+            "quiz template", "@quiz-template.xlsx", {}, true, 0, "Capital of France", "Paris"},
+        FirstRows{"a short first question",
+                  "Sun,Star\nThe red planet,Mars\nOur satellite,Moon\n",
+                  {},
+                  false,
+                  0,
+                  "Sun",
+                  "Star"},
+        FirstRows{"a year quiz's first row",
+                  "@numbers-dates.xlsx",
+                  {},
+                  false,
+                  0,
+                  "Year the Berlin Wall fell",
+                  "1989"},
+        FirstRows{"a title, blank rows, then titles",
+                  "Capitals of Europe\n\n;\nCountry;Capital\nFrance;Paris\n",
+                  {},
+                  true,
+                  1,
+                  "France",
+                  "Paris"},
+        FirstRows{"a numbered sheet",
+                  "No.,Country,Capital\n1,France,Paris\n2,Italy,Rome\n",
+                  {},
+                  true,
+                  0,
+                  "France",
+                  "Paris"},
+        FirstRows{"--no-header over titles",
+                  "Country,Capital\nFrance,Paris\n",
+                  {.noHeader = true},
+                  false,
+                  0,
+                  "Country",
+                  "Capital"},
+        FirstRows{"--header over a question",
+                  "France,Paris\nItaly,Rome\n",
+                  {.skipHeader = true},
+                  true,
+                  0,
+                  "Italy",
+                  "Rome"},
+        FirstRows{"--columns over the guess",
+                  "No.,Country,Capital\n1,France,Paris\n",
+                  {.columns = ColumnChoice{2, 1}},
+                  true,
+                  0,
+                  "Paris",
+                  "France"}));
+
+} // namespace
+} // namespace quorinth
