@@ -6,10 +6,11 @@
 #include "RuntimeError.h"
 #include "SheetCells.h"
 
+#include <charconv>
 #include <fstream>
-#include <regex>
-
 #include <numeric>
+#include <string_view>
+#include <system_error>
 
 namespace quorinth
 {
@@ -52,18 +53,23 @@ int sourceLineOf(const Finding &finding, const std::vector<ImportedSet> &sets, b
 std::string sentenceInSource(const Finding &finding, const std::vector<ImportedSet> &sets,
                              const ImportSource &source)
 {
-    static const std::regex earlierLine("on line ([0-9]+)");
-    std::smatch match;
-    if (!std::regex_search(finding.sentence, match, earlierLine))
-        return finding.sentence;
+    static constexpr std::string_view kOnLine = "on line ";
+    const std::string &sentence = finding.sentence;
+    const std::size_t at = sentence.find(kOnLine);
+    if (at == std::string::npos)
+        return sentence;
+    const char *const end = sentence.data() + sentence.size();
     Finding earlier = finding;
-    earlier.line = std::stoi(match[1].str());
+    const auto [past, error] =
+        std::from_chars(sentence.data() + at + kOnLine.size(), end, earlier.line);
+    if (error != std::errc())
+        return sentence;
     bool aboutName = false;
     const int line = sourceLineOf(earlier, sets, aboutName);
     if (line == 0)
-        return finding.sentence;
-    return match.prefix().str() + (source.sheet.empty() ? "on line " : "in row ") +
-           std::to_string(line) + match.suffix().str();
+        return sentence;
+    return sentence.substr(0, at) + (source.sheet.empty() ? "on line " : "in row ") +
+           std::to_string(line) + std::string(past, end);
 }
 
 // Checks the files in a folder of their own, removed at the end, and adds what is found about
