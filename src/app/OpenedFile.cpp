@@ -11,9 +11,6 @@
 #include "SheetCells.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 
 namespace quorinth
 {
@@ -78,30 +75,6 @@ std::optional<ImportOptions> chooseInPreview(const std::filesystem::path &file,
     return window.choices();
 }
 
-// Prints what the import of file for a check found and runs the content check on what it made,
-// naming the files where the game would play them.
-int reportCheck(const std::filesystem::path &file, const CachedImport &imported,
-                const ImportPreview &preview)
-{
-    const ImportReport &report = imported.report;
-    if (!report.sourceDescription.empty())
-        printLine(file.string() + ": read as " + report.sourceDescription);
-    if (const std::string note = titlesNote(preview); !note.empty()) {
-        const ColumnChoice columns = preview.source.columns;
-        printLine(file.string() + ": " + note + "; clues from column " +
-                  columnLetters(static_cast<int>(columns.clue) + 1) + ", answers from column " +
-                  columnLetters(static_cast<int>(columns.answer) + 1));
-    }
-    if (preview.readable)
-        printLine(file.string() + ": to be played: " + playedSummary(preview));
-    for (const Finding &finding : report.findings)
-        printLine(formatFinding(finding));
-    if (report.outcome == ImportOutcome::Written)
-        return runContentCheck(imported.directory, cacheFolderOf(file, importCacheRoot()));
-    printLine(summaryLine(file.string(), report.findings, "the game cannot play it"));
-    return exitStatusOf(report);
-}
-
 } // namespace
 
 int playOpenedFile(const std::filesystem::path &file,
@@ -127,28 +100,28 @@ int playOpenedFile(const std::filesystem::path &file,
 
 int checkOpenedFile(const std::filesystem::path &file, const std::optional<ImportOptions> &choices)
 {
-    const ImportOptions options = choices.value_or(ImportOptions{});
-    // The content check below judges the written files; the import itself only reads the source.
-    const auto uncheckedContent = [](const std::filesystem::path &) {
-        return ContentCheckResult{};
-    };
-    // Made apart from the cache, and removed: a check changes nothing that a game may be playing.
-    std::error_code noTemporaryFolder;
-    std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
-    if (noTemporaryFolder)
-        temporary = "/tmp";
-    std::string pattern = (temporary / "quorinth-check-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        reportError(nullptr,
-                    RuntimeError::unreadable(pattern, "cannot make", std::strerror(errno)).what());
-        return 2;
+    // What the preview would show, without writing anything: a game may be playing this file.
+    const ImportPreview preview =
+        previewImport(file, choices.value_or(ImportOptions{}), checkInGameFonts);
+    const std::string named = file.string();
+    if (preview.readable)
+        printLine(named + ": read as " + describeSource(preview.source));
+    if (const std::string note = titlesNote(preview); !note.empty()) {
+        const ColumnChoice columns = preview.source.columns;
+        printLine(named + ": " + note + "; clues from column " +
+                  columnLetters(static_cast<int>(columns.clue) + 1) + ", answers from column " +
+                  columnLetters(static_cast<int>(columns.answer) + 1));
     }
-    const std::filesystem::path checkRoot = pattern;
-    const CachedImport imported = importIntoCache(file, checkRoot, uncheckedContent, options);
-    const int status = reportCheck(file, imported, previewImport(file, options));
-    std::error_code ignored;
-    std::filesystem::remove_all(checkRoot, ignored);
-    return status;
+    if (preview.readable)
+        printLine(named + ": to be played: " + playedSummary(preview));
+    for (const Finding &finding : preview.findings)
+        printLine(formatFinding(finding));
+    const bool refused = countOf(preview.findings, Severity::Error) > 0;
+    printLine(summaryLine(named, preview.findings,
+                          refused ? "the game cannot play it" : "the game can play it"));
+    if (!preview.readable)
+        return 2;
+    return refused ? 1 : 0;
 }
 
 } // namespace quorinth

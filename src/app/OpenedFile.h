@@ -22,11 +22,10 @@ int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
                    VisualCues visualCues, const std::optional<ImportOptions> &choices);
 
-// "quorinth --check FILE": imports the file as playOpenedFile would, but into a temporary folder
-// that it removes at the end, so the cache stays as it was; prints what the preview window would
-// show (how it was read, the column titles and columns, what will be played), the import's
-// findings, and then runs the content check on what it made. Exit status 1 when the import refuses
-// the file, 2 when it cannot read it; otherwise the check's.
+// "quorinth --check FILE": prints on stdout what the preview window would show (how the file was
+// read, the column titles and columns, what will be played, every problem at the file's own line
+// or cell), then a one-line summary. Writes nothing. Exit status 0 when the game can play it, 1
+// when the import would refuse it, 2 when it cannot be read. Needs a QApplication, for the fonts.
 int checkOpenedFile(const std::filesystem::path &file, const std::optional<ImportOptions> &choices);
 
 } // namespace quorinth

@@ -165,11 +165,14 @@ private:
             const auto [alike, isNewLook] =
                 firstLookingAlike.emplace(lookAlikeKey(name.text), &name);
             if (isNew && !isNewLook)
-                add(file.path, name.line, Severity::Warning,
-                    "the name " + quoted(name.text) + " looks like " + quoted(alike->second->text) +
-                        " on line " + std::to_string(alike->second->line) +
-                        ": they differ only in capitals, blanks or invisible characters, so two "
-                        "buttons look alike and only one answers each clue");
+                result_.findings.push_back(
+                    {file.path, name.line, Severity::Warning,
+                     "the name " + quoted(name.text) + " looks like " +
+                         quoted(alike->second->text) + " on line " +
+                         std::to_string(alike->second->line) +
+                         ": they differ only in capitals, blanks or invisible characters, so two "
+                         "buttons look alike and only one answers each clue",
+                     FindingRule::LookAlikeNames});
             if (isBlank(name.text.front()) || isBlank(name.text.back()))
                 add(file.path, name.line, Severity::Warning,
                     "the name " + quoted(name.text) +

@@ -11,12 +11,17 @@ namespace quorinth
 
 enum class Severity { Error, Warning };
 
+// Which rule a finding comes from, where a caller must tell it from the rest: an import has
+// already named answers that differ only in capitals in the teacher's own terms.
+enum class FindingRule { Other, LookAlikeNames };
+
 // One problem found in a content file.
 struct Finding {
     std::filesystem::path file;
     int line = 0; // 0: the file as a whole
     Severity severity = Severity::Error;
     std::string sentence;
+    FindingRule rule = FindingRule::Other;
 };
 
 // How many of findings have severity.

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CaseTwins.h"
 
+#include "ContentLimits.h"
+
 #include <QString>
 
+#include <algorithm>
 #include <map>
 
 namespace quorinth
@@ -34,6 +37,23 @@ void warnAboutCaseTwins(ImportSource &source)
         else
             source.findings.push_back({source.file, row.line, Severity::Warning, sentence});
     }
+}
+
+bool repeatsCaseTwinWarning(const Finding &finding, const std::vector<ImportedSet> &sets)
+{
+    if (finding.rule != FindingRule::LookAlikeNames || finding.line <= 0)
+        return false;
+    const auto index = static_cast<std::size_t>(finding.line) - 1;
+    for (std::size_t set = 0; set < sets.size() && set < kSetFiles.size(); ++set) {
+        const std::vector<std::string> &names = sets[set].names;
+        if (finding.file.filename() != kSetFiles[set].names || index >= names.size())
+            continue;
+        const QString folded = QString::fromStdString(names[index]).toCaseFolded();
+        return std::ranges::any_of(names, [&](const std::string &other) {
+            return other != names[index] && QString::fromStdString(other).toCaseFolded() == folded;
+        });
+    }
+    return false;
 }
 
 } // namespace quorinth

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ContentCheck.h"
 #include "ImportSource.h"
+#include "SetSplit.h"
+
+#include <vector>
 
 namespace quorinth
 {
@@ -11,5 +15,9 @@ namespace quorinth
 // mean both ("Nice" the city, "nice" the word), but usually one of them is a slip that makes two
 // buttons for one answer.
 void warnAboutCaseTwins(ImportSource &source);
+
+// Whether finding is the content check's look-alike warning about a name of sets that differs
+// only in capitals from another name of its set: warnAboutCaseTwins has named that pair already.
+bool repeatsCaseTwinWarning(const Finding &finding, const std::vector<ImportedSet> &sets);
 
 } // namespace quorinth

@@ -29,6 +29,8 @@ void addCheckFindings(ImportReport &report, const ContentCheckResult &check,
                       const std::filesystem::path &directory)
 {
     for (const Finding &finding : check.findings) {
+        if (repeatsCaseTwinWarning(finding, report.sets))
+            continue;
         const std::string name = finding.file.filename().string();
         const bool written =
             std::any_of(files.begin(), files.end(),

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImportPreview.h"
 
+#include "CaseTwins.h"
 #include "ContentSet.h"
 #include "ContentWriter.h"
 #include "RuntimeError.h"
 #include "SheetCells.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <numeric>
@@ -93,7 +95,7 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
     for (const Finding &finding : result.findings) {
         bool aboutName = false;
         const int line = sourceLineOf(finding, preview.sets, aboutName);
-        if (line == 0)
+        if (line == 0 || repeatsCaseTwinWarning(finding, preview.sets))
             continue;
         const std::string sentence = sentenceInSource(finding, preview.sets, source);
         if (source.sheet.empty()) {
@@ -120,6 +122,7 @@ ImportPreview previewImport(const std::filesystem::path &file, const ImportOptio
         preview.findings.push_back({error.file(), error.line(), Severity::Error, error.sentence()});
         return preview;
     }
+    warnAboutCaseTwins(preview.source);
     preview.findings = preview.source.findings;
     if (preview.source.columns.clue == preview.source.columns.answer)
         preview.findings.push_back({file, 0, Severity::Error,
@@ -132,6 +135,8 @@ ImportPreview previewImport(const std::filesystem::path &file, const ImportOptio
     const std::vector<ContentFileText> files = contentFilesOf(preview.sets, file, preview.findings);
     if (checker && !files.empty() && countOf(preview.findings, Severity::Error) == 0)
         checkWritten(preview, files, file, checker);
+    // In her file's order: the check's findings come after the reading's.
+    std::ranges::stable_sort(preview.findings, {}, &Finding::line);
     return preview;
 }
 

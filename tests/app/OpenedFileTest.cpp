@@ -133,7 +133,7 @@ TEST_F(OpenedFile, RefusedOrMissingFilesAreNamedWithTheirLineAndLeaveNothingInTh
         int exitCode;
         std::string shown;
     } rows[] = {
-        {{"--check", sound.c_str()}, 0, "0 errors, 1 warning: the game can play the first set"},
+        {{"--check", sound.c_str()}, 0, sound + ": 0 errors, 0 warnings: the game can play it"},
         {{"--no-header", broken.c_str()}, 1, "quorinth: " + broken + ":2: this row has no answer"},
         {{"--check", broken.c_str()}, 1, broken + ":2: error: this row has no answer"},
         {{"--no-header", missing.c_str()}, 2, "quorinth: " + missing + ": cannot open it"},
@@ -184,7 +184,8 @@ TEST_F(OpenedFile, RelativeOrMissingHomesAreNotUsed)
     EXPECT_TRUE(std::filesystem::is_empty(workingDirectory.path()));
 }
 
-// Look-alike answers make one name or are warned about; too many answers say where to split.
+// Look-alike answers make one name or are warned about once, at her row; too many answers say
+// where to split.
 TEST_F(OpenedFile, ImportsMergeInvisibleDifferencesAndSayWhatToDoAboutTheRest)
 {
     std::string eighty;
@@ -210,9 +211,14 @@ TEST_F(OpenedFile, ImportsMergeInvisibleDifferencesAndSayWhatToDoAboutTheRest)
         const auto sheet = home.write("quiz.csv", row.sheet);
         const auto folder = home.path() / "quiz";
         std::filesystem::remove_all(folder);
+        const auto [checked, report] = open({"--check", sheet.c_str()});
+        EXPECT_EQ(checked, row.exitCode) << report;
+        EXPECT_NE(report.find(row.shown), std::string::npos) << report;
+        EXPECT_EQ(report.find(cache.path().string()), std::string::npos) << report;
         const auto [exitCode, shown] = open({"--import", sheet.c_str(), "--to", folder.c_str()});
         EXPECT_EQ(exitCode, row.exitCode) << shown;
         EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("looks like"), std::string::npos) << "warned twice: " << shown;
         if (row.names)
             EXPECT_EQ(bytesOf(folder / "data1.txt"), row.names) << row.sheet;
         else
