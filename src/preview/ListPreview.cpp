@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ListPreview.h"
 
+#include "Announcement.h"
 #include "SheetCells.h"
 
 #include <QCheckBox>
@@ -54,6 +55,8 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
     , titles_(new QCheckBox(tr("First row holds column &titles"), this))
     , clueColumn_(new QComboBox(this))
     , answerColumn_(new QComboBox(this))
+    , clueLabel_(new QLabel(tr("&Clue column:"), this))
+    , answerLabel_(new QLabel(tr("&Answer column:"), this))
     , played_(new QLabel(this))
     , problems_(new QListWidget(this))
 {
@@ -70,15 +73,18 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
     titles_->setAccessibleName(tr("First row holds column titles"));
     clueColumn_->setAccessibleName(tr("Clue column"));
     answerColumn_->setAccessibleName(tr("Answer column"));
-    played_->setAccessibleName(tr("What will be played"));
+    // A name would be read instead of the text, which is what a screen reader must say.
+    played_->setAccessibleDescription(tr("What will be played"));
     played_->setWordWrap(true);
     problems_->setAccessibleName(tr("Errors and warnings"));
     problems_->setMaximumHeight(110);
     problems_->setWordWrap(true);
 
     auto *columns = new QFormLayout;
-    columns->addRow(tr("&Clue column:"), clueColumn_);
-    columns->addRow(tr("&Answer column:"), answerColumn_);
+    clueLabel_->setBuddy(clueColumn_);
+    answerLabel_->setBuddy(answerColumn_);
+    columns->addRow(clueLabel_, clueColumn_);
+    columns->addRow(answerLabel_, answerColumn_);
     auto *buttons = new QDialogButtonBox(this);
     play_ = buttons->addButton(tr("&Play"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Cancel);
@@ -103,11 +109,13 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
         // Titles name the columns again: the choice of columns follows them.
         options_.columns.reset();
         readAgain();
+        announceOutcome();
     });
     const auto columnChosen = [this] {
         options_.columns = ColumnChoice{static_cast<std::size_t>(clueColumn_->currentIndex()),
                                         static_cast<std::size_t>(answerColumn_->currentIndex())};
         readAgain();
+        announceOutcome();
     };
     connect(clueColumn_, &QComboBox::activated, this, columnChosen);
     connect(answerColumn_, &QComboBox::activated, this, columnChosen);
@@ -215,6 +223,18 @@ void ListPreview::fillColumnChoices()
     clueColumn_->setCurrentIndex(static_cast<int>(std::min<std::size_t>(columns.clue, width - 1)));
     answerColumn_->setCurrentIndex(
         static_cast<int>(std::min<std::size_t>(columns.answer, width - 1)));
+    // Qt 6.4 gives a screen reader no way to read a closed combo box's choice, so it says the
+    // label alone: the label's accessible name carries the choice too.
+    clueLabel_->setAccessibleName(tr("Clue column: %1").arg(clueColumn_->currentText()));
+    answerLabel_->setAccessibleName(tr("Answer column: %1").arg(answerColumn_->currentText()));
+}
+
+void ListPreview::announceOutcome()
+{
+    // A choice changes more than the control that made it, and nothing else is spoken.
+    announce(this,
+             tr("Clue column %1, answer column %2. %3")
+                 .arg(clueColumn_->currentText(), answerColumn_->currentText(), played_->text()));
 }
 
 } // namespace quorinth

@@ -39,6 +39,7 @@ private:
     void showPreview();
     void fillTable();
     void fillColumnChoices();
+    void announceOutcome();
 
     std::filesystem::path file_;
     ImportOptions options_;
@@ -49,6 +50,8 @@ private:
     QCheckBox *titles_;
     QComboBox *clueColumn_;
     QComboBox *answerColumn_;
+    QLabel *clueLabel_;
+    QLabel *answerLabel_;
     QLabel *played_;
     QListWidget *problems_;
     QPushButton *play_;

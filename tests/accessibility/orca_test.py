@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays a short game with the keyboard alone under Orca, the screen reader, and checks what Orca
-says after each key (the SPEECH OUTPUT lines of its debug log). Usage: orca_test.py PROGRAM.
+"""Makes the choices of a teacher's list in its preview, then plays a short game, with the keyboard
+alone under Orca, the screen reader, and checks what Orca says after each key (the SPEECH OUTPUT
+lines of its debug log). Usage: orca_test.py PROGRAM.
 
 Everything runs in a private PID namespace: its own X server, window manager, session and
 accessibility buses, sound server, Orca, speech-dispatcher and the game. No other Orca on the
@@ -222,6 +223,37 @@ def play(game, program, content):
     game.press("Tab", "clue box", ["Clue read only text."])
 
 
+def preview(game, program):
+    """A teacher's list opens in its preview; each control the keyboard reaches is named."""
+    sheet = os.path.join(game.work, "capitals.csv")
+    with open(sheet, "w", encoding="utf-8") as file:
+        file.write("Country,Capital\nFrance,Paris\nItaly,Rome\n")
+    mark = len(game.speech(echoes=False))
+    game.start(program, sheet)
+    try:
+        subprocess.run(["xdotool", "search", "--sync", "--name", "^Quorinth: capitals.csv$",
+                        "windowactivate"], env=game.env, timeout=START_LIMIT, check=True,
+                       stdout=subprocess.DEVNULL)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"preview opens: no window within {START_LIMIT} s")
+    game.expect("preview opens", ["Quorinth: capitals.csv dialog Read as text in UTF-8, separated "
+                                  "by ','. Line 1 holds the column titles. 2 clues, 2 names: one "
+                                  "board.", "First rows of the file."], mark)
+    game.press("Tab", "titles", ["First row holds column titles check box checked."])
+    game.press("Tab", "clue column", ["Clue column: A: Country combo box."])
+    # A choice that changes what is played says so.
+    game.press("Down", "clue choice", ["Clue column B: Capital, answer column B: Capital. Nothing "
+                                       "can be played until the errors below are mended."])
+    game.press("Tab", "answer column", ["Answer column: B: Capital combo box."])
+    game.press("Up", "answer choice", ["Clue column B: Capital, answer column A: Country. 2 "
+                                       "clues, 2 names: one board."])
+    subprocess.run(["xdotool", "key", "Escape"], env=game.env, check=True)
+    try:
+        game.processes[-1].wait(timeout=STEP_LIMIT)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"Escape: the preview was still open after {STEP_LIMIT} s")
+
+
 def give_up(signum, frame):
     raise StepFailed(f"the test gave up after {TOTAL_LIMIT} s")
 
@@ -241,6 +273,7 @@ def run_in_namespace(work, program):
     try:
         game.start_desktop()
         game.start_orca()
+        preview(game, program)
         play(game, program, content)
         failure = None
     except CannotStart as reason:

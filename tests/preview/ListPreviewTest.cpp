@@ -18,7 +18,7 @@ namespace
 {
 
 // The preview as a keyboard and a screen reader reach it: each control found by its accessible
-// name or caption.
+// name or description, or its caption.
 class PreviewWindow : public ::testing::Test
 {
 protected:
@@ -26,7 +26,8 @@ protected:
     static Widget *named(const ListPreview &window, const QString &name)
     {
         for (Widget *widget : window.findChildren<Widget *>())
-            if (widget->accessibleName() == name || widget->property("text") == name)
+            if (widget->accessibleName() == name || widget->accessibleDescription() == name ||
+                widget->property("text") == name)
                 return widget;
         ADD_FAILURE() << "nothing named " << name.toStdString();
         return nullptr;
