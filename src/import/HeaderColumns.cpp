@@ -2,6 +2,7 @@
 #include "HeaderColumns.h"
 
 #include "SheetCells.h"
+#include "TitleKey.h"
 
 #include <algorithm>
 #include <array>
@@ -14,22 +15,40 @@ namespace
 {
 
 // In order of preference: with both "Term" and "Definition", the definition is the clue and the
-// term, the shorter, the name on the board.
-constexpr std::array kClueNames{"question",   "questiontext", "clue", "prompt",
-                                "definition", "description",  "front"};
-constexpr std::array kAnswerNames{"correctanswer", "correctanswers", "rightanswer", "answer",
-                                  "term",          "solution",       "back"};
-constexpr std::array kOptionWords{"answer", "option", "choice"};
-
-// "Correct answer(s)" as "correctanswers".
-std::string normalised(const std::string &name)
-{
-    std::string key;
-    for (const unsigned char c : name)
-        if (std::isalnum(c))
-            key += static_cast<char>(std::tolower(c));
-    return key;
-}
+// term, the shorter, the name on the board. English first, then French, German, Spanish, Italian
+// and Dutch, as titleKey writes them.
+constexpr std::array kClueNames{"question",    "questiontext", "clue",    "prompt",  "definition",
+                                "description", "front",        "indice",  "frage",   "hinweis",
+                                "pregunta",    "pista",        "domanda", "indizio", "vraag"};
+constexpr std::array kAnswerNames{"correctanswer",
+                                  "correctanswers",
+                                  "rightanswer",
+                                  "bonnereponse",
+                                  "reponsecorrecte",
+                                  "richtigeantwort",
+                                  "respuestacorrecta",
+                                  "rispostacorretta",
+                                  "juisteantwoord",
+                                  "answer",
+                                  "reponse",
+                                  "antwort",
+                                  "respuesta",
+                                  "risposta",
+                                  "antwoord",
+                                  "term",
+                                  "terme",
+                                  "begriff",
+                                  "termino",
+                                  "termine",
+                                  "solution",
+                                  "losung",
+                                  "solucion",
+                                  "soluzione",
+                                  "oplossing",
+                                  "back"};
+constexpr std::array kOptionWords{"answer",   "option",  "choice",    "reponse",
+                                  "choix",    "antwort", "respuesta", "opcion",
+                                  "risposta", "opzione", "antwoord"};
 
 // The number of an option named "answer2", "option 2" or just "2"; 0 for none.
 int optionNumber(const std::string &key)
@@ -61,7 +80,7 @@ std::optional<HeaderColumns> HeaderColumns::namedBy(const SourceRecord &header)
 {
     std::vector<std::string> keys;
     for (const std::string &name : header.fields)
-        keys.push_back(normalised(name));
+        keys.push_back(titleKey(name));
     const auto clue = findColumn(keys, kClueNames);
     const auto answer = findColumn(keys, kAnswerNames);
     if (!clue || !answer)
@@ -82,7 +101,7 @@ std::string HeaderColumns::answerOf(const SourceRecord &row) const
         return column < row.fields.size() ? row.fields[column] : std::string();
     };
     const std::string answer = field(answer_);
-    const int number = optionNumber(normalised(answer.substr(0, answer.find_first_of(",;"))));
+    const int number = optionNumber(titleKey(answer.substr(0, answer.find_first_of(",;"))));
     for (const auto &[option, column] : options_)
         if (option == number)
             return field(column);

@@ -2,6 +2,7 @@
 #include "HeaderGuess.h"
 
 #include "HeaderColumns.h"
+#include "TitleKey.h"
 
 #include <algorithm>
 #include <array>
@@ -15,32 +16,247 @@ namespace quorinth
 namespace
 {
 
-// Words that name what a column holds, in the singular. A title row of a teacher's list is made of
-// these; a question rarely is.
-constexpr std::array<std::string_view, 58> kKindWords{
-    "country",    "capital",  "city",    "state",     "province",    "region",   "continent",
-    "river",      "mountain", "word",    "term",      "translation", "meaning",  "english",
-    "french",     "german",   "spanish", "italian",   "latin",       "dutch",    "portuguese",
-    "language",   "native",   "foreign", "name",      "element",     "symbol",   "number",
-    "no",         "nr",       "num",     "date",      "year",        "event",    "person",
-    "author",     "book",     "title",   "category",  "topic",       "subject",  "hint",
-    "note",       "key",      "value",   "item",      "fact",        "singular", "plural",
-    "infinitive", "verb",     "noun",    "adjective", "animal",      "plant",    "formula",
-    "unit",       "inventor",
-};
+// Words that name what a column holds, in the singular, as titleKey writes them: English, then
+// French, German, Spanish, Italian and Dutch. A title row of a teacher's list is made of these; a
+// question rarely is.
+constexpr auto kKindWords = std::to_array<std::string_view>({
+    "country",
+    "capital",
+    "city",
+    "state",
+    "province",
+    "region",
+    "continent",
+    "river",
+    "mountain",
+    "word",
+    "term",
+    "translation",
+    "meaning",
+    "english",
+    "french",
+    "german",
+    "spanish",
+    "italian",
+    "latin",
+    "dutch",
+    "portuguese",
+    "language",
+    "native",
+    "foreign",
+    "name",
+    "element",
+    "symbol",
+    "number",
+    "no",
+    "nr",
+    "num",
+    "date",
+    "year",
+    "event",
+    "person",
+    "author",
+    "book",
+    "title",
+    "category",
+    "topic",
+    "subject",
+    "hint",
+    "note",
+    "key",
+    "value",
+    "item",
+    "fact",
+    "singular",
+    "plural",
+    "infinitive",
+    "verb",
+    "noun",
+    "adjective",
+    "animal",
+    "plant",
+    "formula",
+    "unit",
+    "inventor",
+    // French
+    "pays",
+    "capitale",
+    "ville",
+    "etat",
+    "fleuve",
+    "riviere",
+    "montagne",
+    "mot",
+    "terme",
+    "traduction",
+    "sens",
+    "anglais",
+    "francais",
+    "allemand",
+    "espagnol",
+    "italien",
+    "langue",
+    "nom",
+    "symbole",
+    "numero",
+    "annee",
+    "evenement",
+    "personne",
+    "auteur",
+    "livre",
+    "titre",
+    "categorie",
+    "sujet",
+    "theme",
+    "indice",
+    "valeur",
+    "singulier",
+    "pluriel",
+    "infinitif",
+    "verbe",
+    "adjectif",
+    "plante",
+    "formule",
+    "unite",
+    "inventeur",
+    // German
+    "land",
+    "hauptstadt",
+    "stadt",
+    "bundesland",
+    "kontinent",
+    "fluss",
+    "berg",
+    "wort",
+    "begriff",
+    "ubersetzung",
+    "bedeutung",
+    "englisch",
+    "franzosisch",
+    "deutsch",
+    "spanisch",
+    "italienisch",
+    "latein",
+    "sprache",
+    "nummer",
+    "datum",
+    "jahr",
+    "ereignis",
+    "autor",
+    "buch",
+    "titel",
+    "kategorie",
+    "thema",
+    "hinweis",
+    "wert",
+    "infinitiv",
+    "nomen",
+    "substantiv",
+    "adjektiv",
+    "tier",
+    "pflanze",
+    "formel",
+    "einheit",
+    "erfinder",
+    "vokabel",
+    // Spanish
+    "pais",
+    "ciudad",
+    "estado",
+    "provincia",
+    "continente",
+    "rio",
+    "montana",
+    "palabra",
+    "termino",
+    "traduccion",
+    "significado",
+    "ingles",
+    "frances",
+    "aleman",
+    "espanol",
+    "italiano",
+    "idioma",
+    "nombre",
+    "elemento",
+    "simbolo",
+    "fecha",
+    "ano",
+    "evento",
+    "persona",
+    "libro",
+    "titulo",
+    "categoria",
+    "tema",
+    "pista",
+    "valor",
+    "verbo",
+    "sustantivo",
+    "adjetivo",
+    "planta",
+    "unidad",
+    // Italian
+    "paese",
+    "citta",
+    "stato",
+    "fiume",
+    "montagna",
+    "parola",
+    "traduzione",
+    "significato",
+    "inglese",
+    "francese",
+    "tedesco",
+    "spagnolo",
+    "lingua",
+    "anno",
+    "autore",
+    "titolo",
+    "argomento",
+    "soggetto",
+    "aggettivo",
+    "pianta",
+    "unita",
+    // Dutch
+    "hoofdstad",
+    "stad",
+    "provincie",
+    "rivier",
+    "woord",
+    "vertaling",
+    "betekenis",
+    "engels",
+    "frans",
+    "duits",
+    "spaans",
+    "italiaans",
+    "taal",
+    "naam",
+    "jaartal",
+    "jaar",
+    "gebeurtenis",
+    "boek",
+    "onderwerp",
+    "werkwoord",
+    "zelfstandignaamwoord",
+    "bijvoeglijknaamwoord",
+    "dier",
+});
 
-std::string keyOf(const std::string &cell)
+// Whether a title's key is a kind word, as it stands ("pays", "thema") or in the singular
+// ("Countries", "Capitals").
+bool isKindWord(std::string key)
 {
-    std::string key;
-    for (const unsigned char c : cell)
-        if (std::isalnum(c))
-            key += static_cast<char>(std::tolower(c));
-    // "Countries", "Capitals": the plural names the same kind.
+    const auto known = [](const std::string &word) {
+        return std::find(kKindWords.begin(), kKindWords.end(), word) != kKindWords.end();
+    };
+    if (known(key))
+        return true;
     if (key.ends_with("ies"))
         key.replace(key.size() - 3, 3, "y");
     else if (key.size() > 3 && key.ends_with('s'))
         key.pop_back();
-    return key;
+    return known(key);
 }
 
 bool isBlank(const std::string &cell)
@@ -107,7 +323,7 @@ bool namesKinds(const SourceRecord &header)
     for (const std::string &cell : header.fields) {
         if (isBlank(cell))
             continue;
-        if (std::find(kKindWords.begin(), kKindWords.end(), keyOf(cell)) == kKindWords.end())
+        if (!isKindWord(titleKey(cell)))
             return false;
         any = true;
     }
