@@ -27,6 +27,9 @@ std::string plainCellText(std::string_view text)
     if (std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; }))
         return std::string(trimmed(text));
     QString cell = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // A byte-order mark inside a file (lists pasted together) is invisible, and the game's reader
+    // would take one at the start of a content file for that file's mark and drop it.
+    cell.remove(QChar(0xFEFF));
     for (QChar &c : cell) {
         if (c.category() == QChar::Separator_Space)
             c = u' ';

@@ -199,6 +199,7 @@ TEST_F(OpenedFile, ImportsMergeInvisibleDifferencesAndSayWhatToDoAboutTheRest)
     } rows[] = {
         {"France,Paris\nCity of light,Paris\u00a0\nLouvre,\u202fParis\n", 0, "Paris\n", ""},
         {"Coffee,Caf\u00e9\nEspresso,Cafe\u0301\n", 0, "Caf\u00e9\n", ""},
+        {"Energy, \ufeffJoule\nWork,Joule\n", 0, "Joule\n", ""},
         {"Spain,Madrid\nPrado,madrid\n", 0, "Madrid\nmadrid\n",
          "quiz.csv:2: warning: the answer \"madrid\" differs from \"Madrid\" on line 1 only in "
          "capitals"},
