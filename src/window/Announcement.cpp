@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -64,14 +65,16 @@ QObject *accessibleOnly(QObject *parent, QAccessible::Role role, const QString &
 
 } // namespace
 
-void announce(QWidget *window, const QString &text)
+void announce(QWidget *, const QString &text)
 {
     if (!QAccessible::isActive())
         return;
     // Screen readers say "notification" before a notification's text, but not in a status bar.
+    // The bar belongs to the application, not to the window: a screen reader speaks the
+    // notification's ancestors first, and a dialog's are its title and every label in it.
     static QPointer<QObject> statusBar;
-    if (!statusBar || statusBar->parent() != window)
-        statusBar = accessibleOnly(window, QAccessible::StatusBar);
+    if (!statusBar)
+        statusBar = accessibleOnly(qApp, QAccessible::StatusBar);
     // A new notification for every announcement: a screen reader asks for the text some time
     // after the notification appeared, and by then one reused for the next announcement would
     // give the next text, spoken twice. The one before goes; if it has not been spoken yet, it

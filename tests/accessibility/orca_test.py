@@ -241,12 +241,13 @@ def preview(game, program):
                                   "board.", "First rows of the file."], mark)
     game.press("Tab", "titles", ["First row holds column titles check box checked."])
     game.press("Tab", "clue column", ["Clue column: A: Country combo box."])
-    # A choice that changes what is played says so.
+    # A choice says what it changed, and only that.
     game.press("Down", "clue choice", ["Clue column B: Capital, answer column B: Capital. Nothing "
-                                       "can be played until the errors below are mended."])
+                                       "can be played until the errors below are mended."],
+               exactly=True)
     game.press("Tab", "answer column", ["Answer column: B: Capital combo box."])
     game.press("Up", "answer choice", ["Clue column B: Capital, answer column A: Country. 2 "
-                                       "clues, 2 names: one board."])
+                                       "clues, 2 names: one board."], exactly=True)
     subprocess.run(["xdotool", "key", "Escape"], env=game.env, check=True)
     try:
         game.processes[-1].wait(timeout=STEP_LIMIT)
