@@ -5,6 +5,7 @@
 #include "SoundLog.h"
 #include "SoundModule.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <QThread>
 
@@ -119,19 +120,28 @@ bool CuePlayer::finish()
     awaitingVerdict_.reset();
     if (!serverThread_)
         return !threadsLeft_;
+    SoundThreadCues *const side = std::exchange(soundSide_, nullptr);
     if (stopped(*serverThread_)) {
         serverThread_.reset();
         delete serverSide_;
-        // Goes with the cue thread's end, on that thread.
-        soundSide_->deleteLater();
+        // Deleted on the cue thread, which then ends. A sound effect's destructor leaves its audio
+        // sink to be deleted later, and the end of a thread deletes only what was asked before.
+        QMetaObject::invokeMethod(
+            side,
+            [side] {
+                delete side;
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QThread::currentThread()->quit();
+            },
+            Qt::QueuedConnection);
     } else {
         // It may still hand cues over to the cue thread's side, which must stay too.
         leaveBehind(serverThread_.release(), serverSide_);
-        keepForGood(soundSide_);
+        keepForGood(side);
+        soundThread_->quit();
     }
     serverSide_ = nullptr;
-    SoundThreadCues *const side = std::exchange(soundSide_, nullptr);
-    if (stopped(*soundThread_))
+    if (soundThread_->wait(kLongestWait))
         soundThread_.reset();
     else
         leaveBehind(soundThread_.release(), side);
