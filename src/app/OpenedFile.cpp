@@ -100,7 +100,8 @@ int playOpenedFile(const std::filesystem::path &file,
 
 int checkOpenedFile(const std::filesystem::path &file, const std::optional<ImportOptions> &choices)
 {
-    // What the preview would show, without writing anything: a game may be playing this file.
+    // What the preview would show. Nothing is written to the cache, where a game may be playing
+    // this file: the preview checks its files in a temporary folder it removes.
     const ImportPreview preview =
         previewImport(file, choices.value_or(ImportOptions{}), checkInGameFonts);
     const std::string named = file.string();

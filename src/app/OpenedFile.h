@@ -24,8 +24,9 @@ int playOpenedFile(const std::filesystem::path &file,
 
 // "quorinth --check FILE": prints on stdout what the preview window would show (how the file was
 // read, the column titles and columns, what will be played, every problem at the file's own line
-// or cell), then a one-line summary. Writes nothing. Exit status 0 when the game can play it, 1
-// when the import would refuse it, 2 when it cannot be read. Needs a QApplication, for the fonts.
+// or cell), then a one-line summary. Leaves the cache as it was. Exit status 0 when the game can
+// play it, 1 when the import would refuse it, 2 when it cannot be read. Needs a QApplication, for
+// the fonts.
 int checkOpenedFile(const std::filesystem::path &file, const std::optional<ImportOptions> &choices);
 
 } // namespace quorinth
