@@ -30,6 +30,8 @@ constexpr std::array kContentFiles{kFirstNamesFile, kFirstPairsFile, kSecondName
                                    kSecondPairsFile};
 // Old files wait here under this prefix while the new ones move in.
 constexpr const char *kReplacedPrefix = "replaced-";
+// Other imports that make and remove the same new folder can only outrun this one so often.
+constexpr int kMostAttempts = 100;
 
 [[noreturn]] void fail(const std::filesystem::path &path, const std::string &action,
                        const std::error_code &error)
@@ -37,13 +39,33 @@ constexpr const char *kReplacedPrefix = "replaced-";
     throw RuntimeError::unreadable(path, action, error.message());
 }
 
-std::filesystem::path outermostMissing(const std::filesystem::path &directory)
+// Makes each missing folder on the way to directory, outermost first, adding to made those this
+// call made itself: a folder that another import made at the same moment is that import's. False
+// when a folder on the way was removed meanwhile, by an import that made it and was refused.
+bool makeFolders(const std::filesystem::path &directory, std::vector<std::filesystem::path> &made)
 {
-    std::filesystem::path missing;
-    for (std::filesystem::path at = std::filesystem::absolute(directory);
-         !std::filesystem::exists(at) && at != at.parent_path(); at = at.parent_path())
-        missing = at;
-    return missing;
+    std::filesystem::path at;
+    for (const std::filesystem::path &part : std::filesystem::absolute(directory)) {
+        at /= part;
+        if (part.empty() || part == "." || part == "..")
+            continue;
+        if (mkdir(at.c_str(), 0777) == 0)
+            made.push_back(at);
+        else if (errno == ENOENT)
+            return false;
+        else if (errno != EEXIST)
+            fail(at, "cannot make", std::error_code(errno, std::generic_category()));
+    }
+    return true;
+}
+
+// Removes, innermost first, the folders of made that are still empty; one that holds anything, put
+// there by another import or by hand, is kept, and so are the folders around it.
+void removeEmptyFolders(const std::vector<std::filesystem::path> &made)
+{
+    for (auto folder = made.rbegin(); folder != made.rend(); ++folder)
+        if (rmdir(folder->c_str()) != 0 && errno != ENOENT)
+            return;
 }
 
 // The directory opened and locked against other imports, waiting for them; -1 with errno set when
@@ -94,17 +116,19 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
 {
     std::error_code error;
     // An import that made the folder and was then refused removes it, perhaps while this one
-    // waited for the lock: then it is made again.
-    while (lock_ < 0) {
-        createdRoot_ = outermostMissing(directory);
-        std::filesystem::create_directories(directory, error);
-        if (error)
-            fail(directory, "cannot make", error);
+    // waited for the lock: then it is made again, and is then this one's.
+    for (int attempt = 1; lock_ < 0; ++attempt) {
+        if (!makeFolders(directory, madeFolders_)) {
+            if (attempt < kMostAttempts)
+                continue;
+            removeEmptyFolders(madeFolders_);
+            fail(directory, "cannot make",
+                 std::make_error_code(std::errc::no_such_file_or_directory));
+        }
         lock_ = lockedDirectory(directory);
         if (lock_ < 0) {
             const std::error_code lockError(errno, std::generic_category());
-            if (!createdRoot_.empty())
-                std::filesystem::remove_all(createdRoot_, error);
+            removeEmptyFolders(madeFolders_);
             fail(directory, "cannot lock", lockError);
         }
         if (struct stat status{}; fstat(lock_, &status) == 0 && status.st_nlink == 0)
@@ -113,8 +137,7 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
     std::string pattern = (directory / ".quorinth-import-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         const std::error_code mkdtempError(errno, std::generic_category());
-        if (!createdRoot_.empty())
-            std::filesystem::remove_all(createdRoot_, error);
+        removeEmptyFolders(madeFolders_);
         close(lock_);
         fail(directory, "cannot write in", mkdtempError);
     }
@@ -125,7 +148,8 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
             names_.push_back(file.name);
         }
     } catch (...) {
-        std::filesystem::remove_all(createdRoot_.empty() ? staging_ : createdRoot_, error);
+        std::filesystem::remove_all(staging_, error);
+        removeEmptyFolders(madeFolders_);
         close(lock_);
         throw;
     }
@@ -134,8 +158,10 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
 StagedContent::~StagedContent()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(committed_ || createdRoot_.empty() ? staging_ : createdRoot_,
-                                ignored);
+    // Still under the lock, so that no other import can have begun to use what is removed.
+    std::filesystem::remove_all(staging_, ignored);
+    if (!committed_)
+        removeEmptyFolders(madeFolders_);
     close(lock_);
 }
 

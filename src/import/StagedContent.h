@@ -21,11 +21,11 @@ class StagedContent
 public:
     // Creates directory if it is missing, waits until no other import holds it and writes files
     // into a new hidden folder inside it. Throws RuntimeError (line 0) when that fails, having
-    // removed what it made.
+    // removed what it made and what is still empty of the folders it made.
     StagedContent(const std::filesystem::path &directory,
                   const std::vector<ContentFileText> &files);
-    // Removes the hidden folder, and the directory too if this made it and nothing was committed;
-    // then lets the next import in.
+    // Removes the hidden folder and, if nothing was committed, those of the folders this made that
+    // are still empty; then lets the next import in.
     ~StagedContent();
     StagedContent(const StagedContent &) = delete;
     StagedContent &operator=(const StagedContent &) = delete;
@@ -41,7 +41,7 @@ public:
 
 private:
     std::filesystem::path directory_;
-    std::filesystem::path createdRoot_; // the outermost folder this made, if any
+    std::vector<std::filesystem::path> madeFolders_; // by this import, outermost first
     std::filesystem::path staging_;
     std::vector<std::string> names_;
     bool committed_ = false;

@@ -249,6 +249,34 @@ TEST(ImportFolder, ImportsAtOnceTakeTurns)
     }
 }
 
+// Both imports may find the new folders missing and make them; the refused one used to take the
+// outermost away again, with the other one's finished content in it.
+TEST(ImportFolder, ImportsStartedTogetherIntoNewFoldersKeepTheOneWritten)
+{
+    const ContentDirectory work;
+    work.write("first.csv", "Capital of Spain,Madrid\n");
+    work.write("second.csv", "Capital of Italy,Rome\n");
+    for (int round = 0; round < 50; ++round) {
+        const std::filesystem::path folder = work.path() / std::to_string(round) / "deep";
+        const auto importInto = [&](const char *source) {
+            return std::async(std::launch::async, [&, source] {
+                return importContent(work.path() / source, folder, {}, checkWithNarrowNames);
+            });
+        };
+        std::future<ImportReport> first = importInto("first.csv");
+        std::future<ImportReport> second = importInto("second.csv");
+        const bool firstWritten = first.get().outcome == ImportOutcome::Written;
+        const bool secondWritten = second.get().outcome == ImportOutcome::Written;
+
+        ASSERT_NE(firstWritten, secondWritten) << "round " << round;
+        const auto content = snapshot(folder);
+        const auto pairs = content.find((folder / "data3.txt").string());
+        ASSERT_NE(pairs, content.end()) << "round " << round << ": the import written is gone";
+        EXPECT_EQ(pairs->second,
+                  firstWritten ? "Capital of Spain,Madrid\n" : "Capital of Italy,Rome\n");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AnyCapitals, ForceReplacing,
     ::testing::Values(std::array{"data1.txt", "data2.txt", "data3.txt", "data4.txt"},
