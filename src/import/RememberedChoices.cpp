@@ -2,10 +2,16 @@
 #include "RememberedChoices.h"
 
 #include "CachedImport.h"
-
-#include <QSettings>
+#include "RegularFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace quorinth
 {
@@ -13,9 +19,112 @@ namespace quorinth
 namespace
 {
 
-QString settingsPath(const std::filesystem::path &file, const std::filesystem::path &root)
+// Far more than the titles of the widest sheet take; a larger file was not written here.
+constexpr std::uintmax_t kLargestChoicesFile = 16 << 10;
+
+std::filesystem::path choicesPath(const std::filesystem::path &file,
+                                  const std::filesystem::path &root)
 {
-    return QString::fromStdString(cacheFolderOf(file, root).string() + ".choices");
+    return cacheFolderOf(file, root).string() + ".choices";
+}
+
+// A title cell on one line: backslashes and line ends escaped.
+std::string escaped(const std::string &cell)
+{
+    std::string text;
+    for (const char c : cell)
+        text += c == '\\' ? "\\\\" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
+    return text;
+}
+
+std::optional<std::string> unescaped(std::string_view text)
+{
+    std::string cell;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\\') {
+            cell += text[at];
+            continue;
+        }
+        if (++at == text.size())
+            return std::nullopt;
+        switch (text[at]) {
+        case '\\':
+            cell += '\\';
+            break;
+        case 'n':
+            cell += '\n';
+            break;
+        case 'r':
+            cell += '\r';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return cell;
+}
+
+std::optional<std::size_t> number(std::string_view text)
+{
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string textOf(const RememberedChoices &choices)
+{
+    const ColumnChoice columns = choices.options.columns.value_or(ColumnChoice{});
+    std::string text = "titles=" + std::string(choices.options.skipHeader ? "1" : "0") +
+                       "\nclue=" + std::to_string(columns.clue) +
+                       "\nanswer=" + std::to_string(columns.answer) +
+                       "\nwidth=" + std::to_string(choices.width) + '\n';
+    for (const std::string &cell : choices.titleCells)
+        text += "title=" + escaped(cell) + '\n';
+    return text;
+}
+
+// The choices text holds, if it is whole and every number fits the table it was made for.
+std::optional<RememberedChoices> choicesOfText(std::string_view text)
+{
+    std::optional<std::size_t> titles, clue, answer, width;
+    RememberedChoices choices;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view key = line.substr(0, equals);
+        const std::string_view value = line.substr(equals + 1);
+        if (key == "title") {
+            std::optional<std::string> cell = unescaped(value);
+            if (!cell)
+                return std::nullopt;
+            choices.titleCells.push_back(std::move(*cell));
+        } else if (key == "titles") {
+            titles = number(value);
+        } else if (key == "clue") {
+            clue = number(value);
+        } else if (key == "answer") {
+            answer = number(value);
+        } else if (key == "width") {
+            width = number(value);
+        }
+    }
+    if (!titles || *titles > 1 || !clue || !answer || !width || *width > kMostColumns ||
+        *clue >= *width || *answer >= *width || *clue == *answer ||
+        choices.titleCells.size() > *width)
+        return std::nullopt;
+    choices.options.skipHeader = *titles == 1;
+    choices.options.noHeader = *titles == 0;
+    choices.options.columns = ColumnChoice{*clue, *answer};
+    choices.width = *width;
+    return choices;
 }
 
 } // namespace
@@ -37,19 +146,12 @@ std::optional<RememberedChoices> rememberedChoices(const std::filesystem::path &
 {
     if (root.empty())
         return std::nullopt;
-    const QSettings settings(settingsPath(file, root), QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError || !settings.contains("width"))
+    // Anything else in its place, a link, a named pipe or a huge file, is not what was written.
+    const RegularFileRead read =
+        readRegularFile(choicesPath(file, root), kLargestChoicesFile, LastLink::Refuse);
+    if (read.refusal != RegularFileRead::Refusal::None)
         return std::nullopt;
-    RememberedChoices choices;
-    const bool titles = settings.value("titles").toBool();
-    choices.options.skipHeader = titles;
-    choices.options.noHeader = !titles;
-    choices.options.columns =
-        ColumnChoice{settings.value("clue").toULongLong(), settings.value("answer").toULongLong()};
-    for (const QString &cell : settings.value("titleCells").toStringList())
-        choices.titleCells.push_back(cell.toStdString());
-    choices.width = settings.value("width").toULongLong();
-    return choices;
+    return choicesOfText(read.bytes);
 }
 
 void rememberChoices(const std::filesystem::path &file, const std::filesystem::path &root,
@@ -57,16 +159,23 @@ void rememberChoices(const std::filesystem::path &file, const std::filesystem::p
 {
     if (root.empty())
         return;
-    QSettings settings(settingsPath(file, root), QSettings::IniFormat);
-    const ColumnChoice columns = choices.options.columns.value_or(ColumnChoice{});
-    settings.setValue("titles", choices.options.skipHeader);
-    settings.setValue("clue", qulonglong{columns.clue});
-    settings.setValue("answer", qulonglong{columns.answer});
-    QStringList titleCells;
-    for (const std::string &cell : choices.titleCells)
-        titleCells << QString::fromStdString(cell);
-    settings.setValue("titleCells", titleCells);
-    settings.setValue("width", qulonglong{choices.width});
+    const std::filesystem::path path = choicesPath(file, root);
+    const std::string text = textOf(choices);
+    std::error_code ignored;
+    if (text.size() > kLargestChoicesFile) {
+        std::filesystem::remove(path, ignored);
+        return;
+    }
+    // Written beside it and renamed over it: a link in its place is replaced, never followed.
+    std::filesystem::create_directories(root, ignored);
+    std::string temporary = path.string() + ".XXXXXX";
+    const int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+        return;
+    const bool written =
+        write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (close(descriptor) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0)
+        std::filesystem::remove(temporary, ignored);
 }
 
 bool choicesStillFit(const RememberedChoices &choices, const ImportPreview &preview)

@@ -45,11 +45,14 @@ RegularFileRead refused(Refusal refusal, int error = 0, mode_t mode = 0, std::ui
 
 } // namespace
 
-RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_t maxBytes)
+RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_t maxBytes,
+                                LastLink lastLink)
 {
     // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come; O_NOCTTY
     // keeps a terminal from becoming ours.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor =
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                                 (lastLink == LastLink::Refuse ? O_NOFOLLOW : 0));
     if (descriptor < 0) {
         const int error = errno;
         // A socket cannot be opened at all (ENXIO): say what it is, not what open() said.

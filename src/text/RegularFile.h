@@ -26,11 +26,17 @@ struct RegularFileRead {
     std::uintmax_t size = 0;
 };
 
-// Reads the file at path if it is a regular file (or a link to one) of at most maxBytes. Opening
-// never waits, not even for a named pipe without a writer, and what is checked is the open file,
-// so it is what is read. A file larger than maxBytes is refused by its size before it is read; one
-// that grows past it meanwhile, by what was read.
-RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_t maxBytes);
+// Whether a link at the path read is followed: a file the program keeps for itself is never a
+// link, and one put in its place could point anywhere.
+enum class LastLink { Follow, Refuse };
+
+// Reads the file at path if it is a regular file (or a link to one, unless refused) of at most
+// maxBytes. Opening never waits, not even for a named pipe without a writer, and what is checked
+// is the open file, so it is what is read. A file larger than maxBytes is refused by its size
+// before it is read; one that grows past it meanwhile, by what was read. A link refused is
+// CannotOpen.
+RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_t maxBytes,
+                                LastLink lastLink = LastLink::Follow);
 
 // Why a file refused as NotRegular was, in the words of every such refusal: "not a regular file
 // (a named pipe)", or a folder, a socket or a device.
