@@ -36,9 +36,8 @@ std::optional<ColumnChoice> columnsOf(const QString &value)
     for (int part = 0; part < 2; ++part) {
         const QString name = parts[part].trimmed().toUpper();
         bool isNumber = false;
-        std::size_t column = name.toUInt(&isNumber);
+        std::size_t column = name.toULongLong(&isNumber);
         if (!isNumber) {
-            // Three letters reach column 18278, far past any list.
             if (name.isEmpty() || name.size() > 3)
                 return std::nullopt;
             for (const QChar letter : name) {
@@ -47,7 +46,7 @@ std::optional<ColumnChoice> columnsOf(const QString &value)
                 column = column * 26 + static_cast<std::size_t>(letter.unicode() - 'A' + 1);
             }
         }
-        if (column == 0)
+        if (column == 0 || column > kMostColumns)
             return std::nullopt;
         columns[part] = column - 1;
     }
@@ -189,7 +188,9 @@ QString CommandLine::valueMistake() const
         return QStringLiteral("the folder to play needs a name, not an empty one");
     if (parser_.isSet(columnsOption_) && !columnsOf(parser_.value(columnsOption_)))
         return QStringLiteral("--columns takes two different columns, the clue's and the "
-                              "answer's, as letters or numbers such as B,C or 2,3, not \"%1\"")
+                              "answer's, as letters or numbers such as B,C or 2,3, up to ZZZ or "
+                              "%1, not \"%2\"")
+            .arg(kMostColumns)
             .arg(parser_.value(columnsOption_));
     if (!parser_.isSet(zoomOption_) || zoomToFit())
         return {};

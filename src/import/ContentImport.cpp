@@ -94,6 +94,9 @@ ImportReport importContent(const std::filesystem::path &source,
     } catch (const RuntimeError &error) {
         report.outcome = ImportOutcome::Unreadable;
         report.findings.push_back({error.file(), 0, Severity::Error, error.sentence()});
+    } catch (const std::bad_alloc &) {
+        report.outcome = ImportOutcome::Unreadable;
+        report.findings.push_back(tooLargeToImport(source));
     }
     return report;
 }

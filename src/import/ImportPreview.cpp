@@ -93,9 +93,22 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
     std::filesystem::remove_all(folder, ignored);
     const ImportSource &source = preview.source;
     for (const Finding &finding : result.findings) {
+        if (repeatsCaseTwinWarning(finding, preview.sets))
+            continue;
+        const std::string name = finding.file.filename().string();
+        // About a written file as a whole (too large for the game, say): the import is refused
+        // for it just the same.
+        if (finding.line == 0) {
+            if (std::ranges::any_of(files,
+                                    [&name](const ContentFileText &f) { return f.name == name; }))
+                preview.findings.push_back(
+                    {file, 0, finding.severity,
+                     "the game's " + name + " made from it: " + finding.sentence});
+            continue;
+        }
         bool aboutName = false;
         const int line = sourceLineOf(finding, preview.sets, aboutName);
-        if (line == 0 || repeatsCaseTwinWarning(finding, preview.sets))
+        if (line == 0)
             continue;
         const std::string sentence = sentenceInSource(finding, preview.sets, source);
         if (source.sheet.empty()) {
@@ -109,19 +122,10 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
     }
 }
 
-} // namespace
-
-ImportPreview previewImport(const std::filesystem::path &file, const ImportOptions &options,
-                            const ContentChecker &checker)
+// Makes the sets of the source read, as the import would, and checks them with checker.
+void previewSets(ImportPreview &preview, const ContentChecker &checker)
 {
-    ImportPreview preview;
-    try {
-        preview.source = readImportSource(file, options);
-        preview.readable = true;
-    } catch (const RuntimeError &error) {
-        preview.findings.push_back({error.file(), error.line(), Severity::Error, error.sentence()});
-        return preview;
-    }
+    const std::filesystem::path &file = preview.source.file;
     warnAboutCaseTwins(preview.source);
     preview.findings = preview.source.findings;
     if (preview.source.columns.clue == preview.source.columns.answer)
@@ -129,7 +133,7 @@ ImportPreview previewImport(const std::filesystem::path &file, const ImportOptio
                                     "the clue and the answer are in the same column: choose two "
                                     "different columns"});
     if (countOf(preview.findings, Severity::Error) > 0)
-        return preview;
+        return;
     preview.sets = splitIntoSets(preview.source.rows, file, preview.findings);
     // Texts the game's reader would not read back as written are refused here, as on import.
     const std::vector<ContentFileText> files = contentFilesOf(preview.sets, file, preview.findings);
@@ -137,6 +141,31 @@ ImportPreview previewImport(const std::filesystem::path &file, const ImportOptio
         checkWritten(preview, files, file, checker);
     // In her file's order: the check's findings come after the reading's.
     std::ranges::stable_sort(preview.findings, {}, &Finding::line);
+}
+
+} // namespace
+
+ImportPreview previewImport(const std::filesystem::path &file, const ImportOptions &options,
+                            const ContentChecker &checker)
+{
+    SourceFile source(file);
+    return previewImport(source, options, checker);
+}
+
+ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
+                            const ContentChecker &checker)
+{
+    ImportPreview preview;
+    try {
+        preview.source = file.read(options);
+        preview.readable = true;
+        previewSets(preview, checker);
+    } catch (const RuntimeError &error) {
+        preview.findings.push_back({error.file(), error.line(), Severity::Error, error.sentence()});
+    } catch (const std::bad_alloc &) {
+        preview.sets.clear();
+        preview.findings.push_back(tooLargeToImport(file.path()));
+    }
     return preview;
 }
 

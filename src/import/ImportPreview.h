@@ -26,6 +26,9 @@ struct ImportPreview {
 // the check finds is named at the line (or cell) of file that the name or clue came from.
 ImportPreview previewImport(const std::filesystem::path &file, const ImportOptions &options,
                             const ContentChecker &checker = {});
+// The same of a file already read, whose table is only read again.
+ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
+                            const ContentChecker &checker = {});
 
 // "24 clues, 24 names: one board", or the two boards the toggle switches between; or why nothing
 // will be played.

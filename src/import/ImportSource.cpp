@@ -50,6 +50,14 @@ Finding rowFinding(const ImportSource &source, int line, std::size_t column, Sev
             cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence};
 }
 
+// The text of a record's column, empty past its last: a column chosen on the command line or
+// remembered from before may lie far past any row, and is no size to make a row.
+const std::string &fieldOf(const SourceRecord &record, std::size_t column)
+{
+    static const std::string none;
+    return column < record.fields.size() ? record.fields[column] : none;
+}
+
 // Keeps the rows of a source, at most as many as two sets hold: any more and the import is refused
 // anyway, so the rest of a huge file is not read. A sheet's first rows are held until it is known
 // where its table starts and whether that has column titles.
@@ -128,11 +136,10 @@ private:
         }
         const std::size_t clueColumn = source_.columns.clue;
         const std::size_t answerColumn = source_.columns.answer;
-        record.fields.resize(std::max({record.fields.size(), clueColumn + 1, answerColumn + 1}));
-        ImportRow row{
-            plainCellText(record.fields[clueColumn]),
-            plainCellText(pickOptions() ? header_->answerOf(record) : record.fields[answerColumn]),
-            record.line};
+        ImportRow row{plainCellText(fieldOf(record, clueColumn)),
+                      plainCellText(pickOptions() ? header_->answerOf(record)
+                                                  : fieldOf(record, answerColumn)),
+                      record.line};
         if (options_.swapColumns)
             std::swap(row.clue, row.answer);
         if (row.clue.empty() || row.answer.empty()) {
@@ -242,18 +249,25 @@ bool looksBinary(std::string_view bytes)
            std::count(head.begin(), head.end(), '\0') * 4 < static_cast<long>(head.size());
 }
 
-void addWorkbookRows(ImportSource &source, std::string_view bytes, const ImportOptions &options)
+// The sheet of a workbook's bytes, or none when a cell stops the reading: then source holds the
+// finding that names the cell.
+std::optional<WorkbookSheet> readSheet(ImportSource &source, std::string_view bytes)
 {
-    WorkbookSheet sheet;
     try {
-        sheet = readWorkbook(bytes, source.file);
+        return readWorkbook(bytes, source.file);
     } catch (const RuntimeError &error) {
         // A cell the sheet cannot show (its sentence names it) is the content's fault.
         if (error.line() == 0)
             throw;
+        source.format = SourceFormat::Workbook;
+        source.workbookKind = "a workbook";
         source.findings.push_back({source.file, 0, Severity::Error, error.sentence()});
-        return;
+        return std::nullopt;
     }
+}
+
+void addWorkbookRows(ImportSource &source, const WorkbookSheet &sheet, const ImportOptions &options)
+{
     source.format = SourceFormat::Workbook;
     source.workbookKind = sheet.kind;
     source.sheet = sheet.name;
@@ -261,18 +275,16 @@ void addWorkbookRows(ImportSource &source, std::string_view bytes, const ImportO
         source.notes = "the rows of its sheet \"" + sheet.name + "\", the first of " +
                        std::to_string(sheet.sheetsWithCells) + " sheets with cells";
     RowCollector collector(source, options);
-    for (SourceRecord &record : sheet.records) {
-        if (!collector.add(std::move(record)))
+    for (const SourceRecord &record : sheet.records) {
+        if (!collector.add(SourceRecord(record)))
             return;
     }
     collector.finish();
 }
 
-} // namespace
-
-ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options)
+std::string sourceBytes(const std::filesystem::path &file)
 {
-    const RegularFileRead read = readRegularFile(file, kLargestSource);
+    RegularFileRead read = readRegularFile(file, kLargestSource);
     switch (read.refusal) {
     case RegularFileRead::Refusal::None:
         break;
@@ -287,7 +299,34 @@ ImportSource readImportSource(const std::filesystem::path &file, const ImportOpt
                                        std::to_string(read.size) +
                                            " bytes is far more than a quiz of 1,000 rows");
     }
-    return parseImportSource(read.bytes, file, options);
+    return std::move(read.bytes);
+}
+
+} // namespace
+
+ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options)
+{
+    return SourceFile(file).read(options);
+}
+
+SourceFile::SourceFile(std::filesystem::path file)
+    : file_(std::move(file))
+{
+}
+
+ImportSource SourceFile::read(const ImportOptions &options)
+{
+    if (!bytes_)
+        bytes_ = sourceBytes(file_);
+    if (!looksLikeWorkbook(*bytes_))
+        return parseImportSource(*bytes_, file_, options);
+    ImportSource source;
+    source.file = file_;
+    if (!sheet_)
+        sheet_ = readSheet(source, *bytes_);
+    if (sheet_)
+        addWorkbookRows(source, *sheet_, options);
+    return source;
 }
 
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
@@ -296,7 +335,8 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
     ImportSource source;
     source.file = file;
     if (looksLikeWorkbook(bytes)) {
-        addWorkbookRows(source, bytes, options);
+        if (const std::optional<WorkbookSheet> sheet = readSheet(source, bytes))
+            addWorkbookRows(source, *sheet, options);
         return source;
     }
     if (looksBinary(bytes))
@@ -334,6 +374,9 @@ std::string describeSource(const ImportSource &source)
     case SourceFormat::Kvtml:
         return "a KDE vocabulary file (kvtml)";
     case SourceFormat::Workbook:
+        // No sheet when a cell stopped the reading: the finding names the cell.
+        if (source.sheet.empty())
+            return source.workbookKind;
         return source.workbookKind + ", sheet \"" + source.sheet + "\"" + notes;
     case SourceFormat::Gift:
         return "a Moodle question bank in GIFT format";
@@ -352,6 +395,13 @@ std::string describeSource(const ImportSource &source)
                                       : std::string("'") + source.separator + "'";
     return std::string(source.format == SourceFormat::AnkiNotes ? "Anki notes" : "text") + " in " +
            encoding + ", separated by " + separator + notes;
+}
+
+Finding tooLargeToImport(const std::filesystem::path &file)
+{
+    return {file, 0, Severity::Error,
+            "cannot import it: it is too large to import (reading it took more memory than "
+            "there is)"};
 }
 
 } // namespace quorinth

@@ -3,6 +3,7 @@
 
 #include "ContentCheck.h"
 #include "DelimitedText.h"
+#include "SheetCells.h"
 #include "TextDecoding.h"
 
 #include <cstddef>
@@ -17,7 +18,11 @@ namespace quorinth
 
 enum class SourceFormat { DelimitedText, AnkiNotes, Kvtml, Workbook, Gift, MoodleXml };
 
-// The columns of a sheet that hold the clue and the answer, counted from 0.
+// Column "ZZZ": three letters name columns far past any list's.
+constexpr std::size_t kMostColumns = 18'278;
+
+// The columns of a sheet that hold the clue and the answer, counted from 0; each below
+// kMostColumns.
 struct ColumnChoice {
     std::size_t clue = 0;
     std::size_t answer = 1;
@@ -73,10 +78,34 @@ struct ImportSource {
 // no known encoding, XML that is not well formed, a damaged, encrypted or oversized workbook, any
 // other binary file, over 16 MiB).
 ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options);
+// The same of a file's bytes.
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
                                const ImportOptions &options);
 
+// A teacher's file read once, for its table to be read again and again with other options: the
+// file's bytes are kept after the first reading, and so is a workbook's sheet, so that a choice in
+// the preview neither reads the file nor parses its workbook again. A file that could not be read
+// is read again.
+class SourceFile
+{
+public:
+    explicit SourceFile(std::filesystem::path file);
+
+    // As readImportSource(file, options), from the file as it was at the first reading.
+    ImportSource read(const ImportOptions &options);
+    const std::filesystem::path &path() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+    std::optional<std::string> bytes_;
+    std::optional<WorkbookSheet> sheet_;
+};
+
 // "KDE vocabulary (kvtml)", "UTF-8 text separated by ';'" and the like.
 std::string describeSource(const ImportSource &source);
+
+// What an import or a preview of file says when reading it took more memory than there was: a
+// file whose few bytes declare far more than any quiz.
+Finding tooLargeToImport(const std::filesystem::path &file);
 
 } // namespace quorinth

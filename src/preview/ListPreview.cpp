@@ -48,6 +48,7 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
                          const ContentChecker &checker, QWidget *parent)
     : QDialog(parent)
     , file_(file)
+    , source_(file)
     , options_(initial)
     , checker_(checker)
     , readAs_(new QLabel(this))
@@ -133,7 +134,7 @@ ImportOptions ListPreview::choices() const
 
 void ListPreview::readAgain()
 {
-    preview_ = previewImport(file_, options_, checker_);
+    preview_ = previewImport(source_, options_, checker_);
     showPreview();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImportPreview.h"
 #include "ContentDirectory.h"
+#include "ContentText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,62 @@ TEST(PreviewImport, ContentWarningsNameTheTeachersLines)
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(playedSummary(preview), "4 clues, 3 names: one board");
 }
+
+struct HostileList {
+    const char *what;
+    std::string text;
+    ImportOptions options;
+};
+
+void PrintTo(const HostileList &list, std::ostream *out)
+{
+    *out << list.what;
+}
+
+std::string rowsOf(int rows, std::size_t clueBytes)
+{
+    std::string text;
+    for (int row = 1; row <= rows; ++row)
+        text += std::to_string(row) + std::string(clueBytes, 'x') + ",Answer " +
+                std::to_string(row % 30) + "\n";
+    return text;
+}
+
+class CheckAndImport : public ::testing::TestWithParam<HostileList>
+{
+};
+
+// The preview enabled Play for content the import then refused: a finding about a whole written
+// file was dropped.
+TEST_P(CheckAndImport, AgreeOnEveryFinding)
+{
+    const test::ContentDirectory home;
+    const auto file = home.write("list.csv", GetParam().text);
+    const auto check = [](const std::filesystem::path &directory) {
+        return checkContent(directory, test::fitsAnywhere, test::fitsAnywhere);
+    };
+
+    const ImportPreview preview = previewImport(file, GetParam().options, check);
+    const ImportReport report =
+        importContent(file, home.path() / "quiz", GetParam().options, check);
+
+    EXPECT_EQ(countOf(preview.findings, Severity::Error),
+              countOf(report.findings, Severity::Error));
+    EXPECT_EQ(countOf(preview.findings, Severity::Warning),
+              countOf(report.findings, Severity::Warning));
+    EXPECT_EQ(playedSummary(preview).starts_with("Nothing"),
+              report.outcome != ImportOutcome::Written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CheckAndImport,
+    ::testing::Values(
+        HostileList{"a list the game plays", rowsOf(40, 10), {}},
+        HostileList{"clues past the largest content file", rowsOf(400, 12'000), {}},
+        HostileList{"columns chosen far past the table",
+                    rowsOf(3, 5),
+                    {.columns = ColumnChoice{0, kMostColumns - 1}}},
+        HostileList{"a clue twice", "Capital of Spain,Madrid\nCapital of Spain,Madrid\n", {}}));
 
 } // namespace
 } // namespace quorinth
