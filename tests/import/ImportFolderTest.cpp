@@ -249,32 +249,25 @@ TEST(ImportFolder, ImportsAtOnceTakeTurns)
     }
 }
 
-// Both imports may find the new folders missing and make them; the refused one used to take the
-// outermost away again, with the other one's finished content in it.
-TEST(ImportFolder, ImportsStartedTogetherIntoNewFoldersKeepTheOneWritten)
+// A refused import takes away the folders it made only while they are empty: what anyone put in
+// one meanwhile stays, and so does the folder.
+TEST(ImportFolder, RefusedImportKeepsWhatWasPutInTheFoldersItMade)
 {
     const ContentDirectory work;
-    work.write("first.csv", "Capital of Spain,Madrid\n");
-    work.write("second.csv", "Capital of Italy,Rome\n");
-    for (int round = 0; round < 50; ++round) {
-        const std::filesystem::path folder = work.path() / std::to_string(round) / "deep";
-        const auto importInto = [&](const char *source) {
-            return std::async(std::launch::async, [&, source] {
-                return importContent(work.path() / source, folder, {}, checkWithNarrowNames);
-            });
-        };
-        std::future<ImportReport> first = importInto("first.csv");
-        std::future<ImportReport> second = importInto("second.csv");
-        const bool firstWritten = first.get().outcome == ImportOutcome::Written;
-        const bool secondWritten = second.get().outcome == ImportOutcome::Written;
+    work.write("quiz.csv", "Capital of Spain,Madrid\n");
+    const ImportReport report = importContent(
+        work.path() / "quiz.csv", work.path() / "new" / "deep", {},
+        [&work](const std::filesystem::path &staged) {
+            work.write("new/notes.txt", "the teacher's own\n");
+            ContentCheckResult result = checkWithNarrowNames(staged);
+            result.findings.push_back({staged / "data1.txt", 1, Severity::Error, "refused"});
+            return result;
+        });
 
-        ASSERT_NE(firstWritten, secondWritten) << "round " << round;
-        const auto content = snapshot(folder);
-        const auto pairs = content.find((folder / "data3.txt").string());
-        ASSERT_NE(pairs, content.end()) << "round " << round << ": the import written is gone";
-        EXPECT_EQ(pairs->second,
-                  firstWritten ? "Capital of Spain,Madrid\n" : "Capital of Italy,Rome\n");
-    }
+    EXPECT_EQ(report.outcome, ImportOutcome::Refused);
+    EXPECT_EQ(snapshot(work.path() / "new"),
+              (std::map<std::string, std::string>{
+                  {(work.path() / "new" / "notes.txt").string(), "the teacher's own\n"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
