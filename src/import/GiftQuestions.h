@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 namespace quorinth
 {
@@ -19,7 +20,11 @@ bool looksLikeGift(std::string_view text);
 // "True" or "False"; matching: one record per pair; a missing-word question's clue shows the gap
 // as "_____". Escapes (\: \= \~ \# \{ \} \\ \n) are decoded; comments, titles, feedback and
 // categories dropped; [html] (the default), [moodle], [markdown] and [plain] text made plain.
-// Other questions (essay, numerical, description) are counted in one warning.
-QuestionBank readGift(std::string_view text, const std::filesystem::path &file);
+// Other questions (essay, numerical, description) are counted in one warning. Passes each record
+// to sink as it is read, and stops reading once sink wants no more; warnings go to findings.
+// Throws RuntimeError at the line of a question whose answers' "{" is never closed, once the
+// records before it are passed on.
+void readGift(std::string_view text, const std::filesystem::path &file,
+              std::vector<Finding> &findings, const RecordSink &sink);
 
 } // namespace quorinth

@@ -230,7 +230,8 @@ void readRows(ImportSource &source, std::string_view bytes, const std::string &t
         source.format = SourceFormat::AnkiNotes;
         source.separator = readAnkiNotes(text, source.file, sink);
     } else if (looksLikeGift(text)) {
-        collectQuestions(source, SourceFormat::Gift, readGift(text, source.file), sink);
+        source.format = SourceFormat::Gift;
+        readGift(text, source.file, source.findings, sink);
     } else {
         source.separator = detectSeparator(text);
         splitDelimited(text, source.separator, source.file, sink);

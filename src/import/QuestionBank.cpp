@@ -6,11 +6,42 @@
 namespace quorinth
 {
 
+namespace
+{
+
+// Runs of blanks, a non-breaking space among them, made one blank as HTML shows them; none at
+// either end. Done here, not by plainTextOfHtml, which would need '<' and '&' escaped: a text of
+// ampersands five times its size.
+std::string collapsedBlanks(std::string_view text)
+{
+    constexpr std::string_view kNonBreakingSpace = "\xC2\xA0";
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    bool blankBefore = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool nonBreaking = text.substr(i).starts_with(kNonBreakingSpace);
+        if (nonBreaking || text[i] == ' ' || text[i] == '\t' || text[i] == '\r' ||
+            text[i] == '\n') {
+            blankBefore = !collapsed.empty();
+            i += nonBreaking ? kNonBreakingSpace.size() - 1 : 0;
+            continue;
+        }
+        if (blankBefore)
+            collapsed += ' ';
+        blankBefore = false;
+        collapsed += text[i];
+    }
+    return collapsed;
+}
+
+} // namespace
+
 std::string plainQuestionText(std::string_view text, QuestionTextFormat format)
 {
     if (format == QuestionTextFormat::Html)
         return plainTextOfHtml(text);
     std::string plain;
+    plain.reserve(text.size());
     bool lineStart = true;
     for (const char c : text) {
         // Emphasis (*, _, `) and headings (# at a line's start) are marks, not text.
@@ -20,13 +51,7 @@ std::string plainQuestionText(std::string_view text, QuestionTextFormat format)
         if (!mark)
             plain += c;
     }
-    // The same blank collapsing as HTML's, with no tag or entity in the way.
-    std::string escaped;
-    for (const char c : plain)
-        escaped += c == '<'   ? std::string("&lt;")
-                   : c == '&' ? std::string("&amp;")
-                              : std::string(1, c);
-    return plainTextOfHtml(escaped);
+    return collapsedBlanks(plain);
 }
 
 void SkippedQuestions::report(const std::filesystem::path &file,
