@@ -2,8 +2,7 @@
 #include "KvtmlReader.h"
 
 #include "RuntimeError.h"
-
-#include <QXmlStreamReader>
+#include "SafeXml.h"
 
 namespace quorinth
 {
@@ -11,18 +10,13 @@ namespace quorinth
 namespace
 {
 
-// Far deeper than any vocabulary file. Each level costs the XML reader memory, and time for each
-// namespace it declares, so a file that nests deeper is refused as soon as the reader gets there.
-constexpr int kDeepestNesting = 256;
-
-// Reads token by token, never through QXmlStreamReader's own element skipping or text reading,
-// whose recursion a deeply nested file could overflow, and counts the depth to refuse such a file.
+// Reads token by token through SafeXmlReader, whose checks refuse a file nested too deep.
 class KvtmlScanner
 {
 public:
     KvtmlScanner(std::string_view bytes, const std::filesystem::path &file,
                  std::vector<Finding> &findings, const RecordSink &sink)
-        : xml_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))
+        : xml_(bytes)
         , file_(file)
         , findings_(findings)
         , sink_(sink)
@@ -48,29 +42,14 @@ public:
     }
 
     bool hasError() const { return xml_.hasError(); }
-    std::string error() const
-    {
-        return "line " + std::to_string(xml_.lineNumber()) + ": " +
-               xml_.errorString().toStdString();
-    }
+    std::string error() const { return xml_.error(); }
 
 private:
-    QXmlStreamReader::TokenType next()
-    {
-        const QXmlStreamReader::TokenType token = xml_.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth_ > kDeepestNesting)
-            xml_.raiseError(
-                QStringLiteral("elements nested more than %1 deep").arg(kDeepestNesting));
-        else if (token == QXmlStreamReader::EndElement)
-            --depth_;
-        return xml_.hasError() ? QXmlStreamReader::Invalid : token;
-    }
-
     // The next child of the current element; false at its end, or once the sink wants no more.
     bool nextStartElement()
     {
         while (wanted_) {
-            switch (next()) {
+            switch (xml_.readNext()) {
             case QXmlStreamReader::StartElement:
                 return true;
             case QXmlStreamReader::EndElement:
@@ -90,8 +69,8 @@ private:
     std::string elementText()
     {
         QString text;
-        for (const int depth = depth_; depth_ >= depth;) {
-            switch (next()) {
+        for (const int depth = xml_.depth(); xml_.depth() >= depth;) {
+            switch (xml_.readNext()) {
             case QXmlStreamReader::Characters:
                 text += xml_.text();
                 break;
@@ -120,12 +99,11 @@ private:
             }
             SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}};
             while (nextStartElement()) {
-                const auto id = xml_.attributes().value(QLatin1String("id"));
+                const QString id = xml_.attribute(u"id");
                 if (xml_.name() != u"translation" || (id != u"0" && id != u"1")) {
                     skipElement();
                     continue;
                 }
-                // The attribute's text goes when the reader moves on.
                 const std::size_t column = id == u"0" ? 0 : 1;
                 record.fields[column] = translationText();
             }
@@ -163,12 +141,11 @@ private:
         wanted_ = sink_(std::move(record));
     }
 
-    QXmlStreamReader xml_;
+    SafeXmlReader xml_;
     const std::filesystem::path &file_;
     std::vector<Finding> &findings_;
     const RecordSink &sink_;
     bool wanted_ = true;
-    int depth_ = 0;
 };
 
 } // namespace
@@ -188,7 +165,9 @@ void readKvtml(std::string_view bytes, const std::filesystem::path &file,
     KvtmlScanner scanner(bytes, file, findings, sink);
     scanner.scan();
     if (scanner.hasError())
-        throw RuntimeError::unreadable(file, "cannot read the vocabulary file", scanner.error());
+        throw RuntimeError::unreadable(file, "cannot import",
+                                       "it is XML but no vocabulary file that can be read (" +
+                                           scanner.error() + ")");
 }
 
 } // namespace quorinth

@@ -18,7 +18,7 @@ bool looksLikeXml(std::string_view text);
 // fields: translation 0 and translation 1 (in the old format, <o> and the first <t>), at the line
 // of the entry. A translation an entry lacks is an empty field. An entity that the file uses but
 // does not define is left out with a warning added to findings. Throws RuntimeError (line 0) when
-// the XML is not well formed, nests elements more than 256 deep or is not a vocabulary file.
+// the XML is not well formed, passes SafeXmlReader's limits or is not a vocabulary file.
 void readKvtml(std::string_view bytes, const std::filesystem::path &file,
                std::vector<Finding> &findings, const RecordSink &sink);
 

@@ -2,9 +2,7 @@
 #include "MoodleXmlQuestions.h"
 
 #include "RuntimeError.h"
-#include "SheetCells.h"
-
-#include <QXmlStreamReader>
+#include "SafeXml.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,14 +40,14 @@ class MoodleXmlReader
 {
 public:
     MoodleXmlReader(std::string_view bytes, const std::filesystem::path &file)
-        : xml_(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())))
+        : xml_(bytes)
         , file_(file)
     {
     }
 
     QuestionBank read()
     {
-        if (readToTopElement(xml_) && xml_.name() != u"quiz")
+        if (xml_.readToTopElement() && xml_.name() != u"quiz")
             xml_.raiseError(QStringLiteral("its top element is not <quiz>"));
         while (!xml_.hasError() && xml_.readNextStartElement()) {
             if (xml_.name() == u"question")
@@ -58,9 +56,9 @@ public:
                 xml_.skipCurrentElement();
         }
         if (xml_.hasError())
-            throw RuntimeError::unreadable(file_, "cannot read the Moodle question bank",
-                                           "line " + std::to_string(xml_.lineNumber()) + ": " +
-                                               xml_.errorString().toStdString());
+            throw RuntimeError::unreadable(
+                file_, "cannot import",
+                "it is a Moodle XML question bank that cannot be read (" + xml_.error() + ")");
         skipped_.report(file_, bank_.findings);
         return std::move(bank_);
     }
@@ -70,7 +68,7 @@ private:
     // (<file>) and feedback are passed over.
     std::string formattedText(MoodleAnswer *answer = nullptr)
     {
-        const QuestionTextFormat format = formatOf(attributeOf(xml_, u"format"));
+        const QuestionTextFormat format = formatOf(xml_.attribute(u"format"));
         std::string text;
         while (xml_.readNextStartElement()) {
             if (xml_.name() == u"text")
@@ -86,14 +84,14 @@ private:
     MoodleQuestion question()
     {
         MoodleQuestion question;
-        question.type = attributeOf(xml_, u"type").toStdString();
+        question.type = xml_.attribute(u"type").toStdString();
         question.line = static_cast<int>(xml_.lineNumber());
         while (xml_.readNextStartElement()) {
             if (xml_.name() == u"questiontext") {
                 question.text = formattedText();
             } else if (xml_.name() == u"answer") {
                 MoodleAnswer answer;
-                answer.fraction = attributeOf(xml_, u"fraction").toDouble();
+                answer.fraction = xml_.attribute(u"fraction").toDouble();
                 answer.text = formattedText();
                 question.answers.push_back(std::move(answer));
             } else if (xml_.name() == u"subquestion") {
@@ -147,7 +145,7 @@ private:
         record(question, question.text, std::move(answer));
     }
 
-    QXmlStreamReader xml_;
+    SafeXmlReader xml_;
     std::filesystem::path file_;
     SkippedQuestions skipped_;
     QuestionBank bank_;

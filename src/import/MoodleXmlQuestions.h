@@ -16,7 +16,7 @@ bool looksLikeMoodleXml(std::string_view text);
 // truefalse and matching questions give records at their <question> line, each text made plain
 // by its format attribute (html, moodle_auto_format, markdown, plain_text); categories are
 // passed over and every other type counted in one warning. Throws RuntimeError (line 0) when the
-// XML is not well formed or declares a DTD.
+// XML is not well formed or passes SafeXmlReader's limits.
 QuestionBank readMoodleXml(std::string_view bytes, const std::filesystem::path &file);
 
 } // namespace quorinth

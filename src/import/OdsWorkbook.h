@@ -15,7 +15,8 @@ bool isOds(ZipArchive &archive);
 // The first sheet of an .ods workbook that has cells, as readXlsx reads an .xlsx: a number in its
 // shortest form, a date as YYYY-MM-DD, a truth value as TRUE or FALSE, any other value (currency,
 // percentage, time) as the sheet shows it, paragraphs of a cell joined by line ends. Repeated
-// rows and columns are expanded only where they hold text. Throws RuntimeError as readXlsx does;
+// rows and columns are expanded only where they hold text, once the budget is sure to hold them.
+// Throws RuntimeError as readXlsx does;
 // an encrypted workbook (the manifest lists encryption data) is refused.
 WorkbookSheet readOds(ZipArchive &archive, const std::filesystem::path &file);
 

@@ -3,8 +3,6 @@
 
 #include "RuntimeError.h"
 
-#include <QXmlStreamReader>
-
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -16,9 +14,12 @@ namespace quorinth
 namespace
 {
 
-// Columns past these hold nothing a quiz reads; the limits keep a crafted sheet's memory small.
-constexpr int kWidestSheet = 64;
+// The limits keep a crafted sheet's memory small. The text is capped as the parts a workbook's
+// cells are read from are (when unpacked), at far more than a quiz of 1,000 rows holds.
 constexpr std::size_t kMostCells = 200'000;
+constexpr std::size_t kMostText = 32 << 20;
+// More days than lie between 0001-01-01 and 9999-12-31, and few enough for any calendar type.
+constexpr double kMostDays = 4e6;
 
 } // namespace
 
@@ -45,22 +46,49 @@ std::string shortestNumber(double value)
 std::string dateOfSerial(double serial, bool mac1904)
 {
     using namespace std::chrono;
+    if (!std::isfinite(serial) || std::abs(serial) > kMostDays)
+        return shortestNumber(serial);
     const sys_days epoch =
         mac1904 ? sys_days(year(1904) / January / 1) : sys_days(year(1899) / December / 30);
     const year_month_day date(epoch + days(static_cast<long>(std::floor(serial))));
+    if (date.year() < year(1) || date.year() > year(9999))
+        return shortestNumber(serial);
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
 }
 
-SheetBuilder::SheetBuilder(const std::filesystem::path &file, std::string sheet)
+TextBudget::TextBudget(const std::filesystem::path &file)
     : file_(file)
-    , sheet_(std::move(sheet))
+    , left_(kMostText)
 {
 }
 
-void SheetBuilder::put(int row, int column, std::string text)
+void TextBudget::require(std::size_t bytes, std::size_t copies) const
+{
+    if (copies > 0 && bytes > left_ / copies)
+        throw RuntimeError::unreadable(file_, "cannot import",
+                                       "its cells add up to more than " +
+                                           std::to_string(kMostText >> 20) +
+                                           " MiB of text, far more than any quiz: it is too "
+                                           "large to import");
+}
+
+void TextBudget::spend(std::size_t bytes)
+{
+    require(bytes);
+    left_ -= bytes;
+}
+
+SheetBuilder::SheetBuilder(const std::filesystem::path &file, std::string sheet, TextBudget &budget)
+    : file_(file)
+    , sheet_(std::move(sheet))
+    , budget_(budget)
+{
+}
+
+void SheetBuilder::put(int row, int column, std::string_view text)
 {
     if (text.empty() || column < 1 || column > kWidestSheet)
         return;
@@ -69,42 +97,18 @@ void SheetBuilder::put(int row, int column, std::string text)
                                        "its sheet " + sheet_ + " has more than " +
                                            std::to_string(kMostCells) +
                                            " cells, far more than any quiz");
+    budget_.spend(text.size() + TextBudget::kEntry);
     if (records_.empty() || records_.back().line != row)
         records_.push_back({row, {}});
     std::vector<std::string> &fields = records_.back().fields;
     if (fields.size() < static_cast<std::size_t>(column))
         fields.resize(static_cast<std::size_t>(column));
-    fields[static_cast<std::size_t>(column) - 1] = std::move(text);
+    fields[static_cast<std::size_t>(column) - 1] = text;
 }
 
 std::vector<SourceRecord> SheetBuilder::take()
 {
     return std::move(records_);
-}
-
-bool readToTopElement(QXmlStreamReader &xml)
-{
-    while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::DTD:
-            xml.raiseError(QStringLiteral("it declares a document type (DTD), which is refused: "
-                                          "its entities could expand without end"));
-            return false;
-        case QXmlStreamReader::StartElement:
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-QString attributeOf(const QXmlStreamReader &xml, QStringView localName)
-{
-    for (const QXmlStreamAttribute &attribute : xml.attributes())
-        if (attribute.name() == localName)
-            return attribute.value().toString();
-    return {};
 }
 
 } // namespace quorinth

@@ -15,8 +15,8 @@ bool looksLikeWorkbook(std::string_view bytes);
 // The sheet of the workbook in bytes (.xlsx, .ods or .xls, told by content) that its rows come
 // from. Throws RuntimeError (line 0) naming what the file is when it is no workbook (a Word
 // document, an Anki package, any other ZIP archive), or what is wrong with it (encrypted,
-// damaged, cut short, unpacking to far more than any quiz, a DTD); at the row of a formula
-// without a cached value.
+// damaged, cut short, unpacking to or holding far more than any quiz, a DTD); at the row of a
+// cell it cannot show.
 WorkbookSheet readWorkbook(std::string_view bytes, const std::filesystem::path &file);
 
 } // namespace quorinth

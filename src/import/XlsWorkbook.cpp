@@ -107,7 +107,11 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
         refuse(file, "it is protected by a password; save it without a password");
     unsigned int sheets = 0;
     freexl_get_info(workbook.handle_, FREEXL_BIFF_SHEET_COUNT, &sheets);
+    if (sheets > kMostSheets)
+        refuse(file, "it has more than " + std::to_string(kMostSheets) +
+                         " sheets, far more than any quiz");
 
+    TextBudget budget(file);
     WorkbookSheet found{"an Excel 97-2003 workbook (.xls)", {}, 0, {}};
     for (unsigned short index = 0; index < sheets; ++index) {
         const char *name = nullptr;
@@ -117,9 +121,10 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
             freexl_select_active_worksheet(workbook.handle_, index) != FREEXL_OK ||
             freexl_worksheet_dimensions(workbook.handle_, &lastRow, &lastColumn) != FREEXL_OK)
             refuse(file, "its sheet " + std::to_string(index + 1) + " is damaged");
-        SheetBuilder builder(file, name != nullptr ? name : "");
+        SheetBuilder builder(file, name != nullptr ? name : "", budget);
         for (unsigned int row = 0; row <= lastRow; ++row)
-            for (unsigned short column = 0; column <= lastColumn && column < 64; ++column) {
+            for (unsigned short column = 0; column <= lastColumn && column < kWidestSheet;
+                 ++column) {
                 FreeXL_CellValue cell;
                 if (freexl_get_cell_value(workbook.handle_, row, column, &cell) == FREEXL_OK)
                     builder.put(static_cast<int>(row) + 1, column + 1, cellText(cell));

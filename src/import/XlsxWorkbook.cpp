@@ -2,11 +2,10 @@
 #include "XlsxWorkbook.h"
 
 #include "RuntimeError.h"
-
-#include <QXmlStreamReader>
+#include "SafeXml.h"
 
 #include <map>
-#include <set>
+#include <optional>
 #include <vector>
 
 namespace quorinth
@@ -17,6 +16,7 @@ namespace
 
 struct SheetEntry {
     std::string name;
+    std::string id;     // of its relationship
     std::string member; // the ZIP member that holds it
 };
 
@@ -34,16 +34,20 @@ public:
     XlsxReader(ZipArchive &archive, const std::filesystem::path &file)
         : archive_(archive)
         , file_(file)
+        , budget_(file)
     {
     }
 
     WorkbookSheet read()
     {
         readWorkbook();
+        readRelationships();
         readSharedStrings();
         readStyles();
         WorkbookSheet found{"an Excel workbook (.xlsx)", {}, 0, {}};
         for (const SheetEntry &sheet : parts_.sheets) {
+            if (sheet.member.empty())
+                continue;
             std::vector<SourceRecord> records = readSheet(sheet);
             if (records.empty())
                 continue;
@@ -58,12 +62,10 @@ public:
     }
 
 private:
-    [[noreturn]] void damaged(const std::string &member, const QXmlStreamReader &xml) const
+    [[noreturn]] void damaged(const std::string &member, const SafeXmlReader &xml) const
     {
         throw RuntimeError::unreadable(file_, "cannot import",
-                                       "its part " + member + " is damaged (line " +
-                                           std::to_string(xml.lineNumber()) + ": " +
-                                           xml.errorString().toStdString() + ")");
+                                       "its part " + member + " is damaged (" + xml.error() + ")");
     }
 
     std::string part(const std::string &member)
@@ -82,79 +84,86 @@ private:
         if (optional && !archive_.contains(member))
             return;
         const std::string bytes = part(member);
-        QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
-        if (readToTopElement(xml)) {
-            onElement(xml);
-            while (!xml.atEnd())
-                if (xml.readNext() == QXmlStreamReader::StartElement)
-                    onElement(xml);
-        }
+        SafeXmlReader xml(bytes);
+        for (auto token = xml.readNext();
+             token != QXmlStreamReader::Invalid && token != QXmlStreamReader::EndDocument;
+             token = xml.readNext())
+            if (token == QXmlStreamReader::StartElement)
+                onElement(xml);
         if (xml.hasError())
             damaged(member, xml);
     }
 
-    static std::string attribute(const QXmlStreamReader &xml, QStringView name)
+    static std::string attribute(const SafeXmlReader &xml, QStringView name)
     {
-        return attributeOf(xml, name).toStdString();
-    }
-
-    // Relationship ids to their targets, resolved against the xl/ folder.
-    std::map<std::string, std::string> relationships()
-    {
-        std::map<std::string, std::string> targets;
-        parse("xl/_rels/workbook.xml.rels", true, [&targets](QXmlStreamReader &xml) {
-            if (xml.name() != u"Relationship")
-                return;
-            std::string target = attribute(xml, u"Target");
-            target = target.starts_with('/') ? target.substr(1) : "xl/" + target;
-            targets[attribute(xml, u"Id")] = target;
-        });
-        return targets;
+        return xml.attribute(name).toStdString();
     }
 
     void readWorkbook()
     {
-        const std::map<std::string, std::string> targets = relationships();
-        parse("xl/workbook.xml", false, [this, &targets](QXmlStreamReader &xml) {
+        parse("xl/workbook.xml", false, [this](SafeXmlReader &xml) {
             if (xml.name() == u"workbookPr") {
-                const auto date1904 = attributeOf(xml, u"date1904");
+                const auto date1904 = xml.attribute(u"date1904");
                 parts_.mac1904 = date1904 == u"1" || date1904 == u"true";
             } else if (xml.name() == u"sheet") {
+                if (parts_.sheets.size() == kMostSheets)
+                    throw RuntimeError::unreadable(file_, "cannot import",
+                                                   "it has more than " +
+                                                       std::to_string(kMostSheets) +
+                                                       " sheets, far more than any quiz");
                 // r:id, the relationship's id.
-                const auto target = targets.find(attribute(xml, u"id"));
-                if (target != targets.end())
-                    parts_.sheets.push_back({attribute(xml, u"name"), target->second});
+                parts_.sheets.push_back({attribute(xml, u"name"), attribute(xml, u"id"), {}});
             }
         });
     }
 
+    // The sheets' members, resolved against the xl/ folder; only the sheets' relationships are
+    // kept, however many the part lists.
+    void readRelationships()
+    {
+        std::map<std::string, std::string> targets;
+        for (const SheetEntry &sheet : parts_.sheets)
+            targets[sheet.id];
+        parse("xl/_rels/workbook.xml.rels", true, [&targets](SafeXmlReader &xml) {
+            if (xml.name() != u"Relationship")
+                return;
+            const auto target = targets.find(attribute(xml, u"Id"));
+            if (target == targets.end())
+                return;
+            std::string member = attribute(xml, u"Target");
+            target->second = member.starts_with('/') ? member.substr(1) : "xl/" + member;
+        });
+        for (SheetEntry &sheet : parts_.sheets)
+            sheet.member = targets[sheet.id];
+    }
+
     // The text of the <t> elements inside the current element (rich text runs joined),
     // phonetic guides (<rPh>) left out.
-    static std::string textRuns(QXmlStreamReader &xml)
+    static std::string textRuns(SafeXmlReader &xml)
     {
         std::string text;
-        int depth = 1;
-        while (depth > 0 && !xml.atEnd()) {
+        for (const int depth = xml.depth(); xml.depth() >= depth;) {
             const auto token = xml.readNext();
-            if (token == QXmlStreamReader::EndElement)
-                --depth;
-            else if (token != QXmlStreamReader::StartElement)
+            if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument)
+                break;
+            if (token != QXmlStreamReader::StartElement)
                 continue;
-            else if (xml.name() == u"t")
+            if (xml.name() == u"t")
                 text += xml.readElementText().toStdString();
             else if (xml.name() == u"rPh")
                 xml.skipCurrentElement();
-            else
-                ++depth;
         }
         return text;
     }
 
     void readSharedStrings()
     {
-        parse("xl/sharedStrings.xml", true, [this](QXmlStreamReader &xml) {
-            if (xml.name() == u"si")
-                parts_.sharedStrings.push_back(textRuns(xml));
+        parse("xl/sharedStrings.xml", true, [this](SafeXmlReader &xml) {
+            if (xml.name() != u"si")
+                return;
+            std::string text = textRuns(xml);
+            budget_.spend(text.size() + TextBudget::kEntry);
+            parts_.sharedStrings.push_back(std::move(text));
         });
     }
 
@@ -179,28 +188,29 @@ private:
 
     void readStyles()
     {
-        std::map<int, std::string> customFormats;
+        std::map<int, bool> customIsDate;
         bool inCellFormats = false;
-        parse("xl/styles.xml", true, [&](QXmlStreamReader &xml) {
+        parse("xl/styles.xml", true, [&](SafeXmlReader &xml) {
             if (xml.name() == u"numFmt") {
-                customFormats[attributeOf(xml, u"numFmtId").toInt()] =
-                    attribute(xml, u"formatCode");
+                const int id = xml.attribute(u"numFmtId").toInt();
+                budget_.spend(TextBudget::kEntry);
+                customIsDate[id] = isDateFormat(id, attribute(xml, u"formatCode"));
             } else if (xml.name() == u"cellStyleXfs" || xml.name() == u"dxfs") {
                 inCellFormats = false;
             } else if (xml.name() == u"cellXfs") {
                 inCellFormats = true;
             } else if (xml.name() == u"xf" && inCellFormats) {
-                const int id = attributeOf(xml, u"numFmtId").toInt();
-                const auto custom = customFormats.find(id);
-                parts_.dateStyles.push_back(
-                    isDateFormat(id, custom == customFormats.end() ? "" : custom->second));
+                const int id = xml.attribute(u"numFmtId").toInt();
+                const auto custom = customIsDate.find(id);
+                parts_.dateStyles.push_back(custom == customIsDate.end() ? isDateFormat(id, "")
+                                                                         : custom->second);
                 xml.skipCurrentElement();
             }
         });
     }
 
-    // "B7" to its row and column; false when it is no cell reference.
-    static bool parseReference(QStringView reference, int &row, int &column)
+    // "B7" to its column; false when it is no cell reference.
+    static bool parseReference(QStringView reference, int &column)
     {
         int letters = 0;
         column = 0;
@@ -208,51 +218,86 @@ private:
                reference[letters] <= u'Z' && column < 1 << 20)
             column = column * 26 + (reference[letters++].unicode() - u'A' + 1);
         bool isNumber = false;
-        row = reference.mid(letters).toInt(&isNumber);
+        const int row = reference.mid(letters).toInt(&isNumber);
         return letters > 0 && isNumber && row > 0;
     }
 
-    std::string cellText(QXmlStreamReader &xml, const std::string &sheet, int row, int column)
+    // The row's number: its r attribute, or the one after the row before. It is checked before
+    // any sum, so that a number past the last row is refused instead of overflowing.
+    int rowNumber(const QString &reference, int before, const std::string &sheet) const
     {
-        const QString type = attributeOf(xml, u"t");
-        const int style = attributeOf(xml, u"s").toInt();
+        bool isNumber = false;
+        const qlonglong number = reference.toLongLong(&isNumber);
+        const qlonglong row = isNumber && number > 0 ? number : qlonglong(before) + 1;
+        if (row > kLastRow)
+            throw RuntimeError::unreadable(
+                file_, "cannot import",
+                "its sheet " + sheet + " has a row numbered " + std::to_string(row) +
+                    ", past the last row a sheet can have (" + std::to_string(kLastRow) + ")");
+        return static_cast<int>(row);
+    }
+
+    [[noreturn]] void refuseCell(const std::string &sheet, int row, int column,
+                                 const std::string &why) const
+    {
+        throw RuntimeError(file_, row, cellName(sheet, row, column) + ": " + why);
+    }
+
+    // The cell's text as the sheet shows it: a view of the shared string it refers to, or of
+    // made. Reads to the end of the cell.
+    std::string_view cellText(SafeXmlReader &xml, const std::string &sheet, int row, int column,
+                              std::string &made)
+    {
+        const QString type = xml.attribute(u"t");
+        const int style = xml.attribute(u"s").toInt();
         bool formula = false;
         std::optional<QString> value;
-        std::string inlineText;
+        made.clear();
         while (xml.readNextStartElement()) {
             if (xml.name() == u"v") {
                 value = xml.readElementText();
             } else if (xml.name() == u"is") {
-                inlineText = textRuns(xml);
+                made = textRuns(xml);
             } else {
                 formula = formula || xml.name() == u"f";
                 xml.skipCurrentElement();
             }
         }
         if (type == u"inlineStr")
-            return inlineText;
+            return made;
         if (!value) {
             if (formula)
-                throw RuntimeError(file_, row,
-                                   cellName(sheet, row, column) +
-                                       ": its formula has no saved value; open the workbook in "
-                                       "its spreadsheet program and save it again");
+                refuseCell(sheet, row, column,
+                           "its formula has no saved value; open the workbook in its spreadsheet "
+                           "program and save it again");
             return {};
         }
         if (type == u"s") {
-            const std::size_t index = value->toULong();
-            return index < parts_.sharedStrings.size() ? parts_.sharedStrings[index] : "";
+            bool isIndex = false;
+            const qulonglong index = value->toULongLong(&isIndex);
+            if (!isIndex || index >= parts_.sharedStrings.size())
+                refuseCell(sheet, row, column,
+                           "it refers to shared text number " + value->left(20).toStdString() +
+                               ", which the workbook does not have; the workbook is damaged");
+            return parts_.sharedStrings[index];
         }
         if (type == u"b")
-            return *value == u"1" ? "TRUE" : "FALSE";
-        if (type == u"str" || type == u"e")
-            return value->toStdString();
-        if (type == u"d")
-            return value->left(10).toStdString();
+            made = *value == u"1" ? "TRUE" : "FALSE";
+        else if (type == u"str" || type == u"e")
+            made = value->toStdString();
+        else if (type == u"d")
+            made = value->left(10).toStdString();
+        else
+            made = numberText(*value, style);
+        return made;
+    }
+
+    std::string numberText(const QString &value, int style) const
+    {
         bool isNumber = false;
-        const double number = value->toDouble(&isNumber);
+        const double number = value.toDouble(&isNumber);
         if (!isNumber)
-            return value->toStdString();
+            return value.toStdString();
         const bool date = style >= 0 &&
                           static_cast<std::size_t>(style) < parts_.dateStyles.size() &&
                           parts_.dateStyles[static_cast<std::size_t>(style)];
@@ -261,22 +306,21 @@ private:
 
     std::vector<SourceRecord> readSheet(const SheetEntry &entry)
     {
-        SheetBuilder builder(file_, entry.name);
+        SheetBuilder builder(file_, entry.name, budget_);
         int row = 0;
         int column = 0;
-        parse(entry.member, false, [&](QXmlStreamReader &xml) {
+        std::string made;
+        parse(entry.member, false, [&](SafeXmlReader &xml) {
             if (xml.name() == u"row") {
-                const int number = attributeOf(xml, u"r").toInt();
-                row = number > 0 ? number : row + 1;
+                row = rowNumber(xml.attribute(u"r"), row, entry.name);
                 column = 0;
             } else if (xml.name() == u"c") {
-                int referencedRow = 0;
                 int referencedColumn = 0;
-                if (parseReference(attributeOf(xml, u"r"), referencedRow, referencedColumn))
+                if (parseReference(xml.attribute(u"r"), referencedColumn))
                     column = referencedColumn;
                 else
                     ++column;
-                builder.put(row, column, cellText(xml, entry.name, row, column));
+                builder.put(row, column, cellText(xml, entry.name, row, column, made));
             }
         });
         return builder.take();
@@ -284,6 +328,7 @@ private:
 
     ZipArchive &archive_;
     std::filesystem::path file_;
+    TextBudget budget_;
     WorkbookParts parts_;
 };
 

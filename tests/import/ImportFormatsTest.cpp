@@ -140,13 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileSource{"KvtmlNestedDeeperThanTheStack",
                       [] { return nested("<b>", "</b>", 100'000); },
-                      "cannot read the vocabulary file quiz: line 2: elements nested more than "
-                      "256 deep",
+                      "cannot import quiz: it is XML but no vocabulary file that can be read "
+                      "(line 2: elements nested more than 256 deep, far deeper than any real "
+                      "file)",
                       0},
         HostileSource{"KvtmlNamespaceAtEveryLevel",
                       [] { return nested("<p:b xmlns:p=\"u\">", "</p:b>", 100'000); },
-                      "cannot read the vocabulary file quiz: line 2: elements nested more than "
-                      "256 deep",
+                      "cannot import quiz: it is XML but no vocabulary file that can be read "
+                      "(line 2: more than 128 namespace declarations in force at once, far more "
+                      "than any real file has)",
                       0},
         HostileSource{"KvtmlShallowMarkupIsText", [] { return nested("<b>", "</b>", 200); }, "", 1},
         HostileSource{
