@@ -8,6 +8,7 @@
 #include "RuntimeError.h"
 #include "SetSplit.h"
 #include "Utf8.h"
+#include "WorkbookInput.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ void importThrough(std::string_view bytes)
 {
     ImportSource source;
     try {
-        source = parseImportSource(bytes, kSource, {});
+        source = parseImportSource(teachersFile(bytes), kSource, {});
     } catch (const RuntimeError &error) {
         check(error.line() == 0 && error.file() == kSource,
               std::string("an import error that does not name the file: ") + error.what());

@@ -6,8 +6,9 @@
 namespace quorinth::fuzz
 {
 
-// Arbitrary bytes as a teacher's file (text, Anki notes or a KDE vocabulary file, by their
-// content) through the import: read, split into sets and written as content files, all in memory.
+// Arbitrary bytes as a teacher's file (text, Anki notes, a KDE vocabulary file, a question bank
+// or, as teachersFile makes them, a workbook) through the import: read, split into sets and
+// written as content files, all in memory.
 // Ends the run on an error that does not name the file, rows that are empty, not UTF-8 or more
 // than two sets hold, sets past their bounds or missing rows, or content files the game would not
 // read back exactly when no row asks for it (a Ctrl-Z or NUL that an Anki entity spelled out).

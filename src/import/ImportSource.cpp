@@ -267,7 +267,7 @@ std::optional<WorkbookSheet> readSheet(ImportSource &source, std::string_view by
     }
 }
 
-void addWorkbookRows(ImportSource &source, const WorkbookSheet &sheet, const ImportOptions &options)
+void addWorkbookRows(ImportSource &source, WorkbookSheet sheet, const ImportOptions &options)
 {
     source.format = SourceFormat::Workbook;
     source.workbookKind = sheet.kind;
@@ -276,8 +276,8 @@ void addWorkbookRows(ImportSource &source, const WorkbookSheet &sheet, const Imp
         source.notes = "the rows of its sheet \"" + sheet.name + "\", the first of " +
                        std::to_string(sheet.sheetsWithCells) + " sheets with cells";
     RowCollector collector(source, options);
-    for (const SourceRecord &record : sheet.records) {
-        if (!collector.add(SourceRecord(record)))
+    for (SourceRecord &record : sheet.records) {
+        if (!collector.add(std::move(record)))
             return;
     }
     collector.finish();
@@ -307,7 +307,7 @@ std::string sourceBytes(const std::filesystem::path &file)
 
 ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options)
 {
-    return SourceFile(file).read(options);
+    return parseImportSource(sourceBytes(file), file, options);
 }
 
 SourceFile::SourceFile(std::filesystem::path file)
@@ -326,7 +326,7 @@ ImportSource SourceFile::read(const ImportOptions &options)
     if (!sheet_)
         sheet_ = readSheet(source, *bytes_);
     if (sheet_)
-        addWorkbookRows(source, *sheet_, options);
+        addWorkbookRows(source, *sheet_, options); // a copy: the sheet stays for the next choice
     return source;
 }
 
@@ -336,8 +336,8 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
     ImportSource source;
     source.file = file;
     if (looksLikeWorkbook(bytes)) {
-        if (const std::optional<WorkbookSheet> sheet = readSheet(source, bytes))
-            addWorkbookRows(source, *sheet, options);
+        if (std::optional<WorkbookSheet> sheet = readSheet(source, bytes))
+            addWorkbookRows(source, std::move(*sheet), options);
         return source;
     }
     if (looksBinary(bytes))
