@@ -8,9 +8,14 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace quorinth
@@ -26,6 +31,68 @@ constexpr int kGuessedFrameHeight = 40;
 constexpr int kSparePixels = 4;
 // How long a window manager may take to tell.
 constexpr std::chrono::milliseconds kFrameAnswerTime(300);
+// The DPI settings believed: a quarter to five times the usual 96. Outside them the setting is a
+// mistake or an attack, and a window sized by it would not fit any screen.
+constexpr int kUsualDpi = 96;
+constexpr double kLeastDpi = 48;
+constexpr double kMostDpi = 480;
+
+// The DPI setting as Qt reads it, a whole number, or the usual 96 where it is outside the range
+// believed or no number at all.
+int fontDpiOf(const std::string &setting)
+{
+    const char *first = setting.c_str();
+    char *end = nullptr;
+    const double dpi = std::strtod(first, &end);
+    const std::string_view rest(end);
+    const bool wholeText = end != first && std::all_of(rest.begin(), rest.end(), [](char c) {
+                               return std::isspace(static_cast<unsigned char>(c));
+                           });
+    if (!wholeText || !(dpi >= kLeastDpi && dpi <= kMostDpi))
+        return kUsualDpi;
+    return static_cast<int>(std::lround(dpi));
+}
+
+// The current desktop's work area as width and height, when it lies within the screen. A desktop
+// that has none is taken as the first, on whose area Qt centres a new window.
+std::optional<std::pair<int, int>> workAreaOf(const ScreenProperties &properties)
+{
+    const std::vector<long> &areas = properties.workAreas;
+    if (areas.size() < 4)
+        return std::nullopt;
+    long desktop = properties.currentDesktop.empty() ? 0 : properties.currentDesktop[0];
+    // Xlib hands a value of 2^31 or more over as a negative long, which as unsigned is past them
+    // all.
+    if (static_cast<unsigned long>(desktop) >= areas.size() / 4)
+        desktop = 0;
+    const auto area = areas.begin() + 4 * desktop;
+    const long x = area[0];
+    const long y = area[1];
+    const long width = area[2];
+    const long height = area[3];
+    // Each value is 32 bits at most, so these sums cannot overflow a 64-bit long.
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > properties.screenWidth ||
+        y + height > properties.screenHeight)
+        return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The frame's added width and height, when the manager said which it gives and each of its
+// sides is at most a quarter of the screen's.
+std::optional<std::pair<int, int>> frameOf(const ScreenProperties &properties)
+{
+    const std::vector<long> &extents = properties.frameExtents;
+    if (extents.size() != 4)
+        return std::nullopt;
+    const long widest[] = {properties.screenWidth / 4, properties.screenWidth / 4,
+                           properties.screenHeight / 4, properties.screenHeight / 4};
+    for (std::size_t side = 0; side < 4; ++side) {
+        if (extents[side] < 0 || extents[side] > widest[side])
+            return std::nullopt;
+    }
+    return std::pair{static_cast<int>(extents[0] + extents[1]),
+                     static_cast<int>(extents[2] + extents[3])};
+}
 
 // A property of 32-bit values (CARDINAL or WINDOW), empty when the window has none.
 std::vector<long> longsOf(Display *display, Window window, const char *name)
@@ -53,8 +120,8 @@ std::vector<long> longsOf(Display *display, Window window, const char *name)
 }
 
 // Asks the window manager which frame it would give a new window (_NET_REQUEST_FRAME_EXTENTS):
-// the added width and height, or nullopt when it does not answer in time.
-std::optional<std::pair<int, int>> askFrame(Display *display, Window root)
+// its extents as the manager gave them, or none when it does not answer in time.
+std::vector<long> askFrame(Display *display, Window root)
 {
     const Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display, probe, PropertyChangeMask);
@@ -87,34 +154,48 @@ std::optional<std::pair<int, int>> askFrame(Display *display, Window root)
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
         poll(&connection, 1, static_cast<int>(left.count()));
     }
-    const std::vector<long> frame = longsOf(display, probe, "_NET_FRAME_EXTENTS");
+    std::vector<long> frame = longsOf(display, probe, "_NET_FRAME_EXTENTS");
     XDestroyWindow(display, probe);
-    if (frame.size() != 4)
-        return std::nullopt;
-    return std::pair{static_cast<int>(frame[0] + frame[1]), static_cast<int>(frame[2] + frame[3])};
+    return frame;
 }
 
-// Qt takes the desktop's font DPI setting (Xft.dpi) over 96 as the screen's scale.
-double pixelRatioOf(Display *display)
+// The DPI setting that Qt would take: the player's own (QT_FONT_DPI) before the desktop's font
+// setting (Xft.dpi).
+std::string dpiSettingOf(Display *display)
 {
+    if (const char *playersSetting = std::getenv("QT_FONT_DPI"))
+        return playersSetting;
     const char *resources = XResourceManagerString(display);
     if (!resources)
-        return 1;
+        return {};
     XrmInitialize();
     XrmDatabase database = XrmGetStringDatabase(resources);
     char *type = nullptr;
     XrmValue value{};
-    double ratio = 1;
-    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
-        const double dpi = std::atof(value.addr);
-        if (dpi > 0)
-            ratio = dpi / 96;
-    }
+    std::string setting;
+    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr)
+        setting = value.addr;
     XrmDestroyDatabase(database);
-    return ratio;
+    return setting;
 }
 
 } // namespace
+
+ScreenRoom screenRoomOf(const ScreenProperties &properties)
+{
+    const int fontDpi = fontDpiOf(properties.dpiSetting);
+    // Qt scales no window down: below 96, a window keeps its size.
+    const double pixelRatio = std::max(1.0, static_cast<double>(fontDpi) / kUsualDpi);
+    ScreenRoom room{properties.screenWidth, properties.screenHeight, 0, 0, pixelRatio, fontDpi};
+    if (const auto area = workAreaOf(properties))
+        std::tie(room.width, room.height) = *area;
+    // Without a window manager a window has no frame.
+    if (properties.windowManager) {
+        std::tie(room.frameWidth, room.frameHeight) =
+            frameOf(properties).value_or(std::pair{kGuessedFrameWidth, kGuessedFrameHeight});
+    }
+    return room;
+}
 
 double largestFittingScale(int clientWidth, int clientHeight, const ScreenRoom &room)
 {
@@ -132,24 +213,17 @@ std::optional<ScreenRoom> measureScreenRoom()
         return std::nullopt;
     const Window root = DefaultRootWindow(display);
     const int screen = DefaultScreen(display);
-    ScreenRoom room{DisplayWidth(display, screen), DisplayHeight(display, screen), 0, 0,
-                    pixelRatioOf(display)};
-
-    const std::vector<long> current = longsOf(display, root, "_NET_CURRENT_DESKTOP");
-    const std::size_t desktop = current.empty() ? 0 : static_cast<std::size_t>(current[0]);
-    const std::vector<long> workAreas = longsOf(display, root, "_NET_WORKAREA");
-    if (workAreas.size() >= 4 * (desktop + 1)) {
-        room.width = static_cast<int>(workAreas[4 * desktop + 2]);
-        room.height = static_cast<int>(workAreas[4 * desktop + 3]);
-    }
-    // Without a window manager a window has no frame.
-    if (!longsOf(display, root, "_NET_SUPPORTING_WM_CHECK").empty()) {
-        const auto frame = askFrame(display, root);
-        room.frameWidth = frame ? frame->first : kGuessedFrameWidth;
-        room.frameHeight = frame ? frame->second : kGuessedFrameHeight;
-    }
+    ScreenProperties properties;
+    properties.screenWidth = DisplayWidth(display, screen);
+    properties.screenHeight = DisplayHeight(display, screen);
+    properties.currentDesktop = longsOf(display, root, "_NET_CURRENT_DESKTOP");
+    properties.workAreas = longsOf(display, root, "_NET_WORKAREA");
+    properties.windowManager = !longsOf(display, root, "_NET_SUPPORTING_WM_CHECK").empty();
+    if (properties.windowManager)
+        properties.frameExtents = askFrame(display, root);
+    properties.dpiSetting = dpiSettingOf(display);
     XCloseDisplay(display);
-    return room;
+    return screenRoomOf(properties);
 }
 
 } // namespace quorinth

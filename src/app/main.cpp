@@ -70,6 +70,8 @@ void zoomWindow(const quorinth::CommandLine &commandLine)
     double zoom = commandLine.zoom();
     if (auto room = quorinth::measureScreenRoom()) {
         namespace layout = quorinth::layout;
+        // Qt would otherwise scale by whatever DPI setting the X server holds, one refused too.
+        qputenv("QT_FONT_DPI", QByteArray::number(room->fontDpi));
         // The player's factor scales the window before the zoom does.
         room->pixelRatio *= playersFactor;
         const double fitting =

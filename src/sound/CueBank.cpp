@@ -14,6 +14,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+#include <system_error>
+
 namespace quorinth
 {
 
@@ -56,12 +58,20 @@ CueBank::CueBank(const std::vector<std::filesystem::path> &cueDirectories)
                       qUtf8Printable(QDir::toNativeSeparators(directories.join(u", "))));
             continue;
         }
-        const QString problem = waveFileProblem(path);
-        if (problem.isEmpty())
-            files_[static_cast<std::size_t>(cue)] = path;
-        else
+        const CheckedWave checked = checkedWaveFile(path);
+        if (!checked.problem.isEmpty()) {
             qCWarning(lcSound, "No sound for %s: %s %s", qUtf8Printable(name),
-                      qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(problem));
+                      qUtf8Printable(QDir::toNativeSeparators(path)),
+                      qUtf8Printable(checked.problem));
+            continue;
+        }
+        try {
+            copies_[static_cast<std::size_t>(cue)] = std::make_unique<SealedCopy>(checked.bytes);
+        } catch (const std::system_error &error) {
+            qCWarning(lcSound, "No sound for %s: cannot hold %s in memory (%s)",
+                      qUtf8Printable(name), qUtf8Printable(QDir::toNativeSeparators(path)),
+                      error.what());
+        }
     }
 }
 
@@ -70,19 +80,18 @@ CueBank::~CueBank() = default;
 void CueBank::load()
 {
     loaded_ = true;
-    for (std::size_t cue = 0; cue < files_.size(); ++cue) {
-        if (files_[cue].isEmpty())
+    for (std::size_t cue = 0; cue < copies_.size(); ++cue) {
+        if (!copies_[cue])
             continue;
         auto &effect = effects_[cue];
         effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(files_[cue]));
+        effect->setSource(copies_[cue]->url());
     }
 }
 
 bool CueBank::audible(SoundCue cue) const
 {
-    return !files_[static_cast<std::size_t>(cue)].isEmpty() &&
-           serverWarnings_.firstHeldBack().isEmpty();
+    return copies_[static_cast<std::size_t>(cue)] && serverWarnings_.firstHeldBack().isEmpty();
 }
 
 void CueBank::PlaySoundCue(SoundCue cue)

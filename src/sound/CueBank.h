@@ -4,8 +4,7 @@
 #include "AudibleCues.h"
 #include "CueFileName.h"
 #include "QtAudioWarningFilter.h"
-
-#include <QString>
+#include "SealedCopy.h"
 
 #include <array>
 #include <filesystem>
@@ -24,10 +23,11 @@ namespace quorinth
 // call into Qt Multimedia may wait for the sound server (for as long as a stopped one stays
 // stopped), so none of it may run on the GUI thread. A cue stops the one still playing and plays
 // from its start (the same cue again restarts it). A cue whose file is missing, or is no whole WAV
-// file that Qt can play (waveFileProblem), is silence, and one line under "quorinth.sound" says
-// why when the bank is made. Qt's own warnings about the sound server (when it goes away, and at
-// each try to reach it again) are held back while the bank lives: the first cue after the first of
-// them says it in one line of its own.
+// file that Qt can play (checkedWaveFile), is silence, and one line under "quorinth.sound" says
+// why when the bank is made. Each file is read once, when the bank is made, and Qt plays those
+// bytes from a sealed copy: replacing the file later changes nothing. Qt's own warnings about the
+// sound server (when it goes away, and at each try to reach it again) are held back while the bank
+// lives: the first cue after the first of them says it in one line of its own.
 //
 // Lives in the sound module; the game reaches it only through CuePlayer. Needs the
 // QCoreApplication running, and must go before it does, on the thread that plays its cues.
@@ -57,8 +57,9 @@ private:
 
     // First in, last out: it holds back what Qt says while the cues are made and destroyed too.
     QtAudioWarningFilter serverWarnings_;
-    // Each cue's file, or an empty string when it is missing or unplayable.
-    std::array<QString, std::size(kAllSoundCues)> files_;
+    // Each cue's bytes as checked, or null when its file is missing or unplayable. Before the
+    // effects, which go first: Qt may read a copy until then.
+    std::array<std::unique_ptr<SealedCopy>, std::size(kAllSoundCues)> copies_;
     bool loaded_ = false;
     // Each cue's samples, held in Qt's cache, or null when it has no file; never played themselves.
     std::array<std::unique_ptr<QSoundEffect>, std::size(kAllSoundCues)> effects_;

@@ -160,8 +160,13 @@ void CuePlayer::PlaySoundCue(SoundCue cue)
 {
     if (!serverThread_)
         startServerThread();
-    // Left with its cues, which may be in the middle of a call that never returns.
-    if (soundSide_->pending.unanswered(PendingCue::Clock::now(), kLostAfter)) {
+    // Left with its cues, which may be in the middle of a call that never returns. While one
+    // left before still waits, a server that stays stopped would catch its successor too: one
+    // thread more every kLostAfter for as long as the clicks go on.
+    const bool earlierStillWaits = soundThreadLeft_ && !soundThreadLeft_->isFinished();
+    if (!earlierStillWaits &&
+        soundSide_->pending.unanswered(PendingCue::Clock::now(), kLostAfter)) {
+        soundThreadLeft_ = soundThread_.get();
         leaveBehind(soundThread_.release(), soundSide_);
         startSoundThread();
     }

@@ -31,7 +31,8 @@ class SoundThreadCues;
 // (some tens of milliseconds for the first cue, which waits for the binding), or not at all if it
 // was asked for longer than kLongestWait before; cues asked for meanwhile replace it. A cue thread
 // that has not answered for 35 s is waiting in Qt for good: the next cue leaves it behind and binds
-// the cues again for a new one. A cue stops the one still playing and plays from its start.
+// the cues again for a new one, unless a cue thread left before is still waiting, so that one at
+// most is ever left waiting. A cue stops the one still playing and plays from its start.
 //
 // Failures never reach the caller, and each is told once on stderr under the logging category
 // "quorinth.sound": a module that cannot be loaded or no audio output (no PulseAudio or PipeWire
@@ -100,6 +101,8 @@ private:
     SoundThreadCues *soundSide_ = nullptr;
     // Whether a thread was left waiting in Qt, with what lives on it, for the rest of the process.
     bool threadsLeft_ = false;
+    // The cue thread last left waiting in Qt, kept for good; null before the first.
+    QThread *soundThreadLeft_ = nullptr;
     bool toldNoAnswer_ = false;
     QTimer answerWatch_;
     std::function<void(SoundCue)> unheardCueHandler_;

@@ -8,6 +8,7 @@
 #include <QWaveDecoder>
 
 #include <cstring>
+#include <utility>
 
 namespace quorinth
 {
@@ -79,30 +80,9 @@ WaveChunks waveChunks(const QByteArray &bytes)
     return found;
 }
 
-} // namespace
-
-QString waveFileProblem(const QString &path)
+// What keeps bytes from being a cue that Qt can play, or an empty string.
+QString waveProblem(QByteArray bytes)
 {
-    const RegularFileRead read =
-        readRegularFile(QFile::encodeName(path).toStdString(), kMaxCueFileBytes);
-    const auto reason = [&read] { return QString::fromLocal8Bit(std::strerror(read.error)); };
-    switch (read.refusal) {
-    case RegularFileRead::Refusal::None:
-        break;
-    case RegularFileRead::Refusal::CannotOpen:
-        return QStringLiteral("cannot be opened (%1)").arg(reason());
-    case RegularFileRead::Refusal::CannotRead:
-        return QStringLiteral("cannot be read (%1)").arg(reason());
-    case RegularFileRead::Refusal::NotRegular:
-        return QStringLiteral("is ") + QString::fromStdString(notRegularFile(read.mode));
-    case RegularFileRead::Refusal::TooLarge:
-        // Rounded up, so that the size shown is always above the limit.
-        return QStringLiteral("is %1 MiB, too large for a sound cue (at most %2 MiB)")
-            .arg((read.size + (1 << 20) - 1) >> 20)
-            .arg(kMaxCueFileBytes >> 20);
-    }
-    QByteArray bytes = QByteArray::fromStdString(read.bytes);
-
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
         return QStringLiteral("is not a WAV file");
     const WaveChunks chunks = waveChunks(bytes);
@@ -123,6 +103,35 @@ QString waveFileProblem(const QString &path)
     if (chunks.announcedBytes == 0)
         return QStringLiteral("holds no samples");
     return {};
+}
+
+} // namespace
+
+CheckedWave checkedWaveFile(const QString &path)
+{
+    const RegularFileRead read =
+        readRegularFile(QFile::encodeName(path).toStdString(), kMaxCueFileBytes);
+    const auto refused = [](QString problem) { return CheckedWave{{}, std::move(problem)}; };
+    const auto reason = [&read] { return QString::fromLocal8Bit(std::strerror(read.error)); };
+    switch (read.refusal) {
+    case RegularFileRead::Refusal::None:
+        break;
+    case RegularFileRead::Refusal::CannotOpen:
+        return refused(QStringLiteral("cannot be opened (%1)").arg(reason()));
+    case RegularFileRead::Refusal::CannotRead:
+        return refused(QStringLiteral("cannot be read (%1)").arg(reason()));
+    case RegularFileRead::Refusal::NotRegular:
+        return refused(QStringLiteral("is ") + QString::fromStdString(notRegularFile(read.mode)));
+    case RegularFileRead::Refusal::TooLarge:
+        // Rounded up, so that the size shown is always above the limit.
+        return refused(QStringLiteral("is %1 MiB, too large for a sound cue (at most %2 MiB)")
+                           .arg((read.size + (1 << 20) - 1) >> 20)
+                           .arg(kMaxCueFileBytes >> 20));
+    }
+    QByteArray bytes = QByteArray::fromStdString(read.bytes);
+    if (QString problem = waveProblem(bytes); !problem.isEmpty())
+        return refused(std::move(problem));
+    return {std::move(bytes), {}};
 }
 
 } // namespace quorinth

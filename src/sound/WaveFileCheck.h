@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace quorinth
@@ -11,13 +12,22 @@ namespace quorinth
 // a larger file is a mistake (a song, a disk image) and is refused by its size before it is read.
 inline constexpr qint64 kMaxCueFileBytes = qint64{2} << 20;
 
-// What keeps the file at path from being a cue, as the end of a sentence that starts with the
-// path ("is a folder, not a regular file", "is in a WAV format that Qt cannot play (32-bit float)",
-// "is cut short ..."), or an empty string for a whole WAV file that Qt can play. Only a regular
-// file (or a link to one) of at most kMaxCueFileBytes is read, and opening never waits, not even
-// for a named pipe without a writer. Qt 6.4 waits forever for the rest of a file that is cut short
-// or is no WAV file at all, and then hangs when the cue is destroyed, so such a file must never
-// reach it.
-QString waveFileProblem(const QString &path);
+// A cue file as read, once, and checked.
+struct CheckedWave {
+    // The whole file as it was checked; empty when it is no cue.
+    QByteArray bytes;
+    // What keeps it from being a cue, as the end of a sentence that starts with the path ("is a
+    // folder, not a regular file", "is in a WAV format that Qt cannot play (32-bit float)", "is
+    // cut short ..."), or an empty string for a whole WAV file that Qt can play.
+    QString problem;
+};
+
+// Reads the file at path and checks it. Only a regular file (or a link to one) of at most
+// kMaxCueFileBytes is read, and opening never waits, not even for a named pipe without a writer.
+// The file is opened once: what is checked is what was read, whatever is at path by now. Qt 6.4
+// waits forever for the rest of a file that is cut short or is no WAV file at all, and then hangs
+// when the cue is destroyed, so such a file must never reach it; nor may Qt open the path itself,
+// which anybody may have replaced with a pipe or a huge file meanwhile: it is given the bytes.
+CheckedWave checkedWaveFile(const QString &path);
 
 } // namespace quorinth

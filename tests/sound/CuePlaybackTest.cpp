@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CueBank.h"
 #include "CuePlayer.h"
 #include "PrivatePulseServer.h"
 #include "RecordedSound.h"
@@ -8,9 +9,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include <sys/stat.h>
 
 namespace quorinth::test
 {
@@ -163,6 +167,61 @@ TEST_F(CuePlayback, AllFourCuesAreLoadedAtTheFirstCue)
 
     EXPECT_LT(firstCueAfter(recording, cueSound(SoundCue::Toggle), started).mismatch, kSameSound);
 }
+
+// What takes the place of a cue file once the cues have checked it.
+enum class Replacement { AnotherCue, NamedPipe, Nothing };
+
+struct ReplacedFile {
+    const char *title;
+    Replacement replacement;
+};
+
+void PrintTo(const ReplacedFile &file, std::ostream *out)
+{
+    *out << file.title;
+}
+
+class CueFileReplacedAfterTheCheck : public CuePlayback,
+                                     public ::testing::WithParamInterface<ReplacedFile>
+{
+};
+
+// Qt used to open the file again by its name when the cue was first played: it then played
+// whatever was there by then, and waited in open() for good on a named pipe, so that the program
+// could not end.
+TEST_P(CueFileReplacedAfterTheCheck, StillPlaysTheBytesThatWereChecked)
+{
+    ContentDirectory content;
+    const std::filesystem::path file = content.path() / cueFileName(SoundCue::Right);
+    std::filesystem::copy_file(cueFile(SoundCue::Right), file);
+    const std::unique_ptr<CueBank> cues = CueBank::bind({content.path()});
+    ASSERT_TRUE(cues);
+    std::filesystem::remove(file);
+    switch (GetParam().replacement) {
+    case Replacement::AnotherCue:
+        std::filesystem::copy_file(cueFile(SoundCue::Wrong), file);
+        break;
+    case Replacement::NamedPipe:
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        break;
+    case Replacement::Nothing:
+        break;
+    }
+
+    const std::size_t started = server->recordedSampleCount();
+    cues->PlaySoundCue(SoundCue::Right);
+    const Samples recording = listenAndStop(2000ms);
+
+    EXPECT_LT(firstCueAfter(recording, chime, started).mismatch, kSameSound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CueFileReplacedAfterTheCheck,
+                         ::testing::Values(ReplacedFile{"ByAnotherCue", Replacement::AnotherCue},
+                                           ReplacedFile{"ByANamedPipe", Replacement::NamedPipe},
+                                           ReplacedFile{"ByNothing", Replacement::Nothing}),
+                         [](const ::testing::TestParamInfo<ReplacedFile> &info) {
+                             return info.param.title;
+                         });
 
 // A content folder without cue files of its own, as a teacher's often is.
 struct ContentFolder {

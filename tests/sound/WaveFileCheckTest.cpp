@@ -74,7 +74,10 @@ TEST_P(WaveFileCheck, PassesOnlyWholeWaveFilesAndSaysWhatIsWrongWithTheRest)
         break;
     }
 
-    EXPECT_EQ(waveFileProblem(QString::fromStdString(file.string())).toStdString(), row.problem);
+    const CheckedWave checked = checkedWaveFile(QString::fromStdString(file.string()));
+    EXPECT_EQ(checked.problem.toStdString(), row.problem);
+    // Only a cue's bytes are handed on, for Qt to play instead of the file.
+    EXPECT_EQ(checked.bytes.toStdString(), row.problem.empty() ? row.bytes : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
