@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "quorinth --import" on a spreadsheet of 500 rows: a set at its largest.
+// "quorinth --import" on a spreadsheet of 500 rows: a set at its largest; and a column choice in
+// the preview of a large workbook.
 #include "ContentCheck.h"
 #include "ContentDirectory.h"
 #include "ContentImport.h"
 #include "ContentText.h"
 #include "ContentWriter.h"
+#include "ImportPreview.h"
+#include "WorkbookFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,6 +66,51 @@ void ImportSpreadsheetIntoFolder(benchmark::State &state)
     }
 }
 BENCHMARK(ImportSpreadsheetIntoFolder)->Unit(benchmark::kMicrosecond);
+
+// A workbook of 1,000 rows whose 256 sheets all have cells: every reading parses them all, to
+// name the sheet taken and count the others.
+std::string workbookOfManySheets()
+{
+    std::string rows;
+    for (int row = 1; row <= 1000; ++row)
+        rows += "<row r=\"" + std::to_string(row) + "\"><c t=\"inlineStr\"><is><t>Clue " +
+                std::to_string(row) + "</t></is></c><c t=\"inlineStr\"><is><t>Name " +
+                std::to_string(row % 36) + "</t></is></c></row>";
+    std::vector<std::pair<std::string, std::string>> members;
+    std::string sheets, relationships;
+    for (int sheet = 1; sheet <= 256; ++sheet) {
+        const std::string number = std::to_string(sheet);
+        sheets += "<sheet name=\"S" + number + "\" r:id=\"r" + number + "\"/>";
+        relationships +=
+            "<Relationship Id=\"r" + number + "\" Target=\"worksheets/s" + number + ".xml\"/>";
+        members.emplace_back("xl/worksheets/s" + number + ".xml",
+                             "<worksheet><sheetData>" + (sheet == 1 ? rows : rows.substr(0, 200)) +
+                                 "</sheetData></worksheet>");
+    }
+    members.emplace_back("xl/workbook.xml",
+                         "<workbook xmlns:r=\"r\"><sheets>" + sheets + "</sheets></workbook>");
+    members.emplace_back("xl/_rels/workbook.xml.rels",
+                         "<Relationships>" + relationships + "</Relationships>");
+    return zipOf(members);
+}
+
+// A choice of columns in the preview: the file read again, its workbook parsed again (the first
+// choice, or every choice before the sheet was kept) or not.
+void PreviewColumnChoice(benchmark::State &state)
+{
+    const test::ContentDirectory directory;
+    const auto file = directory.write("quiz.xlsx", workbookOfManySheets());
+    SourceFile kept(file);
+    const bool keepsTheSheet = state.range(0) == 1;
+    for (auto _ : state) {
+        const ImportOptions choice{.noHeader = true, .columns = ColumnChoice{1, 0}};
+        const ImportPreview preview =
+            keepsTheSheet ? previewImport(kept, choice) : previewImport(file, choice);
+        if (preview.sets.empty())
+            state.SkipWithError("the workbook was not read");
+    }
+}
+BENCHMARK(PreviewColumnChoice)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorinth::bench

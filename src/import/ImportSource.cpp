@@ -317,14 +317,15 @@ SourceFile::SourceFile(std::filesystem::path file)
 
 ImportSource SourceFile::read(const ImportOptions &options)
 {
-    if (!bytes_)
-        bytes_ = sourceBytes(file_);
-    if (!looksLikeWorkbook(*bytes_))
-        return parseImportSource(*bytes_, file_, options);
+    std::string bytes = sourceBytes(file_);
+    if (!looksLikeWorkbook(bytes))
+        return parseImportSource(bytes, file_, options);
     ImportSource source;
     source.file = file_;
-    if (!sheet_)
-        sheet_ = readSheet(source, *bytes_);
+    if (!sheet_ || bytes != workbookBytes_) {
+        sheet_ = readSheet(source, bytes);
+        workbookBytes_ = std::move(bytes);
+    }
     if (sheet_)
         addWorkbookRows(source, *sheet_, options); // a copy: the sheet stays for the next choice
     return source;

@@ -82,22 +82,21 @@ ImportSource readImportSource(const std::filesystem::path &file, const ImportOpt
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
                                const ImportOptions &options);
 
-// A teacher's file read once, for its table to be read again and again with other options: the
-// file's bytes are kept after the first reading, and so is a workbook's sheet, so that a choice in
-// the preview neither reads the file nor parses its workbook again. A file that could not be read
-// is read again.
+// A teacher's file read again and again with other options, as the preview's choices do: the file
+// is read each time, so that her edits show, but a workbook's sheet is parsed again only when the
+// workbook changed.
 class SourceFile
 {
 public:
     explicit SourceFile(std::filesystem::path file);
 
-    // As readImportSource(file, options), from the file as it was at the first reading.
+    // As readImportSource(file, options).
     ImportSource read(const ImportOptions &options);
     const std::filesystem::path &path() const { return file_; }
 
 private:
     std::filesystem::path file_;
-    std::optional<std::string> bytes_;
+    std::string workbookBytes_; // those sheet_ was read from
     std::optional<WorkbookSheet> sheet_;
 };
 
