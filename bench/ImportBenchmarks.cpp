@@ -67,15 +67,20 @@ void ImportSpreadsheetIntoFolder(benchmark::State &state)
 }
 BENCHMARK(ImportSpreadsheetIntoFolder)->Unit(benchmark::kMicrosecond);
 
-// A workbook of 1,000 rows whose 256 sheets all have cells: every reading parses them all, to
-// name the sheet taken and count the others.
-std::string workbookOfManySheets()
+std::string rowsOf(int count)
 {
     std::string rows;
-    for (int row = 1; row <= 1000; ++row)
+    for (int row = 1; row <= count; ++row)
         rows += "<row r=\"" + std::to_string(row) + "\"><c t=\"inlineStr\"><is><t>Clue " +
                 std::to_string(row) + "</t></is></c><c t=\"inlineStr\"><is><t>Name " +
                 std::to_string(row % 36) + "</t></is></c></row>";
+    return rows;
+}
+
+// A workbook of 500 rows whose 256 sheets all have cells: every reading parses them all, to name
+// the sheet taken and count the others.
+std::string workbookOfManySheets()
+{
     std::vector<std::pair<std::string, std::string>> members;
     std::string sheets, relationships;
     for (int sheet = 1; sheet <= 256; ++sheet) {
@@ -84,7 +89,7 @@ std::string workbookOfManySheets()
         relationships +=
             "<Relationship Id=\"r" + number + "\" Target=\"worksheets/s" + number + ".xml\"/>";
         members.emplace_back("xl/worksheets/s" + number + ".xml",
-                             "<worksheet><sheetData>" + (sheet == 1 ? rows : rows.substr(0, 200)) +
+                             "<worksheet><sheetData>" + rowsOf(sheet == 1 ? 500 : 50) +
                                  "</sheetData></worksheet>");
     }
     members.emplace_back("xl/workbook.xml",
@@ -103,7 +108,7 @@ void PreviewColumnChoice(benchmark::State &state)
     SourceFile kept(file);
     const bool keepsTheSheet = state.range(0) == 1;
     for (auto _ : state) {
-        const ImportOptions choice{.noHeader = true, .columns = ColumnChoice{1, 0}};
+        const ImportOptions choice{.noHeader = true, .columns = ColumnChoice{0, 1}};
         const ImportPreview preview =
             keepsTheSheet ? previewImport(kept, choice) : previewImport(file, choice);
         if (preview.sets.empty())
