@@ -2,6 +2,7 @@
 #include "ImportPreview.h"
 #include "ContentDirectory.h"
 #include "ContentText.h"
+#include "WorkbookFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,10 @@ TEST(PreviewImport, ContentWarningsNameTheTeachersLines)
 
 struct HostileList {
     const char *what;
-    std::string text;
-    ImportOptions options;
+    std::string name;
+    std::string bytes;
+    bool plays;
+    ImportOptions options = {};
 };
 
 void PrintTo(const HostileList &list, std::ostream *out)
@@ -55,6 +58,16 @@ std::string rowsOf(int rows, std::size_t clueBytes)
     return text;
 }
 
+// Rows whose clue is the shared string 0 and a number, and whose answer is one of 30.
+std::string sharedRows(int rows)
+{
+    std::string data;
+    for (int row = 1; row <= rows; ++row)
+        data += "<row r=\"" + std::to_string(row) + "\"><c t=\"s\"><v>0</v></c><c><v>" +
+                std::to_string(row % 30) + "</v></c></row>";
+    return data;
+}
+
 class CheckAndImport : public ::testing::TestWithParam<HostileList>
 {
 };
@@ -64,7 +77,7 @@ class CheckAndImport : public ::testing::TestWithParam<HostileList>
 TEST_P(CheckAndImport, AgreeOnEveryFinding)
 {
     const test::ContentDirectory home;
-    const auto file = home.write("list.csv", GetParam().text);
+    const auto file = home.write(GetParam().name, GetParam().bytes);
     const auto check = [](const std::filesystem::path &directory) {
         return checkContent(directory, test::fitsAnywhere, test::fitsAnywhere);
     };
@@ -77,19 +90,31 @@ TEST_P(CheckAndImport, AgreeOnEveryFinding)
               countOf(report.findings, Severity::Error));
     EXPECT_EQ(countOf(preview.findings, Severity::Warning),
               countOf(report.findings, Severity::Warning));
-    EXPECT_EQ(playedSummary(preview).starts_with("Nothing"),
-              report.outcome != ImportOutcome::Written);
+    EXPECT_EQ(playedSummary(preview).starts_with("Nothing"), !GetParam().plays);
+    EXPECT_EQ(report.outcome == ImportOutcome::Written, GetParam().plays);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, CheckAndImport,
     ::testing::Values(
-        HostileList{"a list the game plays", rowsOf(40, 10), {}},
-        HostileList{"clues past the largest content file", rowsOf(400, 12'000), {}},
+        HostileList{"a list the game plays", "list.csv", rowsOf(40, 10), true},
+        HostileList{"clues past the largest content file", "list.csv", rowsOf(400, 12'000), false},
         HostileList{"columns chosen far past the table",
+                    "list.csv",
                     rowsOf(3, 5),
+                    false,
                     {.columns = ColumnChoice{0, kMostColumns - 1}}},
-        HostileList{"a clue twice", "Capital of Spain,Madrid\nCapital of Spain,Madrid\n", {}}));
+        HostileList{"a clue twice", "list.csv",
+                    "Capital of Spain,Madrid\nCapital of Spain,Madrid\n", true},
+        // A small workbook whose one shared string makes clues past the largest content file.
+        HostileList{"a shared string in every clue", "book.xlsx",
+                    xlsxWith(sharedRows(400),
+                             "<sst><si><t>" + std::string(12'000, 'x') + "</t></si></sst>"),
+                    false},
+        HostileList{"a shared string it does not have", "book.xlsx",
+                    xlsxWith("<row r=\"1\"><c t=\"s\"><v>7</v></c><c t=\"inlineStr\"><is><t>"
+                             "a</t></is></c></row>"),
+                    false}));
 
 } // namespace
 } // namespace quorinth
