@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CaseTwins.h"
 #include "ImportSource.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
         LongCell{"spaces of other kinds at the ends",
                  "\u00A0\uFEFF" + repeated("\u00e9", kTimes) + "\u2009",
                  repeated("\u00e9", kTimes)}));
+
+// Long answers are case-folded a few bytes at a time: "ẞ" takes three bytes, "ß" two.
+TEST(LongAnswers, DifferingOnlyInCapitalsAreWarnedAbout)
+{
+    ImportSource source = parseImportSource("q1," + repeated("\u1E9E", kTimes) + "\nq2," +
+                                                repeated("\u00DF", kTimes) + "\n",
+                                            "list.csv", {});
+    warnAboutCaseTwins(source);
+    ASSERT_EQ(source.findings.size(), 1U);
+    EXPECT_EQ(source.findings[0].line, 2);
+    EXPECT_NE(source.findings[0].sentence.find("only in capitals"), std::string::npos);
+}
 
 } // namespace
 } // namespace quorinth
