@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace quorinth
 {
@@ -63,34 +64,76 @@ std::optional<std::string> entityText(std::string_view name)
 bool breaksLine(std::string_view tag)
 {
     static const std::set<std::string, std::less<>> kBreaking{"br", "div", "p", "li", "tr", "td"};
-    const std::string name = lowered(tag.substr(0, tag.find_first_of(" \t\r\n/>")));
-    return kBreaking.contains(name);
+    const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/>"));
+    // None is longer than "div": a long name is not copied to be lowered.
+    return name.size() <= 3 && kBreaking.contains(lowered(name));
 }
 
-std::string collapsedBlanks(std::string_view text)
+// The text plainTextOfHtml shows, written a character at a time as the HTML is read: each
+// non-breaking space a blank, runs of blanks one blank, none at either end.
+class ShownText
 {
-    std::string collapsed;
-    for (const char c : text) {
-        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-        if (!blank)
-            collapsed += c;
-        else if (!collapsed.empty() && collapsed.back() != ' ')
-            collapsed += ' ';
+public:
+    explicit ShownText(std::size_t longest) { text_.reserve(longest); }
+
+    void put(std::string_view characters)
+    {
+        for (const char c : characters)
+            put(c);
     }
-    if (!collapsed.empty() && collapsed.back() == ' ')
-        collapsed.pop_back();
-    return collapsed;
-}
 
-std::string withoutSoundReferences(std::string_view text)
+    void put(char c)
+    {
+        // The first byte of a non-breaking space waits for the second, which may follow a tag.
+        if (std::exchange(afterC2_, false)) {
+            if (c == '\xA0') {
+                putCollapsed(' ');
+                return;
+            }
+            putCollapsed('\xC2');
+        }
+        if (c == '\xC2')
+            afterC2_ = true;
+        else
+            putCollapsed(c);
+    }
+
+    std::string finish() &&
+    {
+        if (afterC2_)
+            putCollapsed('\xC2');
+        if (!text_.empty() && text_.back() == ' ')
+            text_.pop_back();
+        return std::move(text_);
+    }
+
+private:
+    void putCollapsed(char c)
+    {
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            text_ += c;
+        else if (!text_.empty() && text_.back() != ' ')
+            text_ += ' ';
+    }
+
+    std::string text_;
+    bool afterC2_ = false;
+};
+
+// text without its "[sound:...]" references, taken out in place.
+std::string withoutSoundReferences(std::string text)
 {
-    std::string kept;
-    for (std::size_t start; (start = text.find("[sound:")) != std::string_view::npos;) {
-        kept += text.substr(0, start);
+    std::size_t kept = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = std::min(text.find("[sound:", at), text.size());
+        if (kept != at)
+            std::char_traits<char>::move(text.data() + kept, text.data() + at, start - at);
+        kept += start - at;
         const std::size_t end = text.find(']', start);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        at = end == std::string::npos ? text.size() : end + 1;
     }
-    return kept += text;
+    text.resize(kept);
+    return text;
 }
 
 // The column a "#... column:N" setting names, from 0; nothing for a number no file reaches.
@@ -119,7 +162,8 @@ bool looksLikeAnkiNotes(std::string_view text)
 
 std::string plainTextOfHtml(std::string_view html)
 {
-    std::string text;
+    // No tag or entity shows more than it takes.
+    ShownText text(html.size());
     for (std::size_t i = 0; i < html.size(); ++i) {
         if (html[i] == '<') {
             const std::size_t end = html.find('>', i);
@@ -127,7 +171,7 @@ std::string plainTextOfHtml(std::string_view html)
                 break;
             const std::string_view tag = html.substr(i + 1, end - i - 1);
             if (breaksLine(tag.starts_with('/') ? tag.substr(1) : tag))
-                text += ' ';
+                text.put(' ');
             i = end;
             continue;
         }
@@ -136,23 +180,15 @@ std::string plainTextOfHtml(std::string_view html)
             const std::size_t end = html.substr(i, 11).find(';');
             if (end != std::string_view::npos) {
                 if (const auto entity = entityText(html.substr(i + 1, end - 1))) {
-                    text += *entity;
+                    text.put(*entity);
                     i += end;
                     continue;
                 }
             }
         }
-        text += html[i];
+        text.put(html[i]);
     }
-    // A non-breaking space from &nbsp; is a blank too.
-    std::string plain;
-    for (std::size_t at = 0, nbsp; at < text.size(); at = nbsp + 2) {
-        nbsp = std::min(text.find("\xC2\xA0", at), text.size());
-        plain += text.substr(at, nbsp - at);
-        if (nbsp < text.size())
-            plain += ' ';
-    }
-    return collapsedBlanks(plain);
+    return std::move(text).finish();
 }
 
 char readAnkiNotes(std::string_view text, const std::filesystem::path &file, const RecordSink &sink)
@@ -189,7 +225,7 @@ char readAnkiNotes(std::string_view text, const std::filesystem::path &file, con
             for (std::size_t column = 0; column < record.fields.size(); ++column) {
                 if (settingColumns.contains(column))
                     continue;
-                std::string field = withoutSoundReferences(record.fields[column]);
+                std::string field = withoutSoundReferences(std::move(record.fields[column]));
                 noteFields.fields.push_back(html ? plainTextOfHtml(field) : std::move(field));
             }
             return sink(std::move(noteFields));

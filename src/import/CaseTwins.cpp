@@ -7,22 +7,50 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace quorinth
 {
+
+namespace
+{
+
+constexpr std::size_t kChunkBytes = 4096;
+
+// The answer's letters case-folded, as UTF-8. Folded a chunk at a time, as folding changes each
+// character on its own: a whole answer in UTF-16 would take two or three times its size.
+std::string folded(std::string_view answer)
+{
+    std::string text;
+    text.reserve(answer.size());
+    for (std::size_t start = 0; start < answer.size();) {
+        std::size_t end = std::min(start + kChunkBytes, answer.size());
+        // Not inside a character: its bytes after the first are 10xxxxxx.
+        while (end < answer.size() && (static_cast<unsigned char>(answer[end]) & 0xC0) == 0x80)
+            ++end;
+        const QByteArray chunk =
+            QString::fromUtf8(answer.data() + start, static_cast<qsizetype>(end - start))
+                .toCaseFolded()
+                .toUtf8();
+        text.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
+        start = end;
+    }
+    return text;
+}
+
+} // namespace
 
 void warnAboutCaseTwins(ImportSource &source)
 {
     // A workbook's rows are its sheet's rows; a text file's are its lines.
     const bool inSheet = !source.sheet.empty();
     const std::string rowWord = inSheet ? "row " : "line ";
-    std::map<std::string, const ImportRow *> firstOfSpelling;
-    std::map<QString, const ImportRow *> firstOfFolded;
+    std::map<std::string_view, const ImportRow *> firstOfSpelling;
+    std::map<std::string, const ImportRow *> firstOfFolded;
     for (const ImportRow &row : source.rows) {
         if (!firstOfSpelling.emplace(row.answer, &row).second)
             continue;
-        const auto [twin, isNew] =
-            firstOfFolded.emplace(QString::fromStdString(row.answer).toCaseFolded(), &row);
+        const auto [twin, isNew] = firstOfFolded.emplace(folded(row.answer), &row);
         if (isNew)
             continue;
         const std::string sentence =
@@ -48,9 +76,9 @@ bool repeatsCaseTwinWarning(const Finding &finding, const std::vector<ImportedSe
         const std::vector<std::string> &names = sets[set].names;
         if (finding.file.filename() != kSetFiles[set].names || index >= names.size())
             continue;
-        const QString folded = QString::fromStdString(names[index]).toCaseFolded();
+        const std::string twin = folded(names[index]);
         return std::ranges::any_of(names, [&](const std::string &other) {
-            return other != names[index] && QString::fromStdString(other).toCaseFolded() == folded;
+            return other != names[index] && folded(other) == twin;
         });
     }
     return false;

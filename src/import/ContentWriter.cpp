@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContentWriter.h"
 
+#include "ContentFile.h"
 #include "ContentSet.h"
 #include "RuntimeError.h"
 
+#include <algorithm>
 #include <array>
 
 namespace quorinth
@@ -24,6 +26,8 @@ public:
 
     bool names(const ContentFileText &file, const ImportedSet &set)
     {
+        if (tooLargeToRead(file))
+            return true;
         try {
             const std::vector<Field> read = namesOf(parse(file));
             for (std::size_t i = 0; i < set.names.size(); ++i) {
@@ -38,6 +42,8 @@ public:
 
     bool pairs(const ContentFileText &file, const ImportedSet &set)
     {
+        if (tooLargeToRead(file))
+            return true;
         try {
             const std::vector<Pair> read = pairsOf(parse(file));
             for (std::size_t i = 0; i < set.pairs.size(); ++i) {
@@ -53,6 +59,13 @@ public:
     }
 
 private:
+    // The game refuses such a file without reading it, and so does the check of the written
+    // files, saying so: read back here, it would cost a few times its size for nothing.
+    static bool tooLargeToRead(const ContentFileText &file)
+    {
+        return file.bytes.size() > kMaxContentFileBytes;
+    }
+
     ContentFile parse(const ContentFileText &file) const
     {
         return parseContentFile(file.bytes, file.name);
@@ -71,19 +84,73 @@ private:
     std::vector<Finding> &findings_;
 };
 
-} // namespace
-
-std::string contentField(std::string_view text)
+// Whether text is written in double quotes: when it holds a comma, a quote or a line end, or
+// begins or ends with a blank.
+bool needsQuotes(std::string_view text)
 {
-    const bool needsQuotes = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                             (!text.empty() && (isBlank(text.front()) || isBlank(text.back())));
-    if (!needsQuotes)
-        return std::string(text);
-    std::string field = "\"";
-    for (const char c : text)
-        field += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return field + '"';
+    // Not find_first_of, which looks for each of the four in turn at every character.
+    return std::ranges::any_of(
+               text, [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }) ||
+           (!text.empty() && (isBlank(text.front()) || isBlank(text.back())));
 }
+
+std::size_t fieldSize(std::string_view text)
+{
+    return text.size() +
+           (needsQuotes(text) ? 2 + static_cast<std::size_t>(std::ranges::count(text, '"')) : 0);
+}
+
+// Appends text as one field of a content file, each quote inside quotes doubled.
+void appendField(std::string &bytes, std::string_view text)
+{
+    if (!needsQuotes(text)) {
+        bytes += text;
+        return;
+    }
+    bytes += '"';
+    for (std::size_t at = 0;;) {
+        const std::size_t quote = text.find('"', at);
+        bytes += text.substr(at, quote - at);
+        if (quote == std::string_view::npos)
+            break;
+        bytes += "\"\"";
+        at = quote + 1;
+    }
+    bytes += '"';
+}
+
+// A file's bytes are counted first and then written, so that a long text is not copied on the way.
+std::string namesFileBytes(const ImportedSet &set)
+{
+    std::size_t size = 0;
+    for (const std::string &name : set.names)
+        size += fieldSize(name) + 1;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const std::string &name : set.names) {
+        appendField(bytes, name);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+std::string pairsFileBytes(const ImportedSet &set)
+{
+    std::size_t size = 0;
+    for (const ImportRow &row : set.pairs)
+        size += fieldSize(row.clue) + 1 + fieldSize(row.answer) + 1;
+    std::string bytes;
+    bytes.reserve(size);
+    for (const ImportRow &row : set.pairs) {
+        appendField(bytes, row.clue);
+        bytes += ',';
+        appendField(bytes, row.answer);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+} // namespace
 
 std::vector<ContentFileText> contentFilesOf(const std::vector<ImportedSet> &sets,
                                             const std::filesystem::path &source,
@@ -93,17 +160,16 @@ std::vector<ContentFileText> contentFilesOf(const std::vector<ImportedSet> &sets
     RoundTrip roundTrip(source, findings);
     bool exact = true;
     for (std::size_t s = 0; s < sets.size() && s < kSetFiles.size(); ++s) {
-        ContentFileText names{kSetFiles[s].names, {}};
-        for (const std::string &name : sets[s].names)
-            names.bytes += contentField(name) + '\n';
-        ContentFileText pairs{kSetFiles[s].pairs, {}};
-        for (const ImportRow &row : sets[s].pairs)
-            pairs.bytes += contentField(row.clue) + ',' + contentField(row.answer) + '\n';
+        ContentFileText names{kSetFiles[s].names, namesFileBytes(sets[s])};
+        ContentFileText pairs{kSetFiles[s].pairs, pairsFileBytes(sets[s])};
         exact = roundTrip.names(names, sets[s]) && roundTrip.pairs(pairs, sets[s]) && exact;
         files.push_back(std::move(names));
         files.push_back(std::move(pairs));
     }
-    return exact ? files : std::vector<ContentFileText>{};
+    // Not a conditional expression, which would copy every file.
+    if (!exact)
+        return {};
+    return files;
 }
 
 } // namespace quorinth

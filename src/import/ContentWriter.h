@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace quorinth
@@ -17,10 +16,6 @@ struct ContentFileText {
     std::string name;
     std::string bytes;
 };
-
-// text as one field of a content file: bare, or in double quotes when it holds a comma, a quote
-// or a line end, or begins or ends with a blank.
-std::string contentField(std::string_view text);
 
 // The names and pairs files of sets (the first set in data1.txt and data3.txt, the second in
 // data2.txt and data4.txt), in UTF-8. Each file is read back with the game's reader first; a text

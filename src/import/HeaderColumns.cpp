@@ -86,39 +86,37 @@ std::optional<HeaderColumns> HeaderColumns::namedBy(const SourceRecord &header)
     if (!clue || !answer)
         return std::nullopt;
     HeaderColumns columns;
-    columns.names_ = header.fields;
     columns.clue_ = *clue;
     columns.answer_ = *answer;
     for (std::size_t column = 0; column < keys.size(); ++column)
         if (const int number = optionNumber(keys[column]); number > 0 && column != *answer)
             columns.options_.emplace_back(number, column);
+    // Said now, from the titles alone: the header's other cells may be long, and are not kept.
+    const auto named = [&header](std::size_t column) {
+        return "column " + columnLetters(static_cast<int>(column) + 1) + " \"" +
+               header.fields[column] + "\"";
+    };
+    columns.description_ = "clues from " + named(*clue) + ", answers from " + named(*answer);
+    if (!columns.options_.empty())
+        columns.description_ += " (an option's number picks that option's text, from " +
+                                named(columns.options_.front().second) + " to " +
+                                named(columns.options_.back().second) + ")";
     return columns;
 }
 
-std::string HeaderColumns::answerOf(const SourceRecord &row) const
+const std::string &HeaderColumns::answerOf(const SourceRecord &row) const
 {
-    const auto field = [&row](std::size_t column) {
-        return column < row.fields.size() ? row.fields[column] : std::string();
+    static const std::string none;
+    const auto field = [&row](std::size_t column) -> const std::string & {
+        return column < row.fields.size() ? row.fields[column] : none;
     };
-    const std::string answer = field(answer_);
-    const int number = optionNumber(titleKey(answer.substr(0, answer.find_first_of(",;"))));
+    const std::string &answer = field(answer_);
+    const auto first = std::ranges::find_if(answer, [](char c) { return c == ',' || c == ';'; });
+    const int number = optionNumber(titleKey(std::string_view(answer.begin(), first)));
     for (const auto &[option, column] : options_)
         if (option == number)
             return field(column);
     return answer;
-}
-
-std::string HeaderColumns::description() const
-{
-    const auto named = [this](std::size_t column) {
-        return "column " + columnLetters(static_cast<int>(column) + 1) + " \"" + names_[column] +
-               "\"";
-    };
-    std::string text = "clues from " + named(clue_) + ", answers from " + named(answer_);
-    if (!options_.empty())
-        text += " (an option's number picks that option's text, from " +
-                named(options_.front().second) + " to " + named(options_.back().second) + ")";
-    return text;
 }
 
 } // namespace quorinth

@@ -24,16 +24,16 @@ public:
     std::size_t answerColumn() const { return answer_; }
     // The row's answer: the answer column's text, or, when that column holds the number of an
     // option column ("2", "Answer 2"; the first of "1,3"), that option's text.
-    std::string answerOf(const SourceRecord &row) const;
+    const std::string &answerOf(const SourceRecord &row) const;
     // "clues from column A "Question", answers from column F "Correct answer" (an option's
     // number, picking its text from "Answer 1" to "Answer 4")".
-    std::string description() const;
+    const std::string &description() const { return description_; }
 
 private:
-    std::vector<std::string> names_;
     std::size_t clue_ = 0;
     std::size_t answer_ = 0;
     std::vector<std::pair<int, std::size_t>> options_; // option number, its column
+    std::string description_;
 };
 
 } // namespace quorinth

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -96,21 +97,22 @@ std::size_t filledCells(const SourceRecord &row)
         row.fields.begin(), row.fields.end(), [](const std::string &f) { return !isBlank(f); }));
 }
 
-std::string cellOf(const SourceRecord &row, std::size_t column)
+const std::string &cellOf(const SourceRecord &row, std::size_t column)
 {
-    return column < row.fields.size() ? row.fields[column] : std::string();
+    static const std::string none;
+    return column < row.fields.size() ? row.fields[column] : none;
 }
 
 // Whether column holds words in the header above numbers or dates alone in the body.
-bool titlesNumbers(const SourceRecord &header, const std::vector<SourceRecord> &body,
+bool titlesNumbers(const SourceRecord &header, std::span<const SourceRecord> body,
                    std::size_t column)
 {
-    const std::string title = cellOf(header, column);
+    const std::string &title = cellOf(header, column);
     if (isBlank(title) || isNumberOrDate(title))
         return false;
     int numbers = 0;
     for (const SourceRecord &row : body) {
-        const std::string cell = cellOf(row, column);
+        const std::string &cell = cellOf(row, column);
         if (isBlank(cell))
             continue;
         if (!isNumberOrDate(cell))
@@ -120,7 +122,7 @@ bool titlesNumbers(const SourceRecord &header, const std::vector<SourceRecord> &
     return numbers > 0;
 }
 
-bool titlesNumbers(const SourceRecord &header, const std::vector<SourceRecord> &body)
+bool titlesNumbers(const SourceRecord &header, std::span<const SourceRecord> body)
 {
     for (std::size_t column = 0; column < header.fields.size(); ++column)
         if (titlesNumbers(header, body, column))
@@ -152,7 +154,7 @@ TableStart guessTableStart(const std::vector<SourceRecord> &rows)
         return start;
     if (table != rows.begin() && table->line > std::prev(table)->line + 1)
         start.firstRow = static_cast<std::size_t>(table - rows.begin());
-    const std::vector<SourceRecord> body(std::next(table), rows.end());
+    const std::span<const SourceRecord> body(std::next(table), rows.end());
     start.titles = HeaderColumns::namedBy(*table).has_value() || titlesNumbers(*table, body) ||
                    namesKinds(*table);
     while (start.titles && start.firstColumn + 2 < table->fields.size() &&

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace quorinth
 {
@@ -19,11 +20,12 @@ namespace
 constexpr auto kNamesPerSet = static_cast<std::size_t>(kNameCount);
 constexpr auto kPairsPerSet = static_cast<std::size_t>(kMaxPairs);
 
+// The distinct answers of rows, which they point into: an answer may be megabytes long.
 struct Answers {
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     std::vector<int> firstLines;
     std::vector<std::size_t> pairCounts;
-    std::map<std::string, std::size_t> indexOf;
+    std::map<std::string_view, std::size_t> indexOf;
 };
 
 Answers answersOf(const std::vector<ImportRow> &rows)
@@ -149,7 +151,7 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
     std::vector<ImportedSet> sets(std::ranges::count(inFirst, false) > 0 ? 2 : 1);
     for (std::size_t i = 0; i < answers.names.size(); ++i) {
         ImportedSet &set = sets[inFirst[i] ? 0 : 1];
-        set.names.push_back(answers.names[i]);
+        set.names.emplace_back(answers.names[i]);
         set.nameLines.push_back(answers.firstLines[i]);
     }
     for (const ImportRow &row : rows)
