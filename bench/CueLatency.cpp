@@ -12,16 +12,16 @@
 // Then the server is stopped (SIGSTOP), as a hung one is, and each click is timed from the press
 // to the end of the window's repaint, against one frame at 60 Hz. Once the server goes on
 // (SIGCONT), the latency of the next click's cue shows whether the cues came back.
-#include "AnswerButton.h"
-#include "CaptionButton.h"
-#include "ClockRandomSource.h"
-#include "CueFileName.h"
-#include "CuePlayer.h"
-#include "Form1.h"
-#include "GameBinding.h"
-#include "PrivatePulseServer.h"
-#include "QuizEngine.h"
-#include "RecordedSound.h"
+#include "app/GameBinding.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/QuizEngine.h"
+#include "sound/CueFileName.h"
+#include "sound/CuePlayer.h"
+#include "support/AnswerButton.h"
+#include "support/PrivatePulseServer.h"
+#include "support/RecordedSound.h"
+#include "window/CaptionButton.h"
+#include "window/Form1.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GeneratedContent.h"
 
-#include "ContentText.h"
-#include "QuizEngine.h"
+#include "engine/QuizEngine.h"
+#include "support/ContentText.h"
 
 namespace quorinth::bench
 {

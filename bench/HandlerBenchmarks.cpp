@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The four handlers on the largest content sets, each call as the player would cause it.
-#include "AnswerButton.h"
-#include "ClockRandomSource.h"
 #include "GeneratedContent.h"
-#include "QuizEngine.h"
 #include "SilentFakes.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/QuizEngine.h"
+#include "support/AnswerButton.h"
 
 #include <benchmark/benchmark.h>
 

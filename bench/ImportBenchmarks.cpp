@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "quorinth --import" on a spreadsheet of 500 rows: a set at its largest; and a column choice in
 // the preview of a large workbook.
-#include "ContentCheck.h"
-#include "ContentDirectory.h"
-#include "ContentImport.h"
-#include "ContentText.h"
-#include "ContentWriter.h"
-#include "ImportPreview.h"
-#include "WorkbookFiles.h"
+#include "content/ContentCheck.h"
+#include "import/ContentImport.h"
+#include "import/ContentWriter.h"
+#include "import/ImportPreview.h"
+#include "support/ContentDirectory.h"
+#include "support/ContentText.h"
+#include "support/WorkbookFiles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content reader and the deck shuffle on their own, on a file of 500 pairs.
-#include "ClockRandomSource.h"
-#include "ContentSet.h"
-#include "DeckShuffle.h"
 #include "GeneratedContent.h"
-#include "RuntimeError.h"
+#include "content/ContentSet.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/DeckShuffle.h"
+#include "text/RuntimeError.h"
 
 #include <benchmark/benchmark.h>
 

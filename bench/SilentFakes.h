@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SoundCues.h"
-#include "WindowOps.h"
+#include "engine/SoundCues.h"
+#include "engine/WindowOps.h"
 
 #include <array>
 #include <string>

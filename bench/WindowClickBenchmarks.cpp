@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A click on the real window, through its handler to the painted window, on the largest content:
 // how much of a frame (16.7 ms at 60 Hz) a click takes, with the visual cue and without.
-#include "AnswerButton.h"
-#include "CaptionButton.h"
-#include "ClockRandomSource.h"
-#include "Form1.h"
-#include "GameBinding.h"
 #include "GeneratedContent.h"
-#include "QuizEngine.h"
 #include "SilentFakes.h"
+#include "app/GameBinding.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/QuizEngine.h"
+#include "support/AnswerButton.h"
+#include "window/CaptionButton.h"
+#include "window/Form1.h"
 
 #include <QApplication>
 #include <QTest>

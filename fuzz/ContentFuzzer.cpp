@@ -6,14 +6,14 @@
 // RuntimeError, an error that does not name the file, a handler that disagrees with the reader, a
 // game that is not as the player would see it, a field that is not well-formed UTF-8, or a control
 // byte left in printable text.
-#include "ContentDirectory.h"
-#include "ContentSet.h"
-#include "ContentText.h"
 #include "GameChecks.h"
 #include "ImportChecks.h"
-#include "PrintableText.h"
-#include "RuntimeError.h"
-#include "Utf8.h"
+#include "content/ContentSet.h"
+#include "support/ContentDirectory.h"
+#include "support/ContentText.h"
+#include "text/PrintableText.h"
+#include "text/RuntimeError.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cstddef>

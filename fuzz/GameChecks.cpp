@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameChecks.h"
 
-#include "AnswerButton.h"
-#include "ScoreLine.h"
+#include "engine/ScoreLine.h"
+#include "support/AnswerButton.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "QuizEngine.h"
-#include "RecordingFakes.h"
-#include "SeededRandom.h"
+#include "engine/QuizEngine.h"
+#include "support/RecordingFakes.h"
+#include "support/SeededRandom.h"
 
 #include <string>
 #include <vector>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImportChecks.h"
 
-#include "ContentWriter.h"
 #include "GameChecks.h"
-#include "ImportSource.h"
-#include "QuizState.h"
-#include "RuntimeError.h"
-#include "SetSplit.h"
-#include "Utf8.h"
 #include "WorkbookInput.h"
+#include "engine/QuizState.h"
+#include "import/ContentWriter.h"
+#include "import/ImportSource.h"
+#include "import/SetSplit.h"
+#include "text/RuntimeError.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorkbookInput.h"
 
-#include "WorkbookFiles.h"
+#include "support/WorkbookFiles.h"
 
 #include <algorithm>
 #include <map>

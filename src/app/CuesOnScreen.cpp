@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CuesOnScreen.h"
+#include "app/CuesOnScreen.h"
 
-#include "CuePlayer.h"
-#include "Form1.h"
+#include "sound/CuePlayer.h"
+#include "window/Form1.h"
 
 namespace quorinth
 {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FolderOfLists.h"
+#include "app/FolderOfLists.h"
 
-#include "ContentFileName.h"
-#include "ContentLimits.h"
-#include "ErrorReport.h"
-#include "ListsInFolder.h"
-#include "OpenedFile.h"
+#include "app/OpenedFile.h"
+#include "content/ContentFileName.h"
+#include "content/ContentLimits.h"
+#include "lists/ListsInFolder.h"
+#include "window/ErrorReport.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CuesOnScreen.h"
-#include "ImportSource.h"
+#include "app/CuesOnScreen.h"
+#include "import/ImportSource.h"
 
 #include <filesystem>
 #include <optional>

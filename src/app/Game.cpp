@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Game.h"
+#include "app/Game.h"
 
-#include "ClockRandomSource.h"
-#include "ContentFileName.h"
-#include "ContentLocation.h"
-#include "CuePlayer.h"
-#include "ErrorReport.h"
-#include "Form1.h"
-#include "GameBinding.h"
-#include "QuizEngine.h"
-#include "Utf8.h"
+#include "app/GameBinding.h"
+#include "content/ContentFileName.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/QuizEngine.h"
+#include "platform/ContentLocation.h"
+#include "sound/CuePlayer.h"
+#include "text/Utf8.h"
+#include "window/ErrorReport.h"
+#include "window/Form1.h"
 
 #include <QApplication>
 

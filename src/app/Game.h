@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "CuesOnScreen.h"
+#include "app/CuesOnScreen.h"
 
 #include <filesystem>
 #include <optional>

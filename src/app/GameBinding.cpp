@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GameBinding.h"
+#include "app/GameBinding.h"
 
-#include "Form1.h"
-#include "QuizEngine.h"
+#include "engine/QuizEngine.h"
+#include "window/Form1.h"
 
 #include <QCoreApplication>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OpenedFile.h"
+#include "app/OpenedFile.h"
 
-#include "CachedImport.h"
-#include "ContentCheckCommand.h"
-#include "ErrorReport.h"
-#include "Game.h"
-#include "ListPreview.h"
-#include "RememberedChoices.h"
-#include "RuntimeError.h"
-#include "SheetCells.h"
+#include "app/Game.h"
+#include "cli/ContentCheckCommand.h"
+#include "formats/SheetCells.h"
+#include "lists/CachedImport.h"
+#include "lists/RememberedChoices.h"
+#include "preview/ListPreview.h"
+#include "text/RuntimeError.h"
+#include "window/ErrorReport.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CloseName.h"
+#include "content/CloseName.h"
 
-#include "FieldReader.h"
-#include "Iconv.h"
-#include "Utf8.h"
+#include "content/FieldReader.h"
+#include "text/Iconv.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <locale.h>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentCheck.h"
+#include "content/ContentCheck.h"
 
-#include "ContentFileName.h"
-#include "ContentSet.h"
-#include "LookAlikeKey.h"
-#include "RuntimeError.h"
-#include "TextHazards.h"
+#include "content/ContentFileName.h"
+#include "content/ContentSet.h"
+#include "content/LookAlikeKey.h"
+#include "content/TextHazards.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <map>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentFile.h"
+#include "content/ContentFile.h"
 
-#include "ContentLimits.h"
-#include "RegularFile.h"
-#include "RuntimeError.h"
+#include "content/ContentLimits.h"
+#include "text/RegularFile.h"
+#include "text/RuntimeError.h"
 
 #include <cstring>
 

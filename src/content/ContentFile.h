@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "FieldReader.h"
-#include "TextDecoding.h"
+#include "content/FieldReader.h"
+#include "text/TextDecoding.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentFileName.h"
+#include "content/ContentFileName.h"
 
-#include "AnyCaseFileName.h"
-#include "ContentLimits.h"
+#include "content/ContentLimits.h"
+#include "text/AnyCaseFileName.h"
 
 namespace quorinth
 {

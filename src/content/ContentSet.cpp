@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentSet.h"
+#include "content/ContentSet.h"
 
-#include "CloseName.h"
-#include "RuntimeError.h"
+#include "content/CloseName.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentFile.h"
-#include "ContentLimits.h"
+#include "content/ContentFile.h"
+#include "content/ContentLimits.h"
 
 #include <array>
 #include <optional>

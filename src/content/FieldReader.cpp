@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FieldReader.h"
+#include "content/FieldReader.h"
 
-#include "RuntimeError.h"
+#include "text/RuntimeError.h"
 
 namespace quorinth
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LookAlikeKey.h"
+#include "content/LookAlikeKey.h"
 
-#include "Utf8.h"
+#include "text/Utf8.h"
 
 namespace quorinth
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextHazards.h"
+#include "content/TextHazards.h"
 
-#include "ControlCharacters.h"
-#include "Utf8.h"
+#include "text/ControlCharacters.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>

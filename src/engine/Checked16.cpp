@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Checked16.h"
+#include "engine/Checked16.h"
 
-#include "RuntimeError.h"
+#include "text/RuntimeError.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DeckShuffle.h"
+#include "engine/DeckShuffle.h"
 
-#include "Checked16.h"
-#include "RuntimeError.h"
+#include "engine/Checked16.h"
+#include "text/RuntimeError.h"
 
 #include <array>
 #include <cmath>

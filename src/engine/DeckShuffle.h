@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "QuizState.h"
-#include "RandomSource.h"
+#include "engine/QuizState.h"
+#include "engine/RandomSource.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuizEngine.h"
+#include "engine/QuizEngine.h"
 
-#include "Checked16.h"
-#include "ContentFileName.h"
-#include "DeckShuffle.h"
-#include "ScoreLine.h"
+#include "content/ContentFileName.h"
+#include "engine/Checked16.h"
+#include "engine/DeckShuffle.h"
+#include "engine/ScoreLine.h"
 
 namespace quorinth
 {

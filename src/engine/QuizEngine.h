@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentSet.h"
-#include "QuizState.h"
-#include "RandomSource.h"
-#include "SoundCues.h"
-#include "WindowOps.h"
+#include "content/ContentSet.h"
+#include "engine/QuizState.h"
+#include "engine/RandomSource.h"
+#include "engine/SoundCues.h"
+#include "engine/WindowOps.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentLimits.h"
-#include "FixedArray.h"
+#include "content/ContentLimits.h"
+#include "engine/FixedArray.h"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScoreLine.h"
+#include "engine/ScoreLine.h"
 
 namespace quorinth
 {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentLimits.h"
+#include "content/ContentLimits.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaseTwins.h"
+#include "import/CaseTwins.h"
 
-#include "ContentLimits.h"
+#include "content/ContentLimits.h"
 
 #include <QString>
 

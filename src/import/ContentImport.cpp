@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentImport.h"
+#include "import/ContentImport.h"
 
-#include "CaseTwins.h"
-#include "ContentWriter.h"
-#include "RuntimeError.h"
-#include "StagedContent.h"
+#include "import/CaseTwins.h"
+#include "import/ContentWriter.h"
+#include "import/StagedContent.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <optional>

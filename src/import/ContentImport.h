@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentCheck.h"
-#include "ImportSource.h"
-#include "SetSplit.h"
+#include "content/ContentCheck.h"
+#include "import/ImportSource.h"
+#include "import/SetSplit.h"
 
 #include <filesystem>
 #include <functional>

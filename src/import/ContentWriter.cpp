@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentWriter.h"
+#include "import/ContentWriter.h"
 
-#include "ContentFile.h"
-#include "ContentSet.h"
-#include "RuntimeError.h"
+#include "content/ContentFile.h"
+#include "content/ContentSet.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <array>

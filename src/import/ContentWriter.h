@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentCheck.h"
-#include "SetSplit.h"
+#include "content/ContentCheck.h"
+#include "import/SetSplit.h"
 
 #include <filesystem>
 #include <string>

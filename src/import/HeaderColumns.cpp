@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HeaderColumns.h"
+#include "import/HeaderColumns.h"
 
-#include "SheetCells.h"
-#include "TitleKey.h"
+#include "formats/SheetCells.h"
+#include "import/TitleKey.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DelimitedText.h"
+#include "formats/DelimitedText.h"
 
 #include <optional>
 #include <string>

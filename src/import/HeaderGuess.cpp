@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "HeaderGuess.h"
+#include "import/HeaderGuess.h"
 
-#include "HeaderColumns.h"
-#include "TitleKey.h"
+#include "import/HeaderColumns.h"
+#include "import/TitleKey.h"
 
 #include <algorithm>
 #include <array>

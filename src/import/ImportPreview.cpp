@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ImportPreview.h"
+#include "import/ImportPreview.h"
 
-#include "CaseTwins.h"
-#include "ContentSet.h"
-#include "ContentWriter.h"
-#include "RuntimeError.h"
-#include "SheetCells.h"
+#include "content/ContentSet.h"
+#include "formats/SheetCells.h"
+#include "import/CaseTwins.h"
+#include "import/ContentWriter.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentCheck.h"
-#include "ContentImport.h"
-#include "ImportSource.h"
-#include "SetSplit.h"
+#include "content/ContentCheck.h"
+#include "import/ContentImport.h"
+#include "import/ImportSource.h"
+#include "import/SetSplit.h"
 
 #include <filesystem>
 #include <string>

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ImportSource.h"
+#include "import/ImportSource.h"
 
-#include "AnkiNotes.h"
-#include "CellText.h"
-#include "ContentLimits.h"
-#include "GiftQuestions.h"
-#include "HeaderColumns.h"
-#include "HeaderGuess.h"
-#include "KvtmlReader.h"
-#include "MoodleXmlQuestions.h"
-#include "RegularFile.h"
-#include "RuntimeError.h"
-#include "SheetCells.h"
-#include "WorkbookSource.h"
+#include "content/ContentLimits.h"
+#include "formats/AnkiNotes.h"
+#include "formats/GiftQuestions.h"
+#include "formats/KvtmlReader.h"
+#include "formats/MoodleXmlQuestions.h"
+#include "formats/SheetCells.h"
+#include "formats/WorkbookSource.h"
+#include "import/CellText.h"
+#include "import/HeaderColumns.h"
+#include "import/HeaderGuess.h"
+#include "text/RegularFile.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <cstring>

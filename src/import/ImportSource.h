@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentCheck.h"
-#include "DelimitedText.h"
-#include "SheetCells.h"
-#include "TextDecoding.h"
+#include "content/ContentCheck.h"
+#include "formats/DelimitedText.h"
+#include "formats/SheetCells.h"
+#include "text/TextDecoding.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SetSplit.h"
+#include "import/SetSplit.h"
 
-#include "ContentLimits.h"
+#include "content/ContentLimits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentCheck.h"
-#include "ImportSource.h"
+#include "content/ContentCheck.h"
+#include "import/ImportSource.h"
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StagedContent.h"
+#include "import/StagedContent.h"
 
-#include "ContentFileName.h"
-#include "ContentSet.h"
-#include "RuntimeError.h"
+#include "content/ContentFileName.h"
+#include "content/ContentSet.h"
+#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <array>

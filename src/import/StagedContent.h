@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentWriter.h"
+#include "import/ContentWriter.h"
 
 #include <filesystem>
 #include <string>

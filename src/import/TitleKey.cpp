@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TitleKey.h"
+#include "import/TitleKey.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ListPreview.h"
+#include "preview/ListPreview.h"
 
-#include "Announcement.h"
-#include "SheetCells.h"
+#include "formats/SheetCells.h"
+#include "window/Announcement.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CueBank.h"
+#include "sound/CueBank.h"
 
-#include "CueFileLookup.h"
-#include "CueFileName.h"
-#include "QtAudioWarningFilter.h"
-#include "SoundLog.h"
-#include "WaveFileCheck.h"
+#include "sound/CueFileLookup.h"
+#include "sound/CueFileName.h"
+#include "sound/QtAudioWarningFilter.h"
+#include "sound/SoundLog.h"
+#include "sound/WaveFileCheck.h"
 
 #include <QAudioDevice>
 #include <QDir>

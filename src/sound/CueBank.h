@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AudibleCues.h"
-#include "CueFileName.h"
-#include "QtAudioWarningFilter.h"
-#include "SealedCopy.h"
+#include "sound/AudibleCues.h"
+#include "sound/CueFileName.h"
+#include "sound/QtAudioWarningFilter.h"
+#include "sound/SealedCopy.h"
 
 #include <array>
 #include <filesystem>

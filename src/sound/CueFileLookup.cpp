@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CueFileLookup.h"
+#include "sound/CueFileLookup.h"
 
-#include "AnyCaseFileName.h"
+#include "text/AnyCaseFileName.h"
 
 #include <QFile>
 

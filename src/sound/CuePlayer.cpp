@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CuePlayer.h"
+#include "sound/CuePlayer.h"
 
-#include "PendingCue.h"
-#include "SoundLog.h"
-#include "SoundModule.h"
+#include "sound/PendingCue.h"
+#include "sound/SoundLog.h"
+#include "sound/SoundModule.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SoundCues.h"
+#include "engine/SoundCues.h"
 
 #include <chrono>
 #include <mutex>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QtAudioWarningFilter.h"
+#include "sound/QtAudioWarningFilter.h"
 
 #include <QMutex>
 #include <QMutexLocker>

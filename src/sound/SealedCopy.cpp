@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SealedCopy.h"
+#include "sound/SealedCopy.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SoundLog.h"
+#include "sound/SoundLog.h"
 
 Q_LOGGING_CATEGORY(lcSound, "quorinth.sound")

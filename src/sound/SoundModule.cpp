@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SoundModule.h"
+#include "sound/SoundModule.h"
 
-#include "CueBank.h"
+#include "sound/CueBank.h"
 
 #include <QtGlobal>
 

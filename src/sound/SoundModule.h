@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AudibleCues.h"
+#include "sound/AudibleCues.h"
 
 // The sound module: a shared object holding Qt Multimedia with everything it pulls in, so that a
 // run that plays no cue never loads them. CuePlayer loads it at the first cue.

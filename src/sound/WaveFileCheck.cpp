@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WaveFileCheck.h"
+#include "sound/WaveFileCheck.h"
 
-#include "RegularFile.h"
+#include "text/RegularFile.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnyCaseFileName.h"
+#include "text/AnyCaseFileName.h"
 
 #include <algorithm>
 #include <string>

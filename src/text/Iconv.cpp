@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Iconv.h"
+#include "text/Iconv.h"
 
-#include "RuntimeError.h"
+#include "text/RuntimeError.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RuntimeError.h"
+#include "text/RuntimeError.h"
 
 #include <new>
 

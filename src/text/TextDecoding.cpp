@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextDecoding.h"
+#include "text/TextDecoding.h"
 
-#include "Iconv.h"
-#include "RuntimeError.h"
-#include "Utf8.h"
+#include "text/Iconv.h"
+#include "text/RuntimeError.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AccessibleTextBox.h"
+#include "window/AccessibleTextBox.h"
 
-#include "TextBox.h"
+#include "window/TextBox.h"
 
 namespace quorinth
 {

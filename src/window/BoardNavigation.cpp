@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BoardNavigation.h"
+#include "window/BoardNavigation.h"
 
 #include <QKeyEvent>
 #include <QWidget>

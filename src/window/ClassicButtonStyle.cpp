@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ClassicButtonStyle.h"
+#include "window/ClassicButtonStyle.h"
 
 #include <QPainter>
 #include <QStyleFactory>

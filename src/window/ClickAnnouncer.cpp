@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ClickAnnouncer.h"
+#include "window/ClickAnnouncer.h"
 
-#include "Announcement.h"
+#include "window/Announcement.h"
 
 #include <QStringList>
 

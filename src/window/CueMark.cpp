@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CueMark.h"
+#include "window/CueMark.h"
 
 #include <QPainter>
 

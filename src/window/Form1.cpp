@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Form1.h"
+#include "window/Form1.h"
 
-#include "BoardNavigation.h"
-#include "CaptionButton.h"
-#include "ClassicButtonStyle.h"
-#include "CueMark.h"
-#include "RuntimeError.h"
-#include "TextBox.h"
-#include "WindowLayout.h"
+#include "text/RuntimeError.h"
+#include "window/BoardNavigation.h"
+#include "window/CaptionButton.h"
+#include "window/ClassicButtonStyle.h"
+#include "window/CueMark.h"
+#include "window/TextBox.h"
+#include "window/WindowLayout.h"
 
 #include <QFont>
 #include <QIcon>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ClickAnnouncer.h"
-#include "SoundCues.h"
-#include "WindowOps.h"
+#include "engine/SoundCues.h"
+#include "engine/WindowOps.h"
+#include "window/ClickAnnouncer.h"
 
 #include <QWidget>
 

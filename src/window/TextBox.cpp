@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextBox.h"
+#include "window/TextBox.h"
 
-#include "AccessibleTextBox.h"
+#include "window/AccessibleTextBox.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentDirectory.h"
-#include "QuizEngine.h"
-#include "RecordingFakes.h"
-#include "SeededRandom.h"
+#include "engine/QuizEngine.h"
+#include "support/ContentDirectory.h"
+#include "support/RecordingFakes.h"
+#include "support/SeededRandom.h"
 
 #include <QProcess>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BrokenContent.h"
-#include "ContentDirectory.h"
-#include "ContentText.h"
+#include "support/BrokenContent.h"
+#include "support/ContentDirectory.h"
+#include "support/ContentText.h"
 
 #include <QFile>
 #include <QProcess>

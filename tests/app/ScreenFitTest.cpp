@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ScreenFit.h"
+#include "platform/ScreenFit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentLimits.h"
-#include "ContentSet.h"
+#include "content/ContentLimits.h"
+#include "content/ContentSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CloseName.h"
+#include "content/CloseName.h"
 
 #include <gtest/gtest.h>
 

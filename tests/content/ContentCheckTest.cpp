@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentCheck.h"
-#include "ContentDirectory.h"
+#include "content/ContentCheck.h"
+#include "support/ContentDirectory.h"
 
 #include <gtest/gtest.h>
 

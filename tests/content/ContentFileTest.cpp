@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentFile.h"
-#include "ContentDirectory.h"
-#include "RuntimeError.h"
+#include "content/ContentFile.h"
+#include "support/ContentDirectory.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

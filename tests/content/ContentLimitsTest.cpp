@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentLimits.h"
-#include "ContentSet.h"
-#include "RuntimeError.h"
+#include "content/ContentLimits.h"
+#include "content/ContentSet.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

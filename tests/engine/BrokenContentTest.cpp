@@ -2,11 +2,11 @@
 // Start-up on every broken file of the table: a clear error naming the file (and the line, where
 // there is one), or a game the player can finish. Never a hang or a crash. The set toggle meets
 // the same files in SetToggleTest.
-#include "BrokenContent.h"
-#include "ContentCheck.h"
-#include "GameFixture.h"
+#include "support/BrokenContent.h"
+#include "content/ContentCheck.h"
+#include "support/GameFixture.h"
 
-#include "RuntimeError.h"
+#include "text/RuntimeError.h"
 
 namespace quorinth::test
 {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "DeckShuffle.h"
-#include "ClockRandomSource.h"
-#include "PlayerView.h"
-#include "RuntimeError.h"
+#include "engine/DeckShuffle.h"
+#include "engine/ClockRandomSource.h"
+#include "support/PlayerView.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

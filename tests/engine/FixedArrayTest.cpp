@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FixedArray.h"
+#include "engine/FixedArray.h"
 
 #include <gtest/gtest.h>
 

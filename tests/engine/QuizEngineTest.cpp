@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "GameFixture.h"
+#include "support/GameFixture.h"
 
 #include <algorithm>
 #include <string>

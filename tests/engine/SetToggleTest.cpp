@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BrokenContent.h"
-#include "GameFixture.h"
+#include "support/BrokenContent.h"
+#include "support/GameFixture.h"
 
-#include "RuntimeError.h"
+#include "text/RuntimeError.h"
 
 namespace quorinth::test
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ImportSource.h"
+#include "import/ImportSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentImport.h"
-#include "KvtmlReader.h"
-#include "MoodleXmlQuestions.h"
-#include "RuntimeError.h"
-#include "WorkbookFiles.h"
-#include "WorkbookSource.h"
+#include "formats/KvtmlReader.h"
+#include "formats/MoodleXmlQuestions.h"
+#include "formats/WorkbookSource.h"
+#include "import/ContentImport.h"
+#include "support/WorkbookFiles.h"
+#include "text/RuntimeError.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentDirectory.h"
-#include "ContentImport.h"
-#include "ContentSet.h"
-#include "ContentText.h"
-#include "ContentWriter.h"
+#include "content/ContentSet.h"
+#include "import/ContentImport.h"
+#include "import/ContentWriter.h"
+#include "support/ContentDirectory.h"
+#include "support/ContentText.h"
 
 #include <gtest/gtest.h>
 

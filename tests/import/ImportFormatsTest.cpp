@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentImport.h"
-#include "GameFixture.h"
-#include "RuntimeError.h"
+#include "import/ContentImport.h"
+#include "support/GameFixture.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ImportPreview.h"
-#include "ContentDirectory.h"
-#include "ContentText.h"
-#include "WorkbookFiles.h"
+#include "import/ImportPreview.h"
+#include "support/ContentDirectory.h"
+#include "support/ContentText.h"
+#include "support/WorkbookFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentImport.h"
-#include "RuntimeError.h"
-#include "WorkbookFiles.h"
+#include "import/ContentImport.h"
+#include "support/WorkbookFiles.h"
+#include "text/RuntimeError.h"
 
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaseTwins.h"
-#include "ImportSource.h"
+#include "import/CaseTwins.h"
+#include "import/ImportSource.h"
 
 #include <gtest/gtest.h>
 

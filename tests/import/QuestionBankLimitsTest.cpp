@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentCheck.h"
-#include "ImportSource.h"
+#include "content/ContentCheck.h"
+#include "import/ImportSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ListPreview.h"
-#include "ContentDirectory.h"
+#include "preview/ListPreview.h"
+#include "support/ContentDirectory.h"
 
 #include <QCheckBox>
 #include <QComboBox>

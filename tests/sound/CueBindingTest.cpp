@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CuePlayer.h"
-#include "PrivatePulseServer.h"
 #include "SoundTest.h"
+#include "sound/CuePlayer.h"
+#include "support/PrivatePulseServer.h"
 
 #include <QCoreApplication>
 #include <QTest>

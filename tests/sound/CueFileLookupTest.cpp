@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CueFileLookup.h"
-#include "ContentDirectory.h"
+#include "sound/CueFileLookup.h"
+#include "support/ContentDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CueBank.h"
-#include "CuePlayer.h"
-#include "PrivatePulseServer.h"
-#include "RecordedSound.h"
 #include "SoundTest.h"
 #include "StderrCapture.h"
+#include "sound/CueBank.h"
+#include "sound/CuePlayer.h"
+#include "support/PrivatePulseServer.h"
+#include "support/RecordedSound.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CuePlayer.h"
-#include "PrivatePulseServer.h"
-#include "ScopedEnvironment.h"
 #include "SoundTest.h"
 #include "StderrCapture.h"
+#include "sound/CuePlayer.h"
+#include "support/PrivatePulseServer.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PendingCue.h"
+#include "sound/PendingCue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ContentDirectory.h"
-#include "CueFileName.h"
+#include "sound/CueFileName.h"
+#include "support/ContentDirectory.h"
 
 #include <QDir>
 #include <QString>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CuePlayer.h"
-#include "PrivatePulseServer.h"
 #include "SoundTest.h"
 #include "StderrCapture.h"
+#include "sound/CuePlayer.h"
+#include "support/PrivatePulseServer.h"
 
 #include <QTest>
 

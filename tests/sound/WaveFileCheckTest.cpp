@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WaveFileCheck.h"
-#include "ContentDirectory.h"
+#include "sound/WaveFileCheck.h"
+#include "support/ContentDirectory.h"
 
 #include <gtest/gtest.h>
 

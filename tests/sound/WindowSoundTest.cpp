@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnswerButton.h"
-#include "CaptionButton.h"
-#include "ClockRandomSource.h"
-#include "CuePlayer.h"
-#include "Form1.h"
-#include "GameBinding.h"
-#include "PrivatePulseServer.h"
-#include "QuizEngine.h"
-#include "RecordedSound.h"
 #include "SoundTest.h"
 #include "StderrCapture.h"
-#include "TextBox.h"
+#include "app/GameBinding.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/QuizEngine.h"
+#include "sound/CuePlayer.h"
+#include "support/AnswerButton.h"
+#include "support/PrivatePulseServer.h"
+#include "support/RecordedSound.h"
+#include "window/CaptionButton.h"
+#include "window/Form1.h"
+#include "window/TextBox.h"
 
 #include <QTest>
 

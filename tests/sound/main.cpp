@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OneTestPerProcess.h"
 #include "SoundTest.h"
+#include "support/OneTestPerProcess.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "AnswerButton.h"
+#include "support/AnswerButton.h"
 
 namespace quorinth::test
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContentDirectory.h"
+#include "support/ContentDirectory.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "AnswerButton.h"
-#include "ContentDirectory.h"
-#include "ContentText.h"
-#include "QuizEngine.h"
-#include "RecordingFakes.h"
-#include "SeededRandom.h"
+#include "engine/QuizEngine.h"
+#include "support/AnswerButton.h"
+#include "support/ContentDirectory.h"
+#include "support/ContentText.h"
+#include "support/RecordingFakes.h"
+#include "support/SeededRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "OneTestPerProcess.h"
+#include "support/OneTestPerProcess.h"
 
 #include <gtest/gtest.h>
 

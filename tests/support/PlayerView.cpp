@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PlayerView.h"
+#include "support/PlayerView.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "QuizState.h"
+#include "engine/QuizState.h"
 
 #include <string>
 #include <utility>

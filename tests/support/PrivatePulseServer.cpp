@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PrivatePulseServer.h"
+#include "support/PrivatePulseServer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RecordedSound.h"
-#include "ScopedEnvironment.h"
+#include "support/RecordedSound.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QByteArray>
 #include <QProcess>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "RecordedSound.h"
+#include "support/RecordedSound.h"
 
 #include <QProcess>
 #include <QString>

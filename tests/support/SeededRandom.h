@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ClockRandomSource.h"
-#include "RandomSource.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/RandomSource.h"
 
 #include <random>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WorkbookFiles.h"
+#include "support/WorkbookFiles.h"
 
 #include <zip.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaptionButton.h"
-#include "Form1.h"
+#include "window/CaptionButton.h"
+#include "window/Form1.h"
 
 #include <QTest>
 

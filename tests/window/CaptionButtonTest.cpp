@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaptionButton.h"
+#include "window/CaptionButton.h"
 
 #include <QSignalSpy>
 #include <QTest>

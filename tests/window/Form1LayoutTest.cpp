@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaptionButton.h"
-#include "Form1.h"
-#include "TextBox.h"
+#include "window/CaptionButton.h"
+#include "window/Form1.h"
+#include "window/TextBox.h"
 
 #include <QFontInfo>
 #include <QTest>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ClockRandomSource.h"
-#include "ContentDirectory.h"
-#include "Form1.h"
-#include "GameBinding.h"
-#include "QuizEngine.h"
-#include "RecordingFakes.h"
-#include "TextBox.h"
+#include "app/GameBinding.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/QuizEngine.h"
+#include "support/ContentDirectory.h"
+#include "support/RecordingFakes.h"
+#include "window/Form1.h"
+#include "window/TextBox.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TextBox.h"
-#include "Form1.h"
+#include "window/TextBox.h"
+#include "window/Form1.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CaptionButton.h"
-#include "ClockRandomSource.h"
-#include "ContentDirectory.h"
-#include "ContentSet.h"
-#include "CueMark.h"
-#include "Form1.h"
-#include "GameBinding.h"
-#include "QuizEngine.h"
-#include "TextBox.h"
+#include "app/GameBinding.h"
+#include "content/ContentSet.h"
+#include "engine/ClockRandomSource.h"
+#include "engine/QuizEngine.h"
+#include "support/ContentDirectory.h"
+#include "window/CaptionButton.h"
+#include "window/CueMark.h"
+#include "window/Form1.h"
+#include "window/TextBox.h"
 
 #include <QImage>
 #include <QTest>

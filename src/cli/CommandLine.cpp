@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/CommandLine.h"
+
+#include "text/PrintableText.h"
+#include "text/Utf8.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorinth
+{
+namespace
+{
+
+inline constexpr double kSmallestZoom = 1;
+inline constexpr double kLargestZoom = 4;
+inline constexpr QLatin1StringView kZoomToFit("fit");
+// A value that cannot be used, as opposed to a command line that makes no sense.
+inline constexpr int kBadValueStatus = 2;
+
+[[noreturn]] void exitWith(const QString &problem, int status)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 printableText(problem.toStdString()).c_str());
+    std::exit(status);
+}
+
+// "B,C" or "2,3": columns counted from 1, or by their letters as a spreadsheet names them.
+std::optional<ColumnChoice> columnsOf(const QString &value)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    std::size_t columns[2] = {0, 0};
+    for (int part = 0; part < 2; ++part) {
+        const QString name = parts[part].trimmed().toUpper();
+        bool isNumber = false;
+        std::size_t column = name.toULongLong(&isNumber);
+        if (!isNumber) {
+            if (name.isEmpty() || name.size() > 3)
+                return std::nullopt;
+            for (const QChar letter : name) {
+                if (letter < QLatin1Char('A') || letter > QLatin1Char('Z'))
+                    return std::nullopt;
+                column = column * 26 + static_cast<std::size_t>(letter.unicode() - 'A' + 1);
+            }
+        }
+        if (column == 0 || column > kMostColumns)
+            return std::nullopt;
+        columns[part] = column - 1;
+    }
+    if (columns[0] == columns[1])
+        return std::nullopt;
+    return ColumnChoice{columns[0], columns[1]};
+}
+
+bool isDirectory(const std::filesystem::path &path)
+{
+    std::error_code unreadable;
+    return std::filesystem::is_directory(path, unreadable);
+}
+
+} // namespace
+
+CommandLine::CommandLine()
+    : contentOption_(QStringLiteral("content"),
+                     QStringLiteral("Play the content files and sounds of <dir> instead of the "
+                                    "game's own."),
+                     QStringLiteral("dir"))
+    , checkOption_(QStringLiteral("check"),
+                   QStringLiteral("Check the content files of [file], a folder or a file to import "
+                                  "(default: the content the game would play), report every "
+                                  "problem and exit: 0 when the game can play both sets, 1 "
+                                  "when it cannot, 2 when a file cannot be read at all."))
+    , zoomOption_(QStringLiteral("zoom"),
+                  QStringLiteral("Draw the window <n> times larger, fonts included: a number from "
+                                 "1 to 4, decimals allowed, or \"fit\" for the largest window "
+                                 "that fits the screen (for a projector). A number too large for "
+                                 "the screen is lowered to fit."),
+                  QStringLiteral("n"))
+    , visualCuesOption_(QStringLiteral("visual-cues"),
+                        QStringLiteral("Show each sound cue on the window too: a right answer "
+                                       "frames the button, a wrong one crosses it out. Without "
+                                       "this, cues are shown only when they cannot be heard."))
+    , importOption_(QStringLiteral("import"),
+                    QStringLiteral("Make a content set of <file>, a spreadsheet saved as text "
+                                   "(comma, semicolon or tab between the columns), an Anki "
+                                   "\"Notes in Plain Text\" export or a KWordQuiz (.kvtml) file: "
+                                   "clues in the first column, answers in the second. Needs --to. "
+                                   "Exits with 0 when written, 1 when the file's content is "
+                                   "refused, 2 when it cannot be read."),
+                    QStringLiteral("file"))
+    , toOption_(QStringLiteral("to"),
+                QStringLiteral("With --import: the folder to write the content files in (made if "
+                               "missing)."),
+                QStringLiteral("dir"))
+    , headerOption_(QStringLiteral("header"),
+                    QStringLiteral("With a file to import, play or check: the first row holds "
+                                   "column titles; skip it. Without --header or --no-header this "
+                                   "is guessed."))
+    , noHeaderOption_(QStringLiteral("no-header"),
+                      QStringLiteral("With a file to import, play or check: the first row is a "
+                                     "question like the others."))
+    , columnsOption_(QStringLiteral("columns"),
+                     QStringLiteral("With a file to import, play or check: the columns of the "
+                                    "clue and the answer, as letters or numbers (\"B,C\" or "
+                                    "\"2,3\")."),
+                     QStringLiteral("clue,answer"))
+    , swapOption_(QStringLiteral("swap"),
+                  QStringLiteral("With --import: the answers are in the first column and the clues "
+                                 "in the second."))
+    , forceOption_(QStringLiteral("force"),
+                   QStringLiteral("With --import: replace the content files the folder holds."))
+{
+    parser_.setApplicationDescription(
+        QStringLiteral("A quiz game: click the name that the clue describes."));
+    parser_.addHelpOption();
+    parser_.addVersionOption();
+    parser_.addOption(contentOption_);
+    parser_.addOption(checkOption_);
+    parser_.addOption(zoomOption_);
+    parser_.addOption(visualCuesOption_);
+    parser_.addOptions({importOption_, toOption_, headerOption_, noHeaderOption_, columnsOption_,
+                        swapOption_, forceOption_});
+    parser_.addPositionalArgument(
+        QStringLiteral("file"),
+        QStringLiteral("A folder of content files to play, or a file that --import takes, "
+                       "imported into ~/.cache/quorinth and played; with --check: checked."),
+        QStringLiteral("[file]"));
+}
+
+CommandLine::Mode CommandLine::parse(const std::vector<std::string> &arguments)
+{
+    // Qt's parser takes text: an argument that is not UTF-8 goes in as its escaped form, which is
+    // also how messages show it, and its bytes are looked up again when it names a file.
+    for (const std::string &argument : arguments) {
+        if (!firstInvalidUtf8(argument)) {
+            arguments_ << QString::fromStdString(argument);
+            continue;
+        }
+        arguments_ << QString::fromStdString(printableText(argument));
+        rawArguments_.emplace(arguments_.constLast(), argument);
+        if (const std::size_t equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string::npos)
+            rawArguments_.emplace(
+                QString::fromStdString(printableText(argument.substr(equals + 1))),
+                argument.substr(equals + 1));
+    }
+    parsed_ = parser_.parse(arguments_);
+    if (!parsed_ || parser_.isSet(QStringLiteral("help")) ||
+        parser_.isSet(QStringLiteral("version")) || !mistake().isEmpty() ||
+        !valueMistake().isEmpty())
+        return Mode::Inform;
+    return check() || parser_.isSet(importOption_) ? Mode::Check : Mode::Play;
+}
+
+QString CommandLine::mistake() const
+{
+    const bool importing = parser_.isSet(importOption_);
+    const qsizetype positional = parser_.positionalArguments().size();
+    if (importing && (check() || parser_.isSet(contentOption_) || positional > 0))
+        return QStringLiteral("--import takes a file and --to <dir>, and no other content");
+    if (importing && !parser_.isSet(toOption_))
+        return QStringLiteral("--import needs --to <dir>, the folder to write the content in");
+    if (!importing &&
+        (parser_.isSet(toOption_) || parser_.isSet(swapOption_) || parser_.isSet(forceOption_)))
+        return QStringLiteral("--to, --swap and --force go with --import <file>");
+    if (parser_.isSet(headerOption_) && parser_.isSet(noHeaderOption_))
+        return QStringLiteral("--header and --no-header say opposite things: give one");
+    // A folder may hold one list, opened as if it had been named.
+    if (!importing && listChoices() && positional == 0)
+        return QStringLiteral("--header, --no-header and --columns go with a file to import, "
+                              "play or check");
+    if (positional > 1)
+        return QStringLiteral("one folder at a time");
+    if (positional > 0 && parser_.isSet(contentOption_))
+        return QStringLiteral("name the folder once: as an argument or with --content");
+    return {};
+}
+
+QString CommandLine::valueMistake() const
+{
+    // An empty name would be the current folder, which the player never chose.
+    if (parser_.isSet(contentOption_) && parser_.value(contentOption_).isEmpty())
+        return QStringLiteral("--content needs a folder, not an empty name");
+    if (parser_.positionalArguments().contains(QString()))
+        return QStringLiteral("the folder to play needs a name, not an empty one");
+    if (parser_.isSet(columnsOption_) && !columnsOf(parser_.value(columnsOption_)))
+        return QStringLiteral("--columns takes two different columns, the clue's and the "
+                              "answer's, as letters or numbers such as B,C or 2,3, up to ZZZ or "
+                              "%1, not \"%2\"")
+            .arg(kMostColumns)
+            .arg(parser_.value(columnsOption_));
+    if (!parser_.isSet(zoomOption_) || zoomToFit())
+        return {};
+    bool isNumber = false;
+    const double zoom = parser_.value(zoomOption_).toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(zoom) || zoom < kSmallestZoom || zoom > kLargestZoom)
+        return QStringLiteral("--zoom takes a number from 1 to 4, such as 2 or 1.5, or \"fit\", "
+                              "not \"%1\"")
+            .arg(parser_.value(zoomOption_));
+    return {};
+}
+
+void CommandLine::process(const QCoreApplication &)
+{
+    // Qt's parser would print an unknown option as it was typed, escape sequences and all.
+    if (!parsed_)
+        exitWith(parser_.errorText(), EXIT_FAILURE);
+    if (const QString problem = mistake(); !problem.isEmpty())
+        exitWith(problem, EXIT_FAILURE);
+    if (const QString problem = valueMistake(); !problem.isEmpty())
+        exitWith(problem, kBadValueStatus);
+    parser_.process(arguments_);
+}
+
+std::filesystem::path CommandLine::pathOf(const QString &value) const
+{
+    if (const auto raw = rawArguments_.find(value); raw != rawArguments_.end())
+        return raw->second;
+    return value.toStdString();
+}
+
+std::optional<std::filesystem::path> CommandLine::contentDirectory() const
+{
+    if (const auto path = positionalPath(); path && isDirectory(*path))
+        return path;
+    if (parser_.isSet(contentOption_))
+        return pathOf(parser_.value(contentOption_));
+    return std::nullopt;
+}
+
+double CommandLine::zoom() const
+{
+    return parser_.isSet(zoomOption_) && !zoomToFit() ? parser_.value(zoomOption_).toDouble()
+                                                      : kSmallestZoom;
+}
+
+bool CommandLine::zoomToFit() const
+{
+    return parser_.value(zoomOption_) == kZoomToFit;
+}
+
+std::optional<std::filesystem::path> CommandLine::contentFile() const
+{
+    if (const auto path = positionalPath(); path && !isDirectory(*path))
+        return path;
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> CommandLine::positionalPath() const
+{
+    if (parser_.positionalArguments().isEmpty())
+        return std::nullopt;
+    return pathOf(parser_.positionalArguments().constFirst());
+}
+
+std::optional<ImportRequest> CommandLine::importRequest() const
+{
+    if (!parser_.isSet(importOption_))
+        return std::nullopt;
+    ImportOptions options = listChoices().value_or(ImportOptions{});
+    options.swapColumns = parser_.isSet(swapOption_);
+    options.replaceExisting = parser_.isSet(forceOption_);
+    return ImportRequest{pathOf(parser_.value(importOption_)), pathOf(parser_.value(toOption_)),
+                         options};
+}
+
+std::optional<ImportOptions> CommandLine::listChoices() const
+{
+    if (!parser_.isSet(headerOption_) && !parser_.isSet(noHeaderOption_) &&
+        !parser_.isSet(columnsOption_))
+        return std::nullopt;
+    ImportOptions options;
+    options.skipHeader = parser_.isSet(headerOption_);
+    options.noHeader = parser_.isSet(noHeaderOption_);
+    if (parser_.isSet(columnsOption_))
+        options.columns = columnsOf(parser_.value(columnsOption_));
+    return options;
+}
+
+} // namespace quorinth

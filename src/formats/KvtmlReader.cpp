@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/KvtmlReader.h"
+
+#include "formats/SafeXml.h"
+#include "text/RuntimeError.h"
+
+namespace quorinth
+{
+
+namespace
+{
+
+// Reads token by token through SafeXmlReader, whose checks refuse a file nested too deep.
+class KvtmlScanner
+{
+public:
+    KvtmlScanner(std::string_view bytes, const std::filesystem::path &file,
+                 std::vector<Finding> &findings, const RecordSink &sink)
+        : xml_(bytes)
+        , file_(file)
+        , findings_(findings)
+        , sink_(sink)
+    {
+    }
+
+    // Sets error() when the document is not a vocabulary file.
+    void scan()
+    {
+        if (!nextStartElement() || xml_.name() != u"kvtml") {
+            if (!xml_.hasError())
+                xml_.raiseError(QStringLiteral("its top element is not <kvtml>"));
+            return;
+        }
+        while (nextStartElement()) {
+            if (xml_.name() == u"entries")
+                entries();
+            else if (xml_.name() == u"e")
+                oldEntry();
+            else
+                skipElement();
+        }
+    }
+
+    bool hasError() const { return xml_.hasError(); }
+    std::string error() const { return xml_.error(); }
+
+private:
+    // The next child of the current element; false at its end, or once the sink wants no more.
+    bool nextStartElement()
+    {
+        while (wanted_) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return false;
+            default:
+                break;
+            }
+        }
+        return false;
+    }
+
+    void skipElement() { elementText(); }
+
+    // The text of the current element and of every element inside it, up to its end.
+    std::string elementText()
+    {
+        QString text;
+        for (const int depth = xml_.depth(); xml_.depth() >= depth;) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::Characters:
+                text += xml_.text();
+                break;
+            case QXmlStreamReader::EntityReference:
+                // Defined in an external DTD, which is never read.
+                findings_.push_back({file_, static_cast<int>(xml_.lineNumber()), Severity::Warning,
+                                     "the entity &" + xml_.name().toString().toStdString() +
+                                         "; is not defined in the file and is left out"});
+                break;
+            case QXmlStreamReader::EndDocument:
+            case QXmlStreamReader::Invalid:
+                return {};
+            default:
+                break;
+            }
+        }
+        return text.toStdString();
+    }
+
+    void entries()
+    {
+        while (nextStartElement()) {
+            if (xml_.name() != u"entry") {
+                skipElement();
+                continue;
+            }
+            SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}};
+            while (nextStartElement()) {
+                const QString id = xml_.attribute(u"id");
+                if (xml_.name() != u"translation" || (id != u"0" && id != u"1")) {
+                    skipElement();
+                    continue;
+                }
+                const std::size_t column = id == u"0" ? 0 : 1;
+                record.fields[column] = translationText();
+            }
+            wanted_ = sink_(std::move(record));
+        }
+    }
+
+    std::string translationText()
+    {
+        std::string text;
+        while (nextStartElement()) {
+            if (xml_.name() == u"text")
+                text = elementText();
+            else
+                skipElement();
+        }
+        return text;
+    }
+
+    // The first format: <e><o>clue</o><t>answer</t></e>.
+    void oldEntry()
+    {
+        SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}};
+        bool answered = false;
+        while (nextStartElement()) {
+            if (xml_.name() == u"o") {
+                record.fields[0] = elementText();
+            } else if (xml_.name() == u"t" && !answered) {
+                record.fields[1] = elementText();
+                answered = true;
+            } else {
+                skipElement();
+            }
+        }
+        wanted_ = sink_(std::move(record));
+    }
+
+    SafeXmlReader xml_;
+    const std::filesystem::path &file_;
+    std::vector<Finding> &findings_;
+    const RecordSink &sink_;
+    bool wanted_ = true;
+};
+
+} // namespace
+
+bool looksLikeXml(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos)
+        return false;
+    const std::string_view rest = text.substr(start);
+    return rest.starts_with("<?xml") || rest.starts_with("<kvtml");
+}
+
+void readKvtml(std::string_view bytes, const std::filesystem::path &file,
+               std::vector<Finding> &findings, const RecordSink &sink)
+{
+    KvtmlScanner scanner(bytes, file, findings, sink);
+    scanner.scan();
+    if (scanner.hasError())
+        throw RuntimeError::unreadable(file, "cannot import",
+                                       "it is XML but no vocabulary file that can be read (" +
+                                           scanner.error() + ")");
+}
+
+} // namespace quorinth

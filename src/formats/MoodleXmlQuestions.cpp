@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/MoodleXmlQuestions.h"
+
+#include "formats/SafeXml.h"
+#include "text/RuntimeError.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quorinth
+{
+
+namespace
+{
+
+struct MoodleAnswer {
+    double fraction = 0;
+    std::string text;
+    std::string match; // of a matching sub-question
+};
+
+struct MoodleQuestion {
+    std::string type;
+    int line = 0;
+    std::string text;
+    bool single = true;
+    std::vector<MoodleAnswer> answers; // or sub-questions, with their match
+};
+
+QuestionTextFormat formatOf(QStringView format)
+{
+    if (format == u"markdown")
+        return QuestionTextFormat::Markdown;
+    if (format == u"plain_text")
+        return QuestionTextFormat::Plain;
+    return QuestionTextFormat::Html;
+}
+
+class MoodleXmlReader
+{
+public:
+    MoodleXmlReader(std::string_view bytes, const std::filesystem::path &file)
+        : xml_(bytes)
+        , file_(file)
+    {
+    }
+
+    QuestionBank read()
+    {
+        if (xml_.readToTopElement() && xml_.name() != u"quiz")
+            xml_.raiseError(QStringLiteral("its top element is not <quiz>"));
+        while (!xml_.hasError() && xml_.readNextStartElement()) {
+            if (xml_.name() == u"question")
+                add(question());
+            else
+                xml_.skipCurrentElement();
+        }
+        if (xml_.hasError())
+            throw RuntimeError::unreadable(
+                file_, "cannot import",
+                "it is a Moodle XML question bank that cannot be read (" + xml_.error() + ")");
+        skipped_.report(file_, bank_.findings);
+        return std::move(bank_);
+    }
+
+private:
+    // The plain text of the <text> inside the current element, by its format attribute; media
+    // (<file>) and feedback are passed over.
+    std::string formattedText(MoodleAnswer *answer = nullptr)
+    {
+        const QuestionTextFormat format = formatOf(xml_.attribute(u"format"));
+        std::string text;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"text")
+                text = plainQuestionText(xml_.readElementText().toStdString(), format);
+            else if (xml_.name() == u"answer" && answer != nullptr)
+                answer->match = formattedText();
+            else
+                xml_.skipCurrentElement();
+        }
+        return text;
+    }
+
+    MoodleQuestion question()
+    {
+        MoodleQuestion question;
+        question.type = xml_.attribute(u"type").toStdString();
+        question.line = static_cast<int>(xml_.lineNumber());
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() == u"questiontext") {
+                question.text = formattedText();
+            } else if (xml_.name() == u"answer") {
+                MoodleAnswer answer;
+                answer.fraction = xml_.attribute(u"fraction").toDouble();
+                answer.text = formattedText();
+                question.answers.push_back(std::move(answer));
+            } else if (xml_.name() == u"subquestion") {
+                MoodleAnswer pair;
+                pair.text = formattedText(&pair);
+                question.answers.push_back(std::move(pair));
+            } else if (xml_.name() == u"single") {
+                question.single = xml_.readElementText().trimmed() != u"false";
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        return question;
+    }
+
+    void record(const MoodleQuestion &question, std::string clue, std::string answer)
+    {
+        bank_.records.push_back({question.line, {std::move(clue), std::move(answer)}});
+    }
+
+    void add(const MoodleQuestion &question)
+    {
+        const std::string &type = question.type;
+        if (type == "category")
+            return;
+        if (type == "matching") {
+            for (const MoodleAnswer &pair : question.answers)
+                if (!pair.text.empty())
+                    record(question, pair.text, pair.match);
+            return;
+        }
+        if (type != "shortanswer" && type != "multichoice" && type != "truefalse") {
+            skipped_.add(type.empty() ? "untyped" : type);
+            return;
+        }
+        // A multiple-answer question has no option worth 100 %, only options worth part of it.
+        const double bar = type == "multichoice" && !question.single ? 0 : 99.99;
+        std::vector<const MoodleAnswer *> correct;
+        for (const MoodleAnswer &answer : question.answers)
+            if (answer.fraction > bar)
+                correct.push_back(&answer);
+        if (correct.empty()) {
+            skipped_.add(type + " without a correct answer");
+            return;
+        }
+        if (type == "multichoice" && correct.size() > 1)
+            bank_.findings.push_back(firstOfSeveralCorrect(file_, question.line));
+        std::string answer = correct.front()->text;
+        if (type == "truefalse")
+            answer = answer == "true" || answer == "True" ? "True" : "False";
+        record(question, question.text, std::move(answer));
+    }
+
+    SafeXmlReader xml_;
+    std::filesystem::path file_;
+    SkippedQuestions skipped_;
+    QuestionBank bank_;
+};
+
+} // namespace
+
+bool looksLikeMoodleXml(std::string_view text)
+{
+    // The first element, past the declaration, comments and any document type.
+    for (std::size_t open = text.find('<'); open != std::string_view::npos;
+         open = text.find('<', open + 1)) {
+        const char next = open + 1 < text.size() ? text[open + 1] : '\0';
+        if (next == '?' || next == '!')
+            continue;
+        return text.substr(open + 1).starts_with("quiz") &&
+               text.substr(open + 5, 1).find_first_of(" \t\r\n>") == 0;
+    }
+    return false;
+}
+
+QuestionBank readMoodleXml(std::string_view bytes, const std::filesystem::path &file)
+{
+    return MoodleXmlReader(bytes, file).read();
+}
+
+} // namespace quorinth

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/QuestionBank.h"
+
+#include "formats/AnkiNotes.h"
+
+namespace quorinth
+{
+
+namespace
+{
+
+// Runs of blanks, a non-breaking space among them, made one blank as HTML shows them; none at
+// either end. Done here, not by plainTextOfHtml, which would need '<' and '&' escaped: a text of
+// ampersands five times its size.
+std::string collapsedBlanks(std::string_view text)
+{
+    constexpr std::string_view kNonBreakingSpace = "\xC2\xA0";
+    std::string collapsed;
+    collapsed.reserve(text.size());
+    bool blankBefore = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool nonBreaking = text.substr(i).starts_with(kNonBreakingSpace);
+        if (nonBreaking || text[i] == ' ' || text[i] == '\t' || text[i] == '\r' ||
+            text[i] == '\n') {
+            blankBefore = !collapsed.empty();
+            i += nonBreaking ? kNonBreakingSpace.size() - 1 : 0;
+            continue;
+        }
+        if (blankBefore)
+            collapsed += ' ';
+        blankBefore = false;
+        collapsed += text[i];
+    }
+    return collapsed;
+}
+
+} // namespace
+
+std::string plainQuestionText(std::string_view text, QuestionTextFormat format)
+{
+    if (format == QuestionTextFormat::Html)
+        return plainTextOfHtml(text);
+    std::string plain;
+    plain.reserve(text.size());
+    bool lineStart = true;
+    for (const char c : text) {
+        // Emphasis (*, _, `) and headings (# at a line's start) are marks, not text.
+        const bool mark = format == QuestionTextFormat::Markdown &&
+                          (c == '*' || c == '_' || c == '`' || (c == '#' && lineStart));
+        lineStart = c == '\n' || (lineStart && (c == '#' || c == ' '));
+        if (!mark)
+            plain += c;
+    }
+    return collapsedBlanks(plain);
+}
+
+void SkippedQuestions::report(const std::filesystem::path &file,
+                              std::vector<Finding> &findings) const
+{
+    int total = 0;
+    std::string types;
+    for (const auto &[type, count] : counts_) {
+        total += count;
+        types += (types.empty() ? "" : ", ") + std::to_string(count) + ' ' + type;
+    }
+    if (total == 0)
+        return;
+    findings.push_back({file, 0, Severity::Warning,
+                        std::to_string(total) + (total == 1 ? " question is" : " questions are") +
+                            " left out, of types a board of names cannot ask: " + types});
+}
+
+Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line)
+{
+    return {file, line, Severity::Warning,
+            "this question has more than one correct option; the first is the answer"};
+}
+
+} // namespace quorinth

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "content/ContentCheck.h"
+#include "formats/DelimitedText.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorinth
+{
+
+// What a learning platform's question bank gives a board: one clue and answer per usable
+// question (one per pair of a matching question), at the question's line, and warnings.
+struct QuestionBank {
+    std::vector<SourceRecord> records;
+    std::vector<Finding> findings;
+};
+
+enum class QuestionTextFormat { Plain, Html, Markdown };
+
+// A question's text as plain text in one line: HTML made plain (images and other media dropped),
+// Markdown's emphasis and heading marks removed, blanks collapsed.
+std::string plainQuestionText(std::string_view text, QuestionTextFormat format);
+
+// Counts the questions of types a board cannot ask, for one warning that names them by type.
+class SkippedQuestions
+{
+public:
+    void add(const std::string &type) { ++counts_[type]; }
+    // Adds the warning to findings when any question was skipped.
+    void report(const std::filesystem::path &file, std::vector<Finding> &findings) const;
+
+private:
+    std::map<std::string, int> counts_;
+};
+
+// The warning for a multiple-choice question with more than one correct option.
+Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line);
+
+} // namespace quorinth

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/SheetCells.h"
+
+#include "text/RuntimeError.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace quorinth
+{
+
+namespace
+{
+
+// The limits keep a crafted sheet's memory small. The text is capped as the parts a workbook's
+// cells are read from are (when unpacked), at far more than a quiz of 1,000 rows holds.
+constexpr std::size_t kMostCells = 200'000;
+constexpr std::size_t kMostText = 32 << 20;
+// More days than lie between 0001-01-01 and 9999-12-31, and few enough for any calendar type.
+constexpr double kMostDays = 4e6;
+
+} // namespace
+
+std::string columnLetters(int column)
+{
+    std::string letters;
+    for (; column > 0; column = (column - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
+    return letters;
+}
+
+std::string cellName(const std::string &sheet, int row, int column)
+{
+    return sheet + '!' + columnLetters(column) + std::to_string(row);
+}
+
+std::string shortestNumber(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr);
+}
+
+std::string dateOfSerial(double serial, bool mac1904)
+{
+    using namespace std::chrono;
+    if (!std::isfinite(serial) || std::abs(serial) > kMostDays)
+        return shortestNumber(serial);
+    const sys_days epoch =
+        mac1904 ? sys_days(year(1904) / January / 1) : sys_days(year(1899) / December / 30);
+    const year_month_day date(epoch + days(static_cast<long>(std::floor(serial))));
+    if (date.year() < year(1) || date.year() > year(9999))
+        return shortestNumber(serial);
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+TextBudget::TextBudget(const std::filesystem::path &file)
+    : file_(file)
+    , left_(kMostText)
+{
+}
+
+void TextBudget::require(std::size_t bytes, std::size_t copies) const
+{
+    if (copies > 0 && bytes > left_ / copies)
+        throw RuntimeError::unreadable(file_, "cannot import",
+                                       "its cells add up to more than " +
+                                           std::to_string(kMostText >> 20) +
+                                           " MiB of text, far more than any quiz: it is too "
+                                           "large to import");
+}
+
+void TextBudget::spend(std::size_t bytes)
+{
+    require(bytes);
+    left_ -= bytes;
+}
+
+SheetBuilder::SheetBuilder(const std::filesystem::path &file, std::string sheet, TextBudget &budget)
+    : file_(file)
+    , sheet_(std::move(sheet))
+    , budget_(budget)
+{
+}
+
+void SheetBuilder::put(int row, int column, std::string_view text)
+{
+    if (text.empty() || column < 1 || column > kWidestSheet)
+        return;
+    if (++cells_ > kMostCells)
+        throw RuntimeError::unreadable(file_, "cannot import",
+                                       "its sheet " + sheet_ + " has more than " +
+                                           std::to_string(kMostCells) +
+                                           " cells, far more than any quiz");
+    budget_.spend(text.size() + TextBudget::kEntry);
+    if (records_.empty() || records_.back().line != row)
+        records_.push_back({row, {}});
+    std::vector<std::string> &fields = records_.back().fields;
+    if (fields.size() < static_cast<std::size_t>(column))
+        fields.resize(static_cast<std::size_t>(column));
+    fields[static_cast<std::size_t>(column) - 1] = text;
+}
+
+std::vector<SourceRecord> SheetBuilder::take()
+{
+    return std::move(records_);
+}
+
+} // namespace quorinth

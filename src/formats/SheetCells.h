@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "formats/DelimitedText.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorinth
+{
+
+// The sheet a workbook's rows come from: its first sheet with any cells.
+struct WorkbookSheet {
+    std::string kind;        // "an Excel workbook (.xlsx)" and the like
+    std::string name;        // as the sheet's tab shows it
+    int sheetsWithCells = 0; // in the whole workbook, this one included
+    // One record for each row with cells, line being the row's number (from 1) and field n the
+    // text of column n (from 0); empty trailing columns are left out.
+    std::vector<SourceRecord> records;
+};
+
+// Past these a sheet holds nothing a quiz reads: the last row a spreadsheet program has (Excel's
+// and LibreOffice's), the columns past the first 64, sheets past the first 256.
+constexpr int kLastRow = 1 << 20;
+constexpr int kWidestSheet = 64;
+constexpr std::size_t kMostSheets = 256;
+
+// "Sheet1!B7" (row and column from 1).
+std::string cellName(const std::string &sheet, int row, int column);
+// The column's letters: 1 is "A", 27 "AA".
+std::string columnLetters(int column);
+
+// A number as a sheet shows it in general format: its shortest decimal form that reads back as
+// the same double, without a trailing ".0" (1990, 0.1, 1e+21).
+std::string shortestNumber(double value);
+// A spreadsheet date serial as YYYY-MM-DD: days since 1899-12-30, or since 1904-01-01 in a
+// workbook of the old Mac date system; the time of day is dropped. A serial that is no date of a
+// four-digit year (not a number, infinite, or too far either way) is shown as the number.
+std::string dateOfSerial(double serial, bool mac1904);
+
+// What a workbook's reader holds of its cells: their text, and a string's worth for each cell and
+// each entry of a list a cell refers to (shared strings, number formats). It is capped (at 32 MiB,
+// as a workbook's unpacked parts are) as cells are read, and anything that expands (a shared string
+// a cell copies, a repeated row or column, blanks written as a count) is counted before it is made,
+// so that a small crafted file cannot make the reader hold gigabytes.
+class TextBudget
+{
+public:
+    // A cell's or an entry's cost besides its text.
+    static constexpr std::size_t kEntry = sizeof(std::string);
+
+    explicit TextBudget(const std::filesystem::path &file);
+
+    // Throws RuntimeError (line 0) when copies of bytes would pass the cap.
+    void require(std::size_t bytes, std::size_t copies = 1) const;
+    // Counts bytes against the cap, throwing as require() does.
+    void spend(std::size_t bytes);
+
+private:
+    std::filesystem::path file_;
+    std::size_t left_;
+};
+
+// Collects a sheet's cells in reading order into records, refusing a sheet too large for any quiz
+// (so that a crafted file cannot make the reader hold millions of cells).
+class SheetBuilder
+{
+public:
+    SheetBuilder(const std::filesystem::path &file, std::string sheet, TextBudget &budget);
+
+    // Cells of a row are put in order of column; rows in order of row. Empty text and columns
+    // past the widest sheet are skipped; the text is counted against the budget before it is
+    // copied. Throws RuntimeError (line 0) past the largest sheet a quiz can come from.
+    void put(int row, int column, std::string_view text);
+    // The records, with empty trailing columns left out.
+    std::vector<SourceRecord> take();
+
+private:
+    std::filesystem::path file_;
+    std::string sheet_;
+    TextBudget &budget_;
+    std::vector<SourceRecord> records_;
+    std::size_t cells_ = 0;
+};
+
+} // namespace quorinth

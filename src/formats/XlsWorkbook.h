@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "formats/SheetCells.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace quorinth
+{
+
+// Whether bytes begin as a Compound File does: the container of the older binary Excel format
+// (.xls), and of a password-protected .xlsx.
+bool looksLikeCompoundFile(std::string_view bytes);
+
+// The first sheet of an .xls workbook (read from bytes, the file read whole) that has cells, as
+// readXlsx reads an .xlsx: texts, numbers in their shortest form, dates as YYYY-MM-DD, a
+// formula's cached value. Throws RuntimeError (line 0) for a workbook that is encrypted or
+// protected by a password (an .xlsx saved with one too), damaged, or without a sheet with cells.
+WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file);
+
+} // namespace quorinth

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/ZipArchive.h"
+
+#include "text/RuntimeError.h"
+
+#include <zip.h>
+
+namespace quorinth
+{
+
+namespace
+{
+
+struct ZipFileCloser {
+    void operator()(zip_file_t *member) const { zip_fclose(member); }
+};
+
+std::string sizeText(std::uint64_t bytes)
+{
+    return bytes >= (1U << 20) ? std::to_string(bytes >> 20) + " MiB"
+                               : std::to_string(bytes) + " bytes";
+}
+
+} // namespace
+
+bool looksLikeZip(std::string_view bytes)
+{
+    return bytes.starts_with(std::string_view("PK\x03\x04", 4)) ||
+           bytes.starts_with(std::string_view("PK\x05\x06", 4));
+}
+
+ZipArchive::ZipArchive(std::string_view bytes, const std::filesystem::path &file,
+                       std::uint64_t maxUnpackedBytes)
+    : file_(file)
+    , budget_(maxUnpackedBytes)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    if (source != nullptr) {
+        archive_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+        if (archive_ == nullptr)
+            zip_source_free(source);
+    }
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    if (archive_ == nullptr)
+        fail("it is a damaged or incomplete ZIP archive (" + reason + ")");
+}
+
+ZipArchive::~ZipArchive()
+{
+    zip_discard(archive_);
+}
+
+void ZipArchive::fail(const std::string &why) const
+{
+    throw RuntimeError::unreadable(file_, "cannot import", why);
+}
+
+bool ZipArchive::contains(std::string_view name) const
+{
+    return zip_name_locate(archive_, std::string(name).c_str(), 0) >= 0;
+}
+
+bool ZipArchive::anyEncrypted() const
+{
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::string> ZipArchive::read(std::string_view name)
+{
+    const std::string member(name);
+    const zip_int64_t index = zip_name_locate(archive_, member.c_str(), 0);
+    if (index < 0)
+        return std::nullopt;
+    zip_stat_t stat;
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        (stat.valid & ZIP_STAT_SIZE) == 0)
+        fail("its part " + member + " has no size in the ZIP directory");
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
+        fail("it is encrypted (protected by a password); save it without a password");
+    if (stat.size > budget_)
+        fail("its part " + member + " unpacks to " + sizeText(stat.size) +
+             ", far more than any quiz (at most " + sizeText(budget_) +
+             " for the parts read); it may be a ZIP bomb");
+    std::unique_ptr<zip_file_t, ZipFileCloser> opened(
+        zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0));
+    if (!opened)
+        fail("its part " + member + " cannot be unpacked (" + zip_strerror(archive_) + ")");
+    // One byte more than the directory promises shows a member that unpacks to more.
+    std::string bytes(static_cast<std::size_t>(stat.size) + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const zip_int64_t n = zip_fread(opened.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            fail("its part " + member + " is damaged (" +
+                 zip_error_strerror(zip_file_get_error(opened.get())) + ")");
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got != stat.size)
+        fail("its part " + member + " does not unpack to the size its ZIP directory gives");
+    bytes.resize(got);
+    budget_ -= got;
+    return bytes;
+}
+
+} // namespace quorinth
