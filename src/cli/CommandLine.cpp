@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "formats/FormatTable.h"
 #include "text/PrintableText.h"
 #include "text/Utf8.h"
 
@@ -84,12 +85,13 @@ CommandLine::CommandLine()
                                        "frames the button, a wrong one crosses it out. Without "
                                        "this, cues are shown only when they cannot be heard."))
     , importOption_(QStringLiteral("import"),
-                    QStringLiteral("Make a content set of <file>, a spreadsheet saved as text "
-                                   "(comma, semicolon or tab between the columns), an Anki "
-                                   "\"Notes in Plain Text\" export or a KWordQuiz (.kvtml) file: "
-                                   "clues in the first column, answers in the second. Needs --to. "
-                                   "Exits with 0 when written, 1 when the file's content is "
-                                   "refused, 2 when it cannot be read."),
+                    QStringLiteral("Make a content set of <file>, told by its content: ") +
+                        QString::fromStdString(formatsListed()) +
+                        QStringLiteral(". Clues come from the first column, answers from the "
+                                       "second, or a question bank's questions and their "
+                                       "answers. Needs --to. Exits with 0 when written, 1 when "
+                                       "the file's content is refused, 2 when it cannot be "
+                                       "read."),
                     QStringLiteral("file"))
     , toOption_(QStringLiteral("to"),
                 QStringLiteral("With --import: the folder to write the content files in (made if "

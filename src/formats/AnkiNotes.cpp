@@ -234,4 +234,38 @@ char readAnkiNotes(std::string_view text, const std::filesystem::path &file, con
     return chosen;
 }
 
+namespace
+{
+
+class AnkiNotesFormat final : public FormatReader
+{
+public:
+    const FormatInfo &info() const override
+    {
+        // Anki exports its notes as .txt.
+        static const FormatInfo kInfo{
+            "Anki notes", {}, {"txt"}, {"text/plain"}, FormatKind::Vocabulary, FormatInput::Text};
+        return kInfo;
+    }
+
+    bool recognises(const SourceInput &input) const override
+    {
+        return looksLikeAnkiNotes(input.text);
+    }
+
+    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
+    {
+        const char separator = readAnkiNotes(input.text, input.file, sink);
+        table.description = describeDelimited("Anki notes", input.encoding, separator);
+    }
+};
+
+} // namespace
+
+const FormatReader &ankiNotesReader()
+{
+    static const AnkiNotesFormat reader;
+    return reader;
+}
+
 } // namespace quorinth

@@ -26,4 +26,7 @@ char readAnkiNotes(std::string_view text, const std::filesystem::path &file,
 // The text an HTML fragment shows, with runs of white space made one blank.
 std::string plainTextOfHtml(std::string_view html);
 
+// Reads Anki's "Notes in Plain Text" export.
+const FormatReader &ankiNotesReader();
+
 } // namespace quorinth

@@ -139,4 +139,52 @@ char detectSeparator(std::string_view text)
     return best;
 }
 
+std::string describeDelimited(const std::string &what, TextEncoding encoding, char separator)
+{
+    const char *encodingName = encoding == TextEncoding::Utf8          ? "UTF-8"
+                               : encoding == TextEncoding::Windows1252 ? "Windows-1252"
+                                                                       : "UTF-16";
+    const std::string separatorName = separator == '\t'  ? "tabs"
+                                      : separator == ' ' ? "blanks"
+                                                         : std::string("'") + separator + "'";
+    return what + " in " + encodingName + ", separated by " + separatorName;
+}
+
+namespace
+{
+
+class DelimitedTextFormat final : public FormatReader
+{
+public:
+    const FormatInfo &info() const override
+    {
+        // Any text is delimited text, of one column at least: it comes last in the table, and a
+        // .txt file is no list by its name alone.
+        static const FormatInfo kInfo{"spreadsheet text (CSV)",
+                                      {"csv", "tsv", "tab"},
+                                      {},
+                                      {"text/csv", "text/tab-separated-values"},
+                                      FormatKind::Sheet,
+                                      FormatInput::Text};
+        return kInfo;
+    }
+
+    bool recognises(const SourceInput &) const override { return true; }
+
+    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
+    {
+        const char separator = detectSeparator(input.text);
+        table.description = describeDelimited("text", input.encoding, separator);
+        splitDelimited(input.text, separator, input.file, sink);
+    }
+};
+
+} // namespace
+
+const FormatReader &delimitedTextReader()
+{
+    static const DelimitedTextFormat reader;
+    return reader;
+}
+
 } // namespace quorinth

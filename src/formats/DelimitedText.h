@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formats/FormatReader.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,15 +11,6 @@
 
 namespace quorinth
 {
-
-// One row of a teacher's file and the line (from 1) on which it starts.
-struct SourceRecord {
-    int line = 0;
-    std::vector<std::string> fields;
-};
-
-// Takes each row in turn; returns false to have no more.
-using RecordSink = std::function<bool(SourceRecord &&record)>;
 
 // Splits delimited text (RFC 4180) into rows, one at a time, so that a large file is never held
 // as rows: fields end at separator, rows at CR LF, LF or CR. A field that begins with a double
@@ -32,5 +25,11 @@ void splitDelimited(std::string_view text, char separator, const std::filesystem
 // The separator of text among tab, semicolon and comma: the one that splits the most of its first
 // 2000 rows into two or more fields. Ties go to tab, then semicolon, since clues often hold commas.
 char detectSeparator(std::string_view text);
+
+// "text in UTF-8, separated by ';'": what delimited text is, its encoding and its separator.
+std::string describeDelimited(const std::string &what, TextEncoding encoding, char separator);
+
+// Reads delimited text whose separator is told by detectSeparator: .csv, .tsv and the like.
+const FormatReader &delimitedTextReader();
 
 } // namespace quorinth

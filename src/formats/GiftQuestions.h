@@ -27,4 +27,7 @@ bool looksLikeGift(std::string_view text);
 void readGift(std::string_view text, const std::filesystem::path &file,
               std::vector<Finding> &findings, const RecordSink &sink);
 
+// Reads a GIFT question bank.
+const FormatReader &giftReader();
+
 } // namespace quorinth

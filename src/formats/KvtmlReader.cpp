@@ -170,4 +170,36 @@ void readKvtml(std::string_view bytes, const std::filesystem::path &file,
                                            scanner.error() + ")");
 }
 
+namespace
+{
+
+class KvtmlFormat final : public FormatReader
+{
+public:
+    const FormatInfo &info() const override
+    {
+        static const FormatInfo kInfo{
+            "KDE vocabulary (KWordQuiz)", {"kvtml"},       {}, {"application/x-kvtml"},
+            FormatKind::Vocabulary,       FormatInput::Xml};
+        return kInfo;
+    }
+
+    // Any XML that no earlier reader took: the reader says when it is no vocabulary.
+    bool recognises(const SourceInput &input) const override { return looksLikeXml(input.text); }
+
+    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
+    {
+        table.description = "a KDE vocabulary file (kvtml)";
+        readKvtml(input.bytes, input.file, table.findings, sink);
+    }
+};
+
+} // namespace
+
+const FormatReader &kvtmlReader()
+{
+    static const KvtmlFormat reader;
+    return reader;
+}
+
 } // namespace quorinth

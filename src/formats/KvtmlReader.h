@@ -22,4 +22,7 @@ bool looksLikeXml(std::string_view text);
 void readKvtml(std::string_view bytes, const std::filesystem::path &file,
                std::vector<Finding> &findings, const RecordSink &sink);
 
+// Reads a KDE vocabulary file, as KWordQuiz and Parley write them.
+const FormatReader &kvtmlReader();
+
 } // namespace quorinth

@@ -19,4 +19,7 @@ bool looksLikeMoodleXml(std::string_view text);
 // XML is not well formed or passes SafeXmlReader's limits.
 QuestionBank readMoodleXml(std::string_view bytes, const std::filesystem::path &file);
 
+// Reads a Moodle XML question bank.
+const FormatReader &moodleXmlReader();
+
 } // namespace quorinth

@@ -2,6 +2,7 @@
 #include "formats/OdsWorkbook.h"
 
 #include "formats/SafeXml.h"
+#include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -236,6 +237,43 @@ bool isOds(ZipArchive &archive)
 WorkbookSheet readOds(ZipArchive &archive, const std::filesystem::path &file)
 {
     return OdsReader(archive, file).read();
+}
+
+namespace
+{
+
+class OdsFormat final : public FormatReader
+{
+public:
+    const FormatInfo &info() const override
+    {
+        static const FormatInfo kInfo{"OpenDocument spreadsheet",
+                                      {"ods"},
+                                      {},
+                                      {"application/vnd.oasis.opendocument.spreadsheet"},
+                                      FormatKind::Sheet,
+                                      FormatInput::Bytes};
+        return kInfo;
+    }
+
+    bool recognises(const SourceInput &input) const override
+    {
+        return zipHolds(input.bytes, isOds);
+    }
+
+    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
+    {
+        ZipArchive archive(input.bytes, input.file, kLargestUnpacked);
+        passSheet(readOds(archive, input.file), table, sink);
+    }
+};
+
+} // namespace
+
+const FormatReader &odsReader()
+{
+    static const OdsFormat reader;
+    return reader;
 }
 
 } // namespace quorinth

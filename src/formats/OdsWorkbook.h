@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formats/FormatReader.h"
 #include "formats/SheetCells.h"
 #include "formats/ZipArchive.h"
 
@@ -19,5 +20,8 @@ bool isOds(ZipArchive &archive);
 // Throws RuntimeError as readXlsx does;
 // an encrypted workbook (the manifest lists encryption data) is refused.
 WorkbookSheet readOds(ZipArchive &archive, const std::filesystem::path &file);
+
+// Reads an OpenDocument spreadsheet.
+const FormatReader &odsReader();
 
 } // namespace quorinth

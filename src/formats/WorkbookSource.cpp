@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/WorkbookSource.h"
 
-#include "formats/OdsWorkbook.h"
 #include "formats/XlsWorkbook.h"
-#include "formats/XlsxWorkbook.h"
-#include "formats/ZipArchive.h"
 #include "text/RuntimeError.h"
+
+#include <utility>
 
 namespace quorinth
 {
 
 namespace
 {
-
-// The parts a workbook's sheet is read from come to well under a megabyte for a quiz of 1,000
-// rows; this leaves room for large styles and pictures' metadata, and none for a ZIP bomb.
-constexpr std::uint64_t kLargestUnpacked = 32 << 20;
 
 // What a ZIP archive that is no workbook is, by the parts its kind always has.
 std::string zipKind(ZipArchive &archive)
@@ -40,19 +35,36 @@ bool looksLikeWorkbook(std::string_view bytes)
     return looksLikeZip(bytes) || looksLikeCompoundFile(bytes);
 }
 
-WorkbookSheet readWorkbook(std::string_view bytes, const std::filesystem::path &file)
+bool zipHolds(std::string_view bytes, const std::function<bool(ZipArchive &)> &isWorkbook)
 {
-    if (looksLikeCompoundFile(bytes))
-        return readXls(bytes, file);
+    if (!looksLikeZip(bytes))
+        return false;
+    try {
+        ZipArchive archive(bytes, {}, kLargestUnpacked);
+        return isWorkbook(archive);
+    } catch (const RuntimeError &) {
+        return false;
+    }
+}
+
+void refuseContainer(std::string_view bytes, const std::filesystem::path &file)
+{
     ZipArchive archive(bytes, file, kLargestUnpacked);
-    if (isXlsx(archive))
-        return readXlsx(archive, file);
-    if (isOds(archive))
-        return readOds(archive, file);
     if (archive.anyEncrypted())
         throw RuntimeError::unreadable(file, "cannot import",
                                        "it is an encrypted ZIP archive (protected by a password)");
     throw RuntimeError::unreadable(file, "cannot import", "it is " + zipKind(archive));
+}
+
+void passSheet(WorkbookSheet &&sheet, SourceTable &table, const RecordSink &sink)
+{
+    table.description = std::move(sheet.kind);
+    table.sheet = std::move(sheet.name);
+    table.sheetsWithCells = sheet.sheetsWithCells;
+    for (SourceRecord &record : sheet.records) {
+        if (!sink(std::move(record)))
+            return;
+    }
 }
 
 } // namespace quorinth

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/XlsWorkbook.h"
 
+#include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
 
 #include <freexl.h>
@@ -140,6 +141,39 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
     if (found.sheetsWithCells == 0)
         refuse(file, "none of its sheets has cells");
     return found;
+}
+
+namespace
+{
+
+class XlsFormat final : public FormatReader
+{
+public:
+    const FormatInfo &info() const override
+    {
+        static const FormatInfo kInfo{
+            "Excel 97-2003 workbook",     {"xls"},           {},
+            {"application/vnd.ms-excel"}, FormatKind::Sheet, FormatInput::Bytes};
+        return kInfo;
+    }
+
+    bool recognises(const SourceInput &input) const override
+    {
+        return looksLikeCompoundFile(input.bytes);
+    }
+
+    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
+    {
+        passSheet(readXls(input.bytes, input.file), table, sink);
+    }
+};
+
+} // namespace
+
+const FormatReader &xlsReader()
+{
+    static const XlsFormat reader;
+    return reader;
 }
 
 } // namespace quorinth

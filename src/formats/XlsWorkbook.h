@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formats/FormatReader.h"
 #include "formats/SheetCells.h"
 
 #include <filesystem>
@@ -18,5 +19,8 @@ bool looksLikeCompoundFile(std::string_view bytes);
 // formula's cached value. Throws RuntimeError (line 0) for a workbook that is encrypted or
 // protected by a password (an .xlsx saved with one too), damaged, or without a sheet with cells.
 WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file);
+
+// Reads a binary Excel 97-2003 workbook.
+const FormatReader &xlsReader();
 
 } // namespace quorinth

@@ -2,6 +2,7 @@
 #include "formats/XlsxWorkbook.h"
 
 #include "formats/SafeXml.h"
+#include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
 
 #include <map>
@@ -342,6 +343,44 @@ bool isXlsx(const ZipArchive &archive)
 WorkbookSheet readXlsx(ZipArchive &archive, const std::filesystem::path &file)
 {
     return XlsxReader(archive, file).read();
+}
+
+namespace
+{
+
+class XlsxFormat final : public FormatReader
+{
+public:
+    const FormatInfo &info() const override
+    {
+        static const FormatInfo kInfo{
+            "Excel workbook",
+            {"xlsx"},
+            {},
+            {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+            FormatKind::Sheet,
+            FormatInput::Bytes};
+        return kInfo;
+    }
+
+    bool recognises(const SourceInput &input) const override
+    {
+        return zipHolds(input.bytes, isXlsx);
+    }
+
+    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
+    {
+        ZipArchive archive(input.bytes, input.file, kLargestUnpacked);
+        passSheet(readXlsx(archive, input.file), table, sink);
+    }
+};
+
+} // namespace
+
+const FormatReader &xlsxReader()
+{
+    static const XlsxFormat reader;
+    return reader;
 }
 
 } // namespace quorinth

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formats/FormatReader.h"
 #include "formats/SheetCells.h"
 #include "formats/ZipArchive.h"
 
@@ -21,5 +22,8 @@ bool isXlsx(const ZipArchive &archive);
 // a row past the last; at the row of a formula cell with no cached value or of a cell that refers
 // to a shared string the workbook does not have (its sentence names the sheet and cell).
 WorkbookSheet readXlsx(ZipArchive &archive, const std::filesystem::path &file);
+
+// Reads an Office Open XML workbook.
+const FormatReader &xlsxReader();
 
 } // namespace quorinth

@@ -211,7 +211,7 @@ std::string titlesNote(const ImportPreview &preview)
 
 bool hasColumnChoices(const ImportSource &source)
 {
-    return source.format == SourceFormat::DelimitedText || source.format == SourceFormat::Workbook;
+    return source.kind == FormatKind::Sheet;
 }
 
 } // namespace quorinth

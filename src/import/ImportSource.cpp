@@ -2,10 +2,7 @@
 #include "import/ImportSource.h"
 
 #include "content/ContentLimits.h"
-#include "formats/AnkiNotes.h"
-#include "formats/GiftQuestions.h"
-#include "formats/KvtmlReader.h"
-#include "formats/MoodleXmlQuestions.h"
+#include "formats/FormatTable.h"
 #include "formats/SheetCells.h"
 #include "formats/WorkbookSource.h"
 #include "import/CellText.h"
@@ -95,11 +92,7 @@ private:
     static constexpr std::size_t kGuessRows = 12;
     static constexpr std::size_t kPreviewRows = 20;
 
-    bool isSheet() const
-    {
-        return source_.format == SourceFormat::DelimitedText ||
-               source_.format == SourceFormat::Workbook;
-    }
+    bool isSheet() const { return source_.kind == FormatKind::Sheet; }
 
     bool startTable()
     {
@@ -198,44 +191,57 @@ private:
     int rowCount_ = 0;
 };
 
-void collectQuestions(ImportSource &source, SourceFormat format, QuestionBank bank,
-                      const RecordSink &sink)
+// What a reader said of the file besides its records, and the warnings it found before the rows'.
+void takeTable(ImportSource &source, const FormatReader &reader, SourceTable &&table)
 {
-    source.format = format;
-    source.findings.insert(source.findings.end(), bank.findings.begin(), bank.findings.end());
-    for (SourceRecord &record : bank.records) {
-        if (!sink(std::move(record)))
-            return;
-    }
+    source.kind = reader.info().kind;
+    source.description = std::move(table.description);
+    source.sheet = std::move(table.sheet);
+    if (table.sheetsWithCells > 1)
+        source.notes = "the rows of its sheet \"" + source.sheet + "\", the first of " +
+                       std::to_string(table.sheetsWithCells) + " sheets with cells";
+    source.findings.insert(source.findings.begin(), table.findings.begin(), table.findings.end());
 }
 
-void readRows(ImportSource &source, std::string_view bytes, const std::string &text,
+// An error at a line or a workbook's row stops the reading there: the content's fault, found at
+// that place. An error about the whole file goes on up.
+void keepErrorAtItsPlace(ImportSource &source, const FormatReader &reader,
+                         const RuntimeError &error)
+{
+    if (error.line() == 0)
+        throw error;
+    if (reader.info().input != FormatInput::Bytes) {
+        source.findings.push_back({source.file, error.line(), Severity::Error, error.sentence()});
+        return;
+    }
+    // A workbook's error names its cell.
+    if (source.description.empty())
+        source.description = "a workbook";
+    source.findings.push_back({source.file, 0, Severity::Error, error.sentence()});
+}
+
+// Reads source's file with reader: its records become rows as options say; the rows before an
+// error are kept, and so are those held for the header guess.
+void readWith(ImportSource &source, const FormatReader &reader, const SourceInput &input,
               const ImportOptions &options)
 {
-    RowCollector collector(source, options);
-    const RecordSink sink = [&collector](SourceRecord &&record) {
-        return collector.add(std::move(record));
-    };
-    // The rows before an error are passed on, and so are those held for the header guess.
-    struct FinishOnExit {
-        RowCollector &collector;
-        ~FinishOnExit() { collector.finish(); }
-    } finishing{collector};
-    if (looksLikeMoodleXml(text)) {
-        collectQuestions(source, SourceFormat::MoodleXml, readMoodleXml(bytes, source.file), sink);
-    } else if (looksLikeXml(text)) {
-        source.format = SourceFormat::Kvtml;
-        readKvtml(bytes, source.file, source.findings, sink);
-    } else if (looksLikeAnkiNotes(text)) {
-        source.format = SourceFormat::AnkiNotes;
-        source.separator = readAnkiNotes(text, source.file, sink);
-    } else if (looksLikeGift(text)) {
-        source.format = SourceFormat::Gift;
-        readGift(text, source.file, source.findings, sink);
-    } else {
-        source.separator = detectSeparator(text);
-        splitDelimited(text, source.separator, source.file, sink);
+    source.kind = reader.info().kind;
+    SourceTable table;
+    try {
+        RowCollector collector(source, options);
+        struct FinishOnExit {
+            RowCollector &collector;
+            ~FinishOnExit() { collector.finish(); }
+        } finishing{collector};
+        reader.read(input, table, [&](SourceRecord &&record) {
+            // A workbook's rows are named by their cells.
+            source.sheet = table.sheet;
+            return collector.add(std::move(record));
+        });
+    } catch (const RuntimeError &error) {
+        keepErrorAtItsPlace(source, reader, error);
     }
+    takeTable(source, reader, std::move(table));
 }
 
 // A NUL byte near the start, where text never has one and binary formats' headers do. UTF-16 is
@@ -248,39 +254,6 @@ bool looksBinary(std::string_view bytes)
         return false;
     return head.find('\0') != std::string_view::npos &&
            std::count(head.begin(), head.end(), '\0') * 4 < static_cast<long>(head.size());
-}
-
-// The sheet of a workbook's bytes, or none when a cell stops the reading: then source holds the
-// finding that names the cell.
-std::optional<WorkbookSheet> readSheet(ImportSource &source, std::string_view bytes)
-{
-    try {
-        return readWorkbook(bytes, source.file);
-    } catch (const RuntimeError &error) {
-        // A cell the sheet cannot show (its sentence names it) is the content's fault.
-        if (error.line() == 0)
-            throw;
-        source.format = SourceFormat::Workbook;
-        source.workbookKind = "a workbook";
-        source.findings.push_back({source.file, 0, Severity::Error, error.sentence()});
-        return std::nullopt;
-    }
-}
-
-void addWorkbookRows(ImportSource &source, WorkbookSheet sheet, const ImportOptions &options)
-{
-    source.format = SourceFormat::Workbook;
-    source.workbookKind = sheet.kind;
-    source.sheet = sheet.name;
-    if (sheet.sheetsWithCells > 1)
-        source.notes = "the rows of its sheet \"" + sheet.name + "\", the first of " +
-                       std::to_string(sheet.sheetsWithCells) + " sheets with cells";
-    RowCollector collector(source, options);
-    for (SourceRecord &record : sheet.records) {
-        if (!collector.add(std::move(record)))
-            return;
-    }
-    collector.finish();
 }
 
 std::string sourceBytes(const std::filesystem::path &file)
@@ -303,6 +276,47 @@ std::string sourceBytes(const std::filesystem::path &file)
     return std::move(read.bytes);
 }
 
+// A workbook read before, its records passed again for other choices.
+class ReplayedReader final : public FormatReader
+{
+public:
+    ReplayedReader(const FormatReader &reader, const SourceTable &table,
+                   const std::vector<SourceRecord> &records)
+        : reader_(reader)
+        , table_(table)
+        , records_(records)
+    {
+    }
+
+    const FormatInfo &info() const override { return reader_.info(); }
+    bool recognises(const SourceInput &) const override { return true; }
+
+    void read(const SourceInput &, SourceTable &table, const RecordSink &sink) const override
+    {
+        table = table_;
+        for (const SourceRecord &record : records_) {
+            if (!sink(SourceRecord(record)))
+                return;
+        }
+    }
+
+private:
+    const FormatReader &reader_;
+    const SourceTable &table_;
+    const std::vector<SourceRecord> &records_;
+};
+
+// The reader of a workbook's container, or, when the bytes are in one that no reader takes, the
+// error that says what they are.
+const FormatReader *containerReader(const SourceInput &input)
+{
+    if (!looksLikeWorkbook(input.bytes))
+        return nullptr;
+    if (const FormatReader *reader = recognisingReader(input, true))
+        return reader;
+    refuseContainer(input.bytes, input.file);
+}
+
 } // namespace
 
 ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options)
@@ -318,16 +332,28 @@ SourceFile::SourceFile(std::filesystem::path file)
 ImportSource SourceFile::read(const ImportOptions &options)
 {
     std::string bytes = sourceBytes(file_);
-    if (!looksLikeWorkbook(bytes))
+    const FormatReader *reader = containerReader({file_, bytes, {}});
+    if (!reader)
         return parseImportSource(bytes, file_, options);
+    if (!read_ || read_->reader != reader || bytes != bytes_) {
+        read_.reset();
+        ReadWhole whole{reader, {}, {}};
+        try {
+            reader->read({file_, bytes, {}}, whole.table, [&whole](SourceRecord &&record) {
+                whole.records.push_back(std::move(record));
+                return true;
+            });
+        } catch (const RuntimeError &) {
+            // Nothing is kept of a workbook a cell stops: read again, the cell is named.
+            return parseImportSource(bytes, file_, options);
+        }
+        read_ = std::move(whole);
+        bytes_ = std::move(bytes);
+    }
     ImportSource source;
     source.file = file_;
-    if (!sheet_ || bytes != workbookBytes_) {
-        sheet_ = readSheet(source, bytes);
-        workbookBytes_ = std::move(bytes);
-    }
-    if (sheet_)
-        addWorkbookRows(source, *sheet_, options); // a copy: the sheet stays for the next choice
+    const ReplayedReader replay(*read_->reader, read_->table, read_->records);
+    readWith(source, replay, {file_, bytes_, {}}, options);
     return source;
 }
 
@@ -336,9 +362,8 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
 {
     ImportSource source;
     source.file = file;
-    if (looksLikeWorkbook(bytes)) {
-        if (std::optional<WorkbookSheet> sheet = readSheet(source, bytes))
-            addWorkbookRows(source, std::move(*sheet), options);
+    if (const FormatReader *reader = containerReader({file, bytes, {}})) {
+        readWith(source, *reader, {file, bytes, {}}, options);
         return source;
     }
     if (looksBinary(bytes))
@@ -353,50 +378,26 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
     }
     if (decoded.utf8.find('\0') != std::string::npos)
         throw RuntimeError::unreadable(file, "cannot import", kNotText);
-    source.encoding = decoded.encoding;
-    // The XML reader reads the bytes, where a Ctrl-Z ends nothing.
-    if (decoded.ctrlZLine > 0 && !looksLikeXml(decoded.utf8))
+    const SourceInput input{file, bytes, decoded.utf8, decoded.encoding};
+    const FormatReader *reader = recognisingReader(input, false);
+    if (!reader)
+        throw RuntimeError::unreadable(file, "cannot import", kNotText);
+    // An XML parser reads the bytes, where a Ctrl-Z ends nothing.
+    if (decoded.ctrlZLine > 0 && reader->info().input == FormatInput::Text)
         source.findings.push_back({file, decoded.ctrlZLine, Severity::Warning,
                                    "a Ctrl-Z here ends the text, as old editors marked the end "
                                    "of a file; what follows it is left out"});
-    try {
-        readRows(source, bytes, decoded.utf8, options);
-    } catch (const RuntimeError &error) {
-        if (error.line() == 0)
-            throw;
-        source.findings.push_back({file, error.line(), Severity::Error, error.sentence()});
-    }
+    readWith(source, *reader, input, options);
     return source;
 }
 
 std::string describeSource(const ImportSource &source)
 {
     const std::string notes = source.notes.empty() ? "" : "; " + source.notes;
-    switch (source.format) {
-    case SourceFormat::Kvtml:
-        return "a KDE vocabulary file (kvtml)";
-    case SourceFormat::Workbook:
-        // No sheet when a cell stopped the reading: the finding names the cell.
-        if (source.sheet.empty())
-            return source.workbookKind;
-        return source.workbookKind + ", sheet \"" + source.sheet + "\"" + notes;
-    case SourceFormat::Gift:
-        return "a Moodle question bank in GIFT format";
-    case SourceFormat::MoodleXml:
-        return "a Moodle question bank in Moodle XML format";
-    case SourceFormat::DelimitedText:
-    case SourceFormat::AnkiNotes:
-        break;
-    }
-    const char *encoding = source.encoding == TextEncoding::Utf8          ? "UTF-8"
-                           : source.encoding == TextEncoding::Windows1252 ? "Windows-1252"
-                                                                          : "UTF-16";
-    const std::string separator = source.separator == '\t' ? "tabs"
-                                  : source.separator == ' '
-                                      ? "blanks"
-                                      : std::string("'") + source.separator + "'";
-    return std::string(source.format == SourceFormat::AnkiNotes ? "Anki notes" : "text") + " in " +
-           encoding + ", separated by " + separator + notes;
+    // No sheet when a cell stopped the reading: the finding names the cell.
+    if (source.sheet.empty())
+        return source.description + notes;
+    return source.description + ", sheet \"" + source.sheet + "\"" + notes;
 }
 
 Finding tooLargeToImport(const std::filesystem::path &file)

@@ -2,9 +2,7 @@
 #pragma once
 
 #include "content/ContentCheck.h"
-#include "formats/DelimitedText.h"
-#include "formats/SheetCells.h"
-#include "text/TextDecoding.h"
+#include "formats/FormatReader.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -15,8 +13,6 @@
 
 namespace quorinth
 {
-
-enum class SourceFormat { DelimitedText, AnkiNotes, Kvtml, Workbook, Gift, MoodleXml };
 
 // Column "ZZZ": three letters name columns far past any list's.
 constexpr std::size_t kMostColumns = 18'278;
@@ -48,12 +44,10 @@ struct ImportRow {
 
 struct ImportSource {
     std::filesystem::path file;
-    SourceFormat format = SourceFormat::DelimitedText;
-    TextEncoding encoding = TextEncoding::Utf8;
-    char separator = ',';     // of delimited text and Anki notes
-    std::string workbookKind; // "an Excel workbook (.xlsx)" and the like, for a workbook
-    std::string sheet;        // the sheet of a workbook the rows come from
-    std::string notes;        // which sheet and which columns were taken, when it was a choice
+    FormatKind kind = FormatKind::Sheet; // of the format it was read in
+    std::string description; // what its reader says it is: "an Excel workbook (.xlsx)" ...
+    std::string sheet;       // the sheet of a workbook the rows come from
+    std::string notes;       // which sheet and which columns were taken, when it was a choice
     std::vector<ImportRow> rows;
     // What a preview shows: the first rows with cells, as read; whether the sheet's table starts
     // with column titles, on which line, after how many rows above it; the columns taken.
@@ -95,12 +89,20 @@ public:
     const std::filesystem::path &path() const { return file_; }
 
 private:
+    // What a reader of a container's bytes made of them, all of its records.
+    struct ReadWhole {
+        const FormatReader *reader = nullptr;
+        SourceTable table;
+        std::vector<SourceRecord> records;
+    };
+
     std::filesystem::path file_;
-    std::string workbookBytes_; // those sheet_ was read from
-    std::optional<WorkbookSheet> sheet_;
+    std::string bytes_; // those read_ was read from
+    std::optional<ReadWhole> read_;
 };
 
-// "KDE vocabulary (kvtml)", "UTF-8 text separated by ';'" and the like.
+// "a KDE vocabulary file (kvtml)", "text in UTF-8, separated by ';'", a workbook's sheet and the
+// like, with the notes.
 std::string describeSource(const ImportSource &source);
 
 // What an import or a preview of file says when reading it took more memory than there was: a

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/ListsInFolder.h"
 
-#include "formats/AnkiNotes.h"
-#include "formats/GiftQuestions.h"
-#include "formats/MoodleXmlQuestions.h"
+#include "formats/FormatTable.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -17,16 +14,9 @@ namespace quorinth
 namespace
 {
 
-// Enough of a file to tell Anki's settings lines, a GIFT question or Moodle's <quiz> element.
+// Enough of a file for a reader to tell its own (Anki's settings lines, a GIFT question, Moodle's
+// <quiz> element).
 constexpr std::size_t kHeadBytes = 4096;
-
-std::string lowered(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
-    return text;
-}
 
 std::string headOf(const std::filesystem::path &file)
 {
@@ -35,20 +25,6 @@ std::string headOf(const std::filesystem::path &file)
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     return head;
-}
-
-bool isList(const std::filesystem::path &file)
-{
-    static constexpr std::array<std::string_view, 8> kListEndings{
-        ".csv", ".tsv", ".tab", ".xlsx", ".ods", ".xls", ".kvtml", ".gift"};
-    const std::string ending = lowered(file.extension().string());
-    if (std::ranges::find(kListEndings, ending) != kListEndings.end())
-        return true;
-    if (ending == ".txt") {
-        const std::string head = headOf(file);
-        return looksLikeAnkiNotes(head) || looksLikeGift(head);
-    }
-    return ending == ".xml" && looksLikeMoodleXml(headOf(file));
 }
 
 } // namespace
@@ -60,7 +36,8 @@ std::vector<std::filesystem::path> listsInFolder(const std::filesystem::path &di
     for (std::filesystem::directory_iterator entries(directory, error), end;
          !error && entries != end; entries.increment(error)) {
         std::error_code notAFile;
-        if (entries->is_regular_file(notAFile) && isList(entries->path()))
+        if (entries->is_regular_file(notAFile) &&
+            namesAList(entries->path(), [&entries] { return headOf(entries->path()); }))
             lists.push_back(entries->path());
     }
     std::ranges::sort(lists);

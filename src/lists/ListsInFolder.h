@@ -8,9 +8,9 @@ namespace quorinth
 {
 
 // The teacher's lists that the import reads among the files of directory (not its subfolders):
-// spreadsheets, workbooks, KWordQuiz and GIFT files by the ending of their names, whatever its
-// capitals; a ".txt" or ".xml" file only when its beginning reads as Anki notes or a Moodle
-// question bank, since her own notes end in ".txt" too. In byte order of their names; empty when
+// files whose name ends as a format's own (".xlsx", ".kvtml"), whatever its capitals; a file with an
+// ending other files share (".txt", ".xml") only when a format's reader recognises its beginning,
+// since her own notes end in ".txt" too. In byte order of their names; empty when
 // the folder cannot be listed.
 std::vector<std::filesystem::path> listsInFolder(const std::filesystem::path &directory);
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/FormatTable.h"
 #include "formats/KvtmlReader.h"
 #include "formats/MoodleXmlQuestions.h"
 #include "formats/WorkbookSource.h"
@@ -233,23 +234,19 @@ class FilesNearTheLimits : public ::testing::TestWithParam<ReadFile>
 {
 };
 
-Records fieldsOf(const std::vector<SourceRecord> &records)
-{
-    Records fields;
-    for (const SourceRecord &record : records)
-        fields.push_back(record.fields);
-    return fields;
-}
-
 // What a real file can have is read as before: the limits leave it alone.
 TEST_P(FilesNearTheLimits, AreReadAsTheyShow)
 {
     const std::string bytes = GetParam().bytes();
+    const SourceInput input{"book", bytes, bytes};
+    const FormatReader *reader = recognisingReader(input, looksLikeWorkbook(bytes));
+    ASSERT_NE(reader, nullptr);
     Records read;
-    if (looksLikeWorkbook(bytes))
-        read = fieldsOf(readWorkbook(bytes, "book").records);
-    else
-        read = fieldsOf(readMoodleXml(bytes, "bank.xml").records);
+    SourceTable table;
+    reader->read(input, table, [&read](SourceRecord &&record) {
+        read.push_back(std::move(record.fields));
+        return true;
+    });
     EXPECT_EQ(read, GetParam().expected);
 }
 

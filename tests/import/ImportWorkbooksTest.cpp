@@ -212,58 +212,6 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Word document", zipOf({{"word/document.xml", "<document/>"}}), "Word document"},
         Refusal{"picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "not text"}));
 
-struct QuestionBankCase {
-    const char *name;
-    Rows expected;
-    std::size_t warnings;
-};
-
-void PrintTo(const QuestionBankCase &bank, std::ostream *out)
-{
-    *out << bank.name;
-}
-
-class MoodleQuestionBanks : public ::testing::TestWithParam<QuestionBankCase>
-{
-};
-
-// Written from Moodle's documentation of each format: one question of every common type.
-TEST_P(MoodleQuestionBanks, GiveTheirUsableQuestions)
-{
-    const ImportSource source = readImportSource(kData / GetParam().name, {});
-    EXPECT_EQ(rowsOf(source), GetParam().expected);
-    // The question with several correct options, and the count of the types left out.
-    ASSERT_EQ(source.findings.size(), GetParam().warnings);
-    EXPECT_EQ(source.findings.back().sentence.substr(0, 22), "4 questions are left o");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    GiftAndXml, MoodleQuestionBanks,
-    ::testing::Values(
-        QuestionBankCase{
-            "moodle-mixed.gift",
-            {{"What is the capital of France?", "Paris"},
-             {"Which city is the capital of Italy?", "Rome"},
-             {"The capital of Spain is...", "Madrid"},
-             {"Lisbon is the capital of Portugal.", "True"},
-             {"S\xC3\xA3o Paulo is the capital of Brazil.", "False"},
-             {"Austria", "Wien"},
-             {"Hungary", "Budapest"},
-             {"Czechia", "Prague"},
-             {"Which of these are capitals?", "Oslo"},
-             {"The capital of Japan is _____ and lies on Honshu.", "Tokyo"},
-             {"What is the capital of Norway {Scandinavia}: a city of 700~000?", "Oslo"}},
-            2},
-        QuestionBankCase{"moodle-mixed.xml",
-                         {{"What is the capital of France?", "Paris"},
-                          {"The capital of Spain is...", "Madrid"},
-                          {"Lisbon is the capital of Portugal.", "True"},
-                          {"Austria", "Wien"},
-                          {"Hungary", "Budapest"},
-                          {"Which of these are capitals?", "Oslo"},
-                          {"What is the capital of Norway?", "Oslo"}},
-                         2}));
-
 // Quizlet's export names its columns the other way round from a board: the term is the name.
 TEST(HeaderColumns, PickTheColumnsTheyNameInAnyCaseAndSpacing)
 {

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "formats/FormatReader.h"
+
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorinth
+{
+
+// Every format a teacher's list is read from, in the order they are asked to recognise a file:
+// the binary containers first, then the XML formats, the text formats with a mark of their own,
+// and delimited text, which takes any text, last. Everything that lists formats is made from it.
+std::span<const FormatReader *const> formatReaders();
+
+// The first reader of the table that recognises input among those of its input kind (a
+// container's bytes, or text), if any.
+const FormatReader *recognisingReader(const SourceInput &input, bool binary);
+
+// Whether file is a list by its name ("lesson.xlsx") or, for a name that other files share
+// ("notes.txt"), by its first bytes, which readHead gives: it is called only for such a name.
+bool namesAList(const std::filesystem::path &file, const std::function<std::string()> &readHead);
+
+// Every format's MIME types, each once, in the table's order.
+std::vector<std::string> formatMimeTypes();
+
+// "Excel workbook (.xlsx), OpenDocument spreadsheet (.ods), ...": the formats by name with their
+// own extensions, for --help.
+std::string formatsListed();
+
+} // namespace quorinth

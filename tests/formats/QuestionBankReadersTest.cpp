@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formats/FormatTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace quorinth
+{
+namespace
+{
+
+using Rows = std::vector<std::vector<std::string>>;
+
+const std::filesystem::path kData(QUORINTH_IMPORT_DATA_DIR);
+
+struct QuestionBankCase {
+    const char *name;
+    const char *format;
+    Rows expected;
+    std::size_t warnings;
+};
+
+void PrintTo(const QuestionBankCase &bank, std::ostream *out)
+{
+    *out << bank.name;
+}
+
+class MoodleQuestionBanks : public ::testing::TestWithParam<QuestionBankCase>
+{
+};
+
+// Written from Moodle's documentation of each format: one question of every common type.
+TEST_P(MoodleQuestionBanks, GiveTheirUsableQuestions)
+{
+    const std::filesystem::path file = kData / GetParam().name;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const SourceInput input{file, bytes, bytes};
+    const FormatReader *reader = recognisingReader(input, false);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->info().name, GetParam().format);
+    EXPECT_EQ(reader->info().kind, FormatKind::QuestionBank);
+
+    Rows rows;
+    SourceTable table;
+    reader->read(input, table, [&rows](SourceRecord &&record) {
+        rows.push_back(std::move(record.fields));
+        return true;
+    });
+    EXPECT_EQ(rows, GetParam().expected);
+    // The question with several correct options, and the count of the types left out.
+    ASSERT_EQ(table.findings.size(), GetParam().warnings);
+    EXPECT_EQ(table.findings.back().sentence.substr(0, 22), "4 questions are left o");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GiftAndXml, MoodleQuestionBanks,
+    ::testing::Values(
+        QuestionBankCase{
+            "moodle-mixed.gift",
+            "Moodle question bank (GIFT)",
+            {{"What is the capital of France?", "Paris"},
+             {"Which city is the capital of Italy?", "Rome"},
+             {"The capital of Spain is...", "Madrid"},
+             {"Lisbon is the capital of Portugal.", "True"},
+             {"S\xC3\xA3o Paulo is the capital of Brazil.", "False"},
+             {"Austria", "Wien"},
+             {"Hungary", "Budapest"},
+             {"Czechia", "Prague"},
+             {"Which of these are capitals?", "Oslo"},
+             {"The capital of Japan is _____ and lies on Honshu.", "Tokyo"},
+             {"What is the capital of Norway {Scandinavia}: a city of 700~000?", "Oslo"}},
+            2},
+        QuestionBankCase{"moodle-mixed.xml",
+                         "Moodle question bank (Moodle XML)",
+                         {{"What is the capital of France?", "Paris"},
+                          {"The capital of Spain is...", "Madrid"},
+                          {"Lisbon is the capital of Portugal.", "True"},
+                          {"Austria", "Wien"},
+                          {"Hungary", "Budapest"},
+                          {"Which of these are capitals?", "Oslo"},
+                          {"What is the capital of Norway?", "Oslo"}},
+                         2}));
+
+} // namespace
+} // namespace quorinth
