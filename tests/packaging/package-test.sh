@@ -119,10 +119,13 @@ grep -q "StartupWMClass=$(echo "$class" | sed 's/.*, "\(.*\)"/\1/')\$" \
 
 # The menu entry offers the game for the teacher's files, and the installed game plays them from
 # the cache: a spreadsheet on one set, KWordQuiz's fifty capitals (when fetched) on two.
-grep -q '^MimeType=.*text/csv;text/tab-separated-values;application/x-kvtml;' \
-    /usr/share/applications/org.quorinth.Quorinth.desktop || { echo "no MimeType for CSV"; exit 1; }
-grep -q '^MimeType=.*spreadsheetml.sheet;application/vnd.oasis.opendocument.spreadsheet;application/vnd.ms-excel;' \
-    /usr/share/applications/org.quorinth.Quorinth.desktop || { echo "no MimeType for workbooks"; exit 1; }
+# The types the formats table reads, as the built entry lists them (a formats test holds the two
+# together).
+built_entry="$(dirname "$0")/../../packaging/org.quorinth.Quorinth.desktop"
+[ "$(grep '^MimeType=' /usr/share/applications/org.quorinth.Quorinth.desktop)" = \
+  "$(grep '^MimeType=' "$built_entry")" ] || { echo "the menu entry offers other types"; exit 1; }
+grep -q '^MimeType=.*text/csv;' /usr/share/applications/org.quorinth.Quorinth.desktop \
+    || { echo "no MimeType for CSV"; exit 1; }
 # A game that claims folders becomes the file manager of desktops without a default for them.
 ! grep -q '^MimeType=.*inode/directory' /usr/share/applications/org.quorinth.Quorinth.desktop \
     || { echo "the menu entry claims every folder"; exit 1; }
