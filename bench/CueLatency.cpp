@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the latency of a sound cue: from a click on a name button of the real window to the
 // cue's first sample in the sound server's output, on a private PulseAudio server with a null sink.

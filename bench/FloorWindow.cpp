@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the game's start-up: the least a Qt Widgets program of the same size does, a
 // fixed 249 x 361 window with 40 push buttons in it and nothing else.

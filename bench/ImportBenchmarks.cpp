@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "quorinth --import" on a spreadsheet of 500 rows: a set at its largest; and a column choice in
 // the preview of a large workbook.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make_workbook DIRECTORY
 // Writes the same 500 rows twice into DIRECTORY: quiz.csv as a spreadsheet's "Save As CSV" does

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content reader and the deck shuffle on their own, on a file of 500 pairs.
 #include "GeneratedContent.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // wait_for_map TITLE COMMAND [ARGUMENT...]
 // Starts COMMAND and measures how long it takes until a top-level window titled TITLE is mapped on

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A click on the real window, through its handler to the painted window, on the largest content:
 // how much of a frame (16.7 ms at 60 Hz) a click takes, with the visual cue and without.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Which folders of src/ each folder's sources may include from: quorinth_folder_uses(content text)
 # in src/engine/CMakeLists.txt lets engine include "content/..." and "text/...", and its own. The
 # test layers_include_only_what_they_use holds every include in src/ to these lists.

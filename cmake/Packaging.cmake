@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of the installed program: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME quorinth)
 set(CPACK_PACKAGE_VENDOR "The Quorinth developers")

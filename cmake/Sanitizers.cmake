@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sanitizer flags for every target of the tree: the engine, the tests and the Qt program alike, so
 # a fault is caught in whichever of them it starts. Included from the top level, before any target
 # exists, because add_compile_options only reaches targets made after it.

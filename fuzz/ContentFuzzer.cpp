@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a content file: through the reader, and through the handlers as the names
 // file and as the pairs file, at start-up and on the set toggle; through the escaping that makes

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window benchmarks: builds the Release tree in build-bench/ and starts a private
 # X server (Xvfb) as $DISPLAY, ended with the script; $work is a scratch folder removed then too.
 bash scripts/install-deps.sh

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: the time from starting the process to its window being mapped, and its peak
 # resident memory, for the game and for a minimal Qt Widgets window of the same size with 40
 # buttons (the floor Qt sets), side by side, on a private X server (Xvfb). Median of N runs each

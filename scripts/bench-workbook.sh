@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opening a teacher's workbook: the time from starting "quorinth FILE" to its window being mapped,
 # for the same 500 rows as .xlsx and as CSV (bench/MakeWorkbook.cpp writes both), on a private X
 # server (Xvfb). Each run imports the file afresh into the cache, as every opening does. Median of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the engine's benchmarks in a Release build of their own
 # (build-bench/) and runs them. Extra arguments go to the benchmark program, for example
 # --benchmark_filter=Shuffle or --benchmark_repetitions=5.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the content fuzzer with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/, and runs it for the given number of seconds
 # (default 60) from the seed files in fuzz/corpus/. New inputs that reach new code collect in

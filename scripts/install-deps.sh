@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian 12 package that building, running and testing Quorinth needs.
 # The README's commands and CI both call this one script, so the list lives only here.
 set -euo pipefail
@@ -15,6 +17,8 @@ packages=(
   fonts-liberation
   # tests and benchmarks
   googletest libgtest-dev libbenchmark-dev
+  # the licence check: every file states its copyright and licence
+  reuse
   # Qt's private headers: a widget test turns accessibility on without a screen reader
   qt6-base-private-dev
   # workbooks written as Excel writes them, in the import tests

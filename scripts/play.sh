@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the game alone (the program, its sound module; the content is
 # copied beside it when CMake configures), and starts it on its bundled content. The test suite is
 # not built: scripts/test.sh does that. Arguments go to the game.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a picture of the game's window as a player sees it, on a private X server with the real
 # fonts: scripts/screenshot.sh [OUTPUT.png] (default docs/screenshot.png). Needs a built game.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer
 # into build-asan/ and runs the whole test suite there: a memory error, a leak or undefined
 # behaviour fails the test that meets it. Extra arguments go to CMake's configure step.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every include of a project header in src/ names a folder that the including folder's
 # CMakeLists.txt says it uses (quorinth_folder_uses), or its own: no include reaches up or aside.
 import pathlib

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the installed PNG icons from the 16-colour pixel art (quorinth-16.xpm, quorinth-32.xpm),
 # scaled by whole numbers without smoothing so every size keeps the same 16 colours.
 set -euo pipefail

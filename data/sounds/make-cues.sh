@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the game's four sound cues into the directory given (default: data/, the parent of this
 # folder): CHIMES.WAV (right answer), EXPLODE.WAV (wrong answer), HORN1.WAV ("Reset") and
 # LASER.WAV (the set toggle). Needs sox. Runs are repeatable (-R): the same sox gives the same

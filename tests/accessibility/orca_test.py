@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the choices of a teacher's list in its preview, then plays a short game, with the keyboard
 alone under Orca, the screen reader, and checks what Orca says after each key (the SPEECH OUTPUT

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Tries the game as a player would, on a private X server with a window manager (openbox):
   zoom  the window's frame with --zoom fit on screens of 1024x768 and 1920x1080, and --zoom 2 beside

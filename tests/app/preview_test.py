@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Opens workbooks that LibreOffice wrote as a teacher does, on a private X server, with keys
 pressed by xdotool: the preview shows first; Return plays, and the same file then plays at once,

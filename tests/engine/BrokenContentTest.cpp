@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on every broken file of the table: a clear error naming the file (and the line, where
 // there is one), or a game the player can finish. Never a hang or a crash. The set toggle meets

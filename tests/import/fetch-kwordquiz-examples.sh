@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the example files of Debian's kwordquiz package into $1/examples, for the import tests.
 # Always succeeds: without the package (no network, no apt lists) the tests that need it skip.
 set -uo pipefail

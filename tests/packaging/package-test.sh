@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder given, has lintian check it, installs it with
 # dpkg, runs the installed program as a user would (it must report the version given), and purges
 # it, leaving the machine as it was. Exit 77: skipped.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorinth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the workbooks beside this script from their CSV files with LibreOffice Calc, as a teacher's
 # "Save As" would: run once, and commit what it writes. Needs Debian's libreoffice-calc-nogui.
 # LibreOffice 7.4 (Debian 12) made the committed files.
