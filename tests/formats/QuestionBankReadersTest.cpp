@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/FormatTable.h"
 
