@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/AnkiNotes.h"
 
+#include "formats/FunctionReader.h"
 #include <QString>
 
 #include <algorithm>
@@ -235,37 +236,16 @@ char readAnkiNotes(std::string_view text, const std::filesystem::path &file, con
     return chosen;
 }
 
-namespace
-{
-
-class AnkiNotesFormat final : public FormatReader
-{
-public:
-    const FormatInfo &info() const override
-    {
-        // Anki exports its notes as .txt.
-        static const FormatInfo kInfo{
-            "Anki notes", {}, {"txt"}, {"text/plain"}, FormatKind::Vocabulary, FormatInput::Text};
-        return kInfo;
-    }
-
-    bool recognises(const SourceInput &input) const override
-    {
-        return looksLikeAnkiNotes(input.text);
-    }
-
-    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
-    {
-        const char separator = readAnkiNotes(input.text, input.file, sink);
-        table.description = describeDelimited("Anki notes", input.encoding, separator);
-    }
-};
-
-} // namespace
-
 const FormatReader &ankiNotesReader()
 {
-    static const AnkiNotesFormat reader;
+    // Anki exports its notes as .txt.
+    static const FunctionReader reader(
+        {"Anki notes", {}, {"txt"}, {"text/plain"}, FormatKind::Vocabulary, FormatInput::Text},
+        [](const SourceInput &input) { return looksLikeAnkiNotes(input.text); },
+        [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
+            const char separator = readAnkiNotes(input.text, input.file, sink);
+            table.description = describeDelimited("Anki notes", input.encoding, separator);
+        });
     return reader;
 }
 

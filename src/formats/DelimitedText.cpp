@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/DelimitedText.h"
 
+#include "formats/FunctionReader.h"
 #include "text/RuntimeError.h"
 
 #include <array>
@@ -151,40 +152,23 @@ std::string describeDelimited(const std::string &what, TextEncoding encoding, ch
     return what + " in " + encodingName + ", separated by " + separatorName;
 }
 
-namespace
-{
-
-class DelimitedTextFormat final : public FormatReader
-{
-public:
-    const FormatInfo &info() const override
-    {
-        // Any text is delimited text, of one column at least: it comes last in the table, and a
-        // .txt file is no list by its name alone.
-        static const FormatInfo kInfo{"spreadsheet text (CSV)",
-                                      {"csv", "tsv", "tab"},
-                                      {},
-                                      {"text/csv", "text/tab-separated-values"},
-                                      FormatKind::Sheet,
-                                      FormatInput::Text};
-        return kInfo;
-    }
-
-    bool recognises(const SourceInput &) const override { return true; }
-
-    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
-    {
-        const char separator = detectSeparator(input.text);
-        table.description = describeDelimited("text", input.encoding, separator);
-        splitDelimited(input.text, separator, input.file, sink);
-    }
-};
-
-} // namespace
-
 const FormatReader &delimitedTextReader()
 {
-    static const DelimitedTextFormat reader;
+    // Any text is delimited text, of one column at least: it comes last in the table, and a .txt
+    // file is no list by its name alone.
+    static const FunctionReader reader(
+        {"spreadsheet text (CSV)",
+         {"csv", "tsv", "tab"},
+         {},
+         {"text/csv", "text/tab-separated-values"},
+         FormatKind::Sheet,
+         FormatInput::Text},
+        [](const SourceInput &) { return true; },
+        [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
+            const char separator = detectSeparator(input.text);
+            table.description = describeDelimited("text", input.encoding, separator);
+            splitDelimited(input.text, separator, input.file, sink);
+        });
     return reader;
 }
 

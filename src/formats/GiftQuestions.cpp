@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/GiftQuestions.h"
 
+#include "formats/FunctionReader.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -337,35 +338,21 @@ void readGift(std::string_view text, const std::filesystem::path &file,
     reader.finish();
 }
 
-namespace
-{
-
-class GiftFormat final : public FormatReader
-{
-public:
-    const FormatInfo &info() const override
-    {
-        // GIFT has no MIME type of its own: its files are plain text to a desktop.
-        static const FormatInfo kInfo{
-            "Moodle question bank (GIFT)", {"gift"},         {"txt"}, {"text/plain"},
-            FormatKind::QuestionBank,      FormatInput::Text};
-        return kInfo;
-    }
-
-    bool recognises(const SourceInput &input) const override { return looksLikeGift(input.text); }
-
-    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
-    {
-        table.description = "a Moodle question bank in GIFT format";
-        readGift(input.text, input.file, table.findings, sink);
-    }
-};
-
-} // namespace
-
 const FormatReader &giftReader()
 {
-    static const GiftFormat reader;
+    // GIFT has no MIME type of its own: its files are plain text to a desktop.
+    static const FunctionReader reader(
+        {"Moodle question bank (GIFT)",
+         {"gift"},
+         {"txt"},
+         {"text/plain"},
+         FormatKind::QuestionBank,
+         FormatInput::Text},
+        [](const SourceInput &input) { return looksLikeGift(input.text); },
+        [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
+            table.description = "a Moodle question bank in GIFT format";
+            readGift(input.text, input.file, table.findings, sink);
+        });
     return reader;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/KvtmlReader.h"
 
+#include "formats/FunctionReader.h"
 #include "formats/SafeXml.h"
 #include "text/RuntimeError.h"
 
@@ -47,22 +48,7 @@ public:
 
 private:
     // The next child of the current element; false at its end, or once the sink wants no more.
-    bool nextStartElement()
-    {
-        while (wanted_) {
-            switch (xml_.readNext()) {
-            case QXmlStreamReader::StartElement:
-                return true;
-            case QXmlStreamReader::EndElement:
-            case QXmlStreamReader::EndDocument:
-            case QXmlStreamReader::Invalid:
-                return false;
-            default:
-                break;
-            }
-        }
-        return false;
-    }
+    bool nextStartElement() { return wanted_ && xml_.readNextStartElement(); }
 
     void skipElement() { elementText(); }
 
@@ -171,35 +157,21 @@ void readKvtml(std::string_view bytes, const std::filesystem::path &file,
                                            scanner.error() + ")");
 }
 
-namespace
-{
-
-class KvtmlFormat final : public FormatReader
-{
-public:
-    const FormatInfo &info() const override
-    {
-        static const FormatInfo kInfo{
-            "KDE vocabulary (KWordQuiz)", {"kvtml"},       {}, {"application/x-kvtml"},
-            FormatKind::Vocabulary,       FormatInput::Xml};
-        return kInfo;
-    }
-
-    // Any XML that no earlier reader took: the reader says when it is no vocabulary.
-    bool recognises(const SourceInput &input) const override { return looksLikeXml(input.text); }
-
-    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
-    {
-        table.description = "a KDE vocabulary file (kvtml)";
-        readKvtml(input.bytes, input.file, table.findings, sink);
-    }
-};
-
-} // namespace
-
 const FormatReader &kvtmlReader()
 {
-    static const KvtmlFormat reader;
+    // Any XML that no earlier reader took: the reader says when it is no vocabulary.
+    static const FunctionReader reader(
+        {"KDE vocabulary (KWordQuiz)",
+         {"kvtml"},
+         {},
+         {"application/x-kvtml"},
+         FormatKind::Vocabulary,
+         FormatInput::Xml},
+        [](const SourceInput &input) { return looksLikeXml(input.text); },
+        [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
+            table.description = "a KDE vocabulary file (kvtml)";
+            readKvtml(input.bytes, input.file, table.findings, sink);
+        });
     return reader;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/ContentCheck.h"
-#include "formats/DelimitedText.h"
+#include "formats/FormatReader.h"
 
 #include <filesystem>
 #include <string_view>

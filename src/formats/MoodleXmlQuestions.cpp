@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/MoodleXmlQuestions.h"
 
+#include "formats/FunctionReader.h"
 #include "formats/SafeXml.h"
 #include "text/RuntimeError.h"
 
@@ -173,45 +174,20 @@ QuestionBank readMoodleXml(std::string_view bytes, const std::filesystem::path &
     return MoodleXmlReader(bytes, file).read();
 }
 
-namespace
-{
-
-class MoodleXmlFormat final : public FormatReader
-{
-public:
-    const FormatInfo &info() const override
-    {
-        static const FormatInfo kInfo{"Moodle question bank (Moodle XML)",
-                                      {},
-                                      {"xml"},
-                                      {"application/xml"},
-                                      FormatKind::QuestionBank,
-                                      FormatInput::Xml};
-        return kInfo;
-    }
-
-    bool recognises(const SourceInput &input) const override
-    {
-        return looksLikeMoodleXml(input.text);
-    }
-
-    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
-    {
-        table.description = "a Moodle question bank in Moodle XML format";
-        QuestionBank bank = readMoodleXml(input.bytes, input.file);
-        table.findings.insert(table.findings.end(), bank.findings.begin(), bank.findings.end());
-        for (SourceRecord &record : bank.records) {
-            if (!sink(std::move(record)))
-                return;
-        }
-    }
-};
-
-} // namespace
-
 const FormatReader &moodleXmlReader()
 {
-    static const MoodleXmlFormat reader;
+    static const FunctionReader reader(
+        {"Moodle question bank (Moodle XML)",
+         {},
+         {"xml"},
+         {"application/xml"},
+         FormatKind::QuestionBank,
+         FormatInput::Xml},
+        [](const SourceInput &input) { return looksLikeMoodleXml(input.text); },
+        [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
+            table.description = "a Moodle question bank in Moodle XML format";
+            passQuestions(readMoodleXml(input.bytes, input.file), table, sink);
+        });
     return reader;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/OdsWorkbook.h"
 
+#include "formats/FunctionReader.h"
 #include "formats/SafeXml.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
@@ -240,40 +241,20 @@ WorkbookSheet readOds(ZipArchive &archive, const std::filesystem::path &file)
     return OdsReader(archive, file).read();
 }
 
-namespace
-{
-
-class OdsFormat final : public FormatReader
-{
-public:
-    const FormatInfo &info() const override
-    {
-        static const FormatInfo kInfo{"OpenDocument spreadsheet",
-                                      {"ods"},
-                                      {},
-                                      {"application/vnd.oasis.opendocument.spreadsheet"},
-                                      FormatKind::Sheet,
-                                      FormatInput::Bytes};
-        return kInfo;
-    }
-
-    bool recognises(const SourceInput &input) const override
-    {
-        return zipHolds(input.bytes, isOds);
-    }
-
-    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
-    {
-        ZipArchive archive(input.bytes, input.file, kLargestUnpacked);
-        passSheet(readOds(archive, input.file), table, sink);
-    }
-};
-
-} // namespace
-
 const FormatReader &odsReader()
 {
-    static const OdsFormat reader;
+    static const FunctionReader reader(
+        {"OpenDocument spreadsheet",
+         {"ods"},
+         {},
+         {"application/vnd.oasis.opendocument.spreadsheet"},
+         FormatKind::Sheet,
+         FormatInput::Bytes},
+        [](const SourceInput &input) { return zipHolds(input.bytes, isOds); },
+        [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
+            ZipArchive archive(input.bytes, input.file, kLargestUnpacked);
+            passSheet(readOds(archive, input.file), table, sink);
+        });
     return reader;
 }
 

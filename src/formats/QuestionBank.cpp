@@ -77,4 +77,13 @@ Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line)
             "this question has more than one correct option; the first is the answer"};
 }
 
+void passQuestions(QuestionBank &&bank, SourceTable &table, const RecordSink &sink)
+{
+    table.findings.insert(table.findings.end(), bank.findings.begin(), bank.findings.end());
+    for (SourceRecord &record : bank.records) {
+        if (!sink(std::move(record)))
+            return;
+    }
+}
+
 } // namespace quorinth

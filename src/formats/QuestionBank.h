@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/ContentCheck.h"
-#include "formats/DelimitedText.h"
+#include "formats/FormatReader.h"
 
 #include <filesystem>
 #include <map>
@@ -38,6 +38,9 @@ public:
 private:
     std::map<std::string, int> counts_;
 };
+
+// Passes the questions of bank to sink and its warnings to table.
+void passQuestions(QuestionBank &&bank, SourceTable &table, const RecordSink &sink);
 
 // The warning for a multiple-choice question with more than one correct option.
 Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/XlsWorkbook.h"
 
+#include "formats/FunctionReader.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
 
@@ -144,36 +145,19 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
     return found;
 }
 
-namespace
-{
-
-class XlsFormat final : public FormatReader
-{
-public:
-    const FormatInfo &info() const override
-    {
-        static const FormatInfo kInfo{
-            "Excel 97-2003 workbook",     {"xls"},           {},
-            {"application/vnd.ms-excel"}, FormatKind::Sheet, FormatInput::Bytes};
-        return kInfo;
-    }
-
-    bool recognises(const SourceInput &input) const override
-    {
-        return looksLikeCompoundFile(input.bytes);
-    }
-
-    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
-    {
-        passSheet(readXls(input.bytes, input.file), table, sink);
-    }
-};
-
-} // namespace
-
 const FormatReader &xlsReader()
 {
-    static const XlsFormat reader;
+    static const FunctionReader reader(
+        {"Excel 97-2003 workbook",
+         {"xls"},
+         {},
+         {"application/vnd.ms-excel"},
+         FormatKind::Sheet,
+         FormatInput::Bytes},
+        [](const SourceInput &input) { return looksLikeCompoundFile(input.bytes); },
+        [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
+            passSheet(readXls(input.bytes, input.file), table, sink);
+        });
     return reader;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/XlsxWorkbook.h"
 
+#include "formats/FunctionReader.h"
 #include "formats/SafeXml.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
@@ -346,41 +347,20 @@ WorkbookSheet readXlsx(ZipArchive &archive, const std::filesystem::path &file)
     return XlsxReader(archive, file).read();
 }
 
-namespace
-{
-
-class XlsxFormat final : public FormatReader
-{
-public:
-    const FormatInfo &info() const override
-    {
-        static const FormatInfo kInfo{
-            "Excel workbook",
-            {"xlsx"},
-            {},
-            {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
-            FormatKind::Sheet,
-            FormatInput::Bytes};
-        return kInfo;
-    }
-
-    bool recognises(const SourceInput &input) const override
-    {
-        return zipHolds(input.bytes, isXlsx);
-    }
-
-    void read(const SourceInput &input, SourceTable &table, const RecordSink &sink) const override
-    {
-        ZipArchive archive(input.bytes, input.file, kLargestUnpacked);
-        passSheet(readXlsx(archive, input.file), table, sink);
-    }
-};
-
-} // namespace
-
 const FormatReader &xlsxReader()
 {
-    static const XlsxFormat reader;
+    static const FunctionReader reader(
+        {"Excel workbook",
+         {"xlsx"},
+         {},
+         {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+         FormatKind::Sheet,
+         FormatInput::Bytes},
+        [](const SourceInput &input) { return zipHolds(input.bytes, isXlsx); },
+        [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
+            ZipArchive archive(input.bytes, input.file, kLargestUnpacked);
+            passSheet(readXlsx(archive, input.file), table, sink);
+        });
     return reader;
 }
 
