@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/KvtmlReader.h"
 
+#include "formats/ImportRefusal.h"
 #include "formats/SafeXml.h"
-#include "text/RuntimeError.h"
 
 namespace quorinth
 {
@@ -165,9 +165,8 @@ void readKvtml(std::string_view bytes, const std::filesystem::path &file,
     KvtmlScanner scanner(bytes, file, findings, sink);
     scanner.scan();
     if (scanner.hasError())
-        throw RuntimeError::unreadable(file, "cannot import",
-                                       "it is XML but no vocabulary file that can be read (" +
-                                           scanner.error() + ")");
+        throw cannotImport(file, "it is XML but no vocabulary file that can be read (" +
+                                     scanner.error() + ")");
 }
 
 } // namespace quorinth

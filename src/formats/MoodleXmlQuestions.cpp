@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/MoodleXmlQuestions.h"
 
+#include "formats/ImportRefusal.h"
 #include "formats/SafeXml.h"
-#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <vector>
@@ -56,9 +56,8 @@ public:
                 xml_.skipCurrentElement();
         }
         if (xml_.hasError())
-            throw RuntimeError::unreadable(
-                file_, "cannot import",
-                "it is a Moodle XML question bank that cannot be read (" + xml_.error() + ")");
+            throw cannotImport(file_, "it is a Moodle XML question bank that cannot be read (" +
+                                          xml_.error() + ")");
         skipped_.report(file_, bank_.findings);
         return std::move(bank_);
     }
