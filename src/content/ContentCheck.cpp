@@ -5,6 +5,7 @@
 #include "content/ContentSet.h"
 #include "content/LookAlikeKey.h"
 #include "content/TextHazards.h"
+#include "text/Ascii.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>

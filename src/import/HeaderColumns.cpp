@@ -3,10 +3,10 @@
 
 #include "formats/SheetCells.h"
 #include "import/TitleKey.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace quorinth
 {
@@ -57,8 +57,7 @@ int optionNumber(const std::string &key)
     for (const char *word : kOptionWords)
         if (digits.starts_with(word))
             digits.remove_prefix(std::string_view(word).size());
-    if (digits.empty() || digits.size() > 2 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); }))
+    if (digits.empty() || digits.size() > 2 || !std::ranges::all_of(digits, isAsciiDigit))
         return 0;
     return std::stoi(std::string(digits));
 }

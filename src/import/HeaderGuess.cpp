@@ -3,10 +3,10 @@
 
 #include "import/HeaderColumns.h"
 #include "import/TitleKey.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,30 +71,26 @@ bool isKindWord(std::string key)
     return listedKind(key);
 }
 
-bool isBlank(const std::string &cell)
+bool isBlankCell(const std::string &cell)
 {
-    return cell.find_first_not_of(" \t") == std::string::npos;
+    return trimmed(cell).empty();
 }
 
 // "12", "-0.5", "1,5", "1969-07-20", "20/07/1969": what a sheet shows of a number or a date.
 bool isNumberOrDate(const std::string &cell)
 {
-    const std::size_t start = cell.find_first_not_of(" \t");
-    const std::size_t end = cell.find_last_not_of(" \t");
-    if (start == std::string::npos)
-        return false;
-    const std::string_view text = std::string_view(cell).substr(start, end + 1 - start);
-    return std::any_of(text.begin(), text.end(), [](char c) { return std::isdigit(c); }) &&
-           std::all_of(text.begin(), text.end(), [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c)) ||
+    const std::string_view text = trimmed(cell);
+    return std::ranges::any_of(text, isAsciiDigit) && std::ranges::all_of(text, [](char c) {
+               return isAsciiDigit(c) ||
                       std::string_view("+-.,/: ").find(c) != std::string_view::npos;
            });
 }
 
 std::size_t filledCells(const SourceRecord &row)
 {
-    return static_cast<std::size_t>(std::count_if(
-        row.fields.begin(), row.fields.end(), [](const std::string &f) { return !isBlank(f); }));
+    return static_cast<std::size_t>(
+        std::count_if(row.fields.begin(), row.fields.end(),
+                      [](const std::string &f) { return !isBlankCell(f); }));
 }
 
 const std::string &cellOf(const SourceRecord &row, std::size_t column)
@@ -108,12 +104,12 @@ bool titlesNumbers(const SourceRecord &header, std::span<const SourceRecord> bod
                    std::size_t column)
 {
     const std::string &title = cellOf(header, column);
-    if (isBlank(title) || isNumberOrDate(title))
+    if (isBlankCell(title) || isNumberOrDate(title))
         return false;
     int numbers = 0;
     for (const SourceRecord &row : body) {
         const std::string &cell = cellOf(row, column);
-        if (isBlank(cell))
+        if (isBlankCell(cell))
             continue;
         if (!isNumberOrDate(cell))
             return false;
@@ -134,7 +130,7 @@ bool namesKinds(const SourceRecord &header)
 {
     bool any = false;
     for (const std::string &cell : header.fields) {
-        if (isBlank(cell))
+        if (isBlankCell(cell))
             continue;
         if (!isKindWord(titleKey(cell)))
             return false;

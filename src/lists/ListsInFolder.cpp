@@ -4,6 +4,7 @@
 #include "formats/AnkiNotes.h"
 #include "formats/GiftQuestions.h"
 #include "formats/MoodleXmlQuestions.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -20,14 +21,6 @@ namespace
 // Enough of a file to tell Anki's settings lines, a GIFT question or Moodle's <quiz> element.
 constexpr std::size_t kHeadBytes = 4096;
 
-std::string lowered(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
-    return text;
-}
-
 std::string headOf(const std::filesystem::path &file)
 {
     std::string head(kHeadBytes, '\0');
@@ -41,7 +34,7 @@ bool isList(const std::filesystem::path &file)
 {
     static constexpr std::array<std::string_view, 8> kListEndings{
         ".csv", ".tsv", ".tab", ".xlsx", ".ods", ".xls", ".kvtml", ".gift"};
-    const std::string ending = lowered(file.extension().string());
+    const std::string ending = asciiLowered(file.extension().string());
     if (std::ranges::find(kListEndings, ending) != kListEndings.end())
         return true;
     if (ending == ".txt") {
