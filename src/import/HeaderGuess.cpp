@@ -3,10 +3,10 @@
 
 #include "import/HeaderColumns.h"
 #include "import/TitleKey.h"
+#include "import/TitleWords.h"
 #include "text/Ascii.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,60 +16,6 @@ namespace quorinth
 
 namespace
 {
-
-// Words that name what a column holds, in the singular, as titleKey writes them, one language to
-// an entry: English, French, German, Spanish, Italian and Dutch. A title row of a teacher's list is
-// made of these; a question rarely is.
-constexpr std::array<std::string_view, 6> kKindWords{
-    "country capital city state province region continent river mountain word term "
-    "translation meaning english french german spanish italian latin dutch portuguese "
-    "language native foreign name element symbol number no nr num date year event person "
-    "author book title category topic subject hint note key value item fact singular plural "
-    "infinitive verb noun adjective animal plant formula unit inventor",
-    "pays capitale ville etat fleuve riviere montagne mot terme traduction sens anglais "
-    "francais allemand espagnol italien langue nom symbole numero annee evenement personne "
-    "auteur livre titre categorie sujet theme indice valeur singulier pluriel infinitif "
-    "verbe adjectif plante formule unite inventeur",
-    "land hauptstadt stadt bundesland kontinent fluss berg wort begriff ubersetzung "
-    "bedeutung englisch franzosisch deutsch spanisch italienisch latein sprache nummer datum "
-    "jahr ereignis autor buch titel kategorie thema hinweis wert infinitiv nomen substantiv "
-    "adjektiv tier pflanze formel einheit erfinder vokabel",
-    "pais ciudad estado provincia continente rio montana palabra termino traduccion "
-    "significado ingles frances aleman espanol italiano idioma nombre elemento simbolo fecha "
-    "ano evento persona libro titulo categoria tema pista valor verbo sustantivo adjetivo "
-    "planta unidad",
-    "paese citta stato fiume montagna parola traduzione significato inglese francese tedesco "
-    "spagnolo lingua anno autore titolo argomento soggetto aggettivo pianta unita",
-    "hoofdstad stad provincie rivier woord vertaling betekenis engels frans duits spaans "
-    "italiaans taal naam jaartal jaar gebeurtenis boek onderwerp werkwoord "
-    "zelfstandignaamwoord bijvoeglijknaamwoord dier",
-};
-
-bool listedKind(std::string_view key)
-{
-    return std::ranges::any_of(kKindWords, [key](std::string_view words) {
-        for (std::size_t at = 0; at < words.size();) {
-            const std::size_t end = std::min(words.find(' ', at), words.size());
-            if (words.substr(at, end - at) == key)
-                return true;
-            at = end + 1;
-        }
-        return false;
-    });
-}
-
-// Whether a title's key is a kind word, as it stands ("pays", "thema") or in the singular
-// ("Countries", "Capitals").
-bool isKindWord(std::string key)
-{
-    if (listedKind(key))
-        return true;
-    if (key.ends_with("ies"))
-        key.replace(key.size() - 3, 3, "y");
-    else if (key.size() > 3 && key.ends_with('s'))
-        key.pop_back();
-    return listedKind(key);
-}
 
 bool isBlankCell(const std::string &cell)
 {
@@ -132,7 +78,7 @@ bool namesKinds(const SourceRecord &header)
     for (const std::string &cell : header.fields) {
         if (isBlankCell(cell))
             continue;
-        if (!isKindWord(titleKey(cell)))
+        if (!namesWhatAColumnHolds(titleKey(cell)))
             return false;
         any = true;
     }
