@@ -29,7 +29,7 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     const auto first = std::find_if(report.findings.begin(), report.findings.end(),
                                     [](const Finding &f) { return f.severity == Severity::Error; });
     if (first == report.findings.end())
-        return RuntimeError(file, 0, "cannot import it").what();
+        return RuntimeError(file, kWholeFile, "cannot import it").what();
     std::string message = RuntimeError(first->file, first->line, first->sentence).what();
     if (const int errors = countOf(report.findings, Severity::Error); errors > 1)
         message += " (" + counted(errors - 1, "more error") + ": quorinth --check " +

@@ -21,7 +21,7 @@ std::string readBytes(const std::filesystem::path &path)
         return std::move(read.bytes);
     const ReadRefusal refusal = describeRefusal(read, kMaxContentFileBytes, "a content file");
     if (refusal.action.empty())
-        throw RuntimeError(path, 0, refusal.reason);
+        throw RuntimeError(path, kWholeFile, refusal.reason);
     throw RuntimeError::unreadable(path, refusal.action, refusal.reason);
 }
 

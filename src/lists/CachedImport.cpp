@@ -155,7 +155,7 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
             putInPlace(incoming, imported.directory);
     } catch (const RuntimeError &error) {
         report.outcome = ImportOutcome::Unreadable;
-        report.findings.push_back({error.file(), 0, Severity::Error, error.sentence()});
+        report.findings.push_back({error.file(), kWholeFile, Severity::Error, error.sentence()});
     }
     std::error_code ignored;
     if (!incoming.empty())
