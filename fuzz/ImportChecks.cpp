@@ -71,7 +71,7 @@ void importThrough(std::string_view bytes)
     try {
         source = parseImportSource(teachersFile(bytes), kSource, {});
     } catch (const RuntimeError &error) {
-        check(error.line() == 0 && error.file() == kSource,
+        check(error.aboutWholeFile() && error.file() == kSource,
               std::string("an import error that does not name the file: ") + error.what());
         return;
     }

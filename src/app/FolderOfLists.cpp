@@ -3,6 +3,7 @@
 #include "app/FolderOfLists.h"
 
 #include "app/OpenedFile.h"
+#include "cli/ExitStatus.h"
 #include "content/ContentFileName.h"
 #include "content/ContentLimits.h"
 #include "lists/ListsInFolder.h"
@@ -25,7 +26,7 @@ std::optional<int> openListInFolder(const std::filesystem::path &directory, bool
     if (lists.empty())
         return std::nullopt;
     if (lists.size() == 1)
-        return check ? checkOpenedFile(lists.front(), choices)
+        return check ? exitCode(checkOpenedFile(lists.front(), choices))
                      : playOpenedFile(lists.front(), programDirectory, visualCues, choices);
     std::string names;
     for (const std::filesystem::path &list : lists)
@@ -36,7 +37,7 @@ std::optional<int> openListInFolder(const std::filesystem::path &directory, bool
                              "Open With Quorinth, or type quorinth followed by its name, as in "
                              "quorinth \"" +
                              lists.front().string() + "\"");
-    return check ? 2 : EXIT_FAILURE;
+    return check ? exitCode(ExitStatus::Unreadable) : EXIT_FAILURE;
 }
 
 } // namespace quorinth

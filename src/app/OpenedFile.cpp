@@ -19,9 +19,10 @@ namespace quorinth
 namespace
 {
 
-int exitStatusOf(const ImportReport &report)
+ExitStatus exitStatusOf(const ImportReport &report)
 {
-    return report.outcome == ImportOutcome::Unreadable ? 2 : 1;
+    return report.outcome == ImportOutcome::Unreadable ? ExitStatus::Unreadable
+                                                       : ExitStatus::Faulty;
 }
 
 // The first error, as the game words a content error at start-up, and where to see the others.
@@ -30,7 +31,7 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     const auto first = std::find_if(report.findings.begin(), report.findings.end(),
                                     [](const Finding &f) { return f.severity == Severity::Error; });
     if (first == report.findings.end())
-        return RuntimeError(file, 0, "cannot import it").what();
+        return RuntimeError(file, kWholeFile, "cannot import it").what();
     std::string message = RuntimeError(first->file, first->line, first->sentence).what();
     if (const int errors = countOf(report.findings, Severity::Error); errors > 1)
         message += " (" + counted(errors - 1, "more error") + ": quorinth --check " +
@@ -94,12 +95,13 @@ int playOpenedFile(const std::filesystem::path &file,
     const CachedImport imported = importIntoCache(file, root, checkWithoutFonts, *options);
     if (imported.report.outcome != ImportOutcome::Written) {
         reportError(nullptr, refusal(file, imported.report));
-        return exitStatusOf(imported.report);
+        return exitCode(exitStatusOf(imported.report));
     }
     return playGame(imported.directory, programDirectory, visualCues);
 }
 
-int checkOpenedFile(const std::filesystem::path &file, const std::optional<ImportOptions> &choices)
+ExitStatus checkOpenedFile(const std::filesystem::path &file,
+                           const std::optional<ImportOptions> &choices)
 {
     // What the preview would show. Nothing is written to the cache, where a game may be playing
     // this file: the preview checks its files in a temporary folder it removes.
@@ -122,8 +124,8 @@ int checkOpenedFile(const std::filesystem::path &file, const std::optional<Impor
     printLine(summaryLine(named, preview.findings,
                           refused ? "the game cannot play it" : "the game can play it"));
     if (!preview.readable)
-        return 2;
-    return refused ? 1 : 0;
+        return ExitStatus::Unreadable;
+    return refused ? ExitStatus::Faulty : ExitStatus::Playable;
 }
 
 } // namespace quorinth

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CuesOnScreen.h"
+#include "cli/ExitStatus.h"
 #include "import/ImportSource.h"
 
 #include <filesystem>
@@ -15,19 +16,19 @@ namespace quorinth
 // plays what it made. The file's sheet is read as choices says; without them, as she chose in the
 // preview window, which shows first unless the choices she made there before still fit the file
 // and it imports with no error and no warning. Cancel there ends the program with status 0. A
-// file the import refuses is
-// reported as a content error at start-up is, naming the file and its line, with exit status 1;
-// one it cannot read or does not recognise, a missing path, or a cache that cannot be written,
-// with exit status 2. Needs a QApplication.
+// file the import refuses is reported as a content error at start-up is, naming the file and its
+// line, with exit status Faulty; one it cannot read or does not recognise, a missing path, or a
+// cache that cannot be written, with Unreadable. Needs a QApplication.
 int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
                    VisualCues visualCues, const std::optional<ImportOptions> &choices);
 
 // "quorinth --check FILE": prints on stdout what the preview window would show (how the file was
 // read, the column titles and columns, what will be played, every problem at the file's own line
-// or cell), then a one-line summary. Leaves the cache as it was. Exit status 0 when the game can
-// play it, 1 when the import would refuse it, 2 when it cannot be read. Needs a QApplication, for
-// the fonts.
-int checkOpenedFile(const std::filesystem::path &file, const std::optional<ImportOptions> &choices);
+// or cell), then a one-line summary. Leaves the cache as it was. Playable when the game can play
+// it, Faulty when the import would refuse it, Unreadable when it cannot be read. Needs a
+// QApplication, for the fonts.
+ExitStatus checkOpenedFile(const std::filesystem::path &file,
+                           const std::optional<ImportOptions> &choices);
 
 } // namespace quorinth

@@ -5,6 +5,7 @@
 #include "app/OpenedFile.h"
 #include "cli/CommandLine.h"
 #include "cli/ContentCheckCommand.h"
+#include "cli/ExitStatus.h"
 #include "platform/ContentLocation.h"
 #include "platform/DisplayCheck.h"
 #include "platform/EscapedLogMessages.h"
@@ -121,7 +122,7 @@ int main(int argc, char *argv[])
     commandLine.process(application);
 
     if (const auto importRequest = commandLine.importRequest())
-        return quorinth::runImport(*importRequest);
+        return quorinth::exitCode(quorinth::runImport(*importRequest));
 
     const auto programDirectory = quorinth::programDirectory();
     if (!programDirectory)
@@ -130,9 +131,10 @@ int main(int argc, char *argv[])
     const auto visualCues =
         commandLine.visualCues() ? quorinth::VisualCues::Always : quorinth::VisualCues::WhenUnheard;
     if (const auto file = commandLine.contentFile())
-        return commandLine.check() ? quorinth::checkOpenedFile(*file, commandLine.listChoices())
-                                   : quorinth::playOpenedFile(*file, programDirectory, visualCues,
-                                                              commandLine.listChoices());
+        return commandLine.check()
+                   ? quorinth::exitCode(quorinth::checkOpenedFile(*file, commandLine.listChoices()))
+                   : quorinth::playOpenedFile(*file, programDirectory, visualCues,
+                                              commandLine.listChoices());
     auto contentDirectory = commandLine.contentDirectory();
     if (contentDirectory) {
         if (const auto status =
@@ -144,10 +146,11 @@ int main(int argc, char *argv[])
         contentDirectory = quorinth::findContentDirectory(searchPath);
         if (!contentDirectory) {
             quorinth::reportError(nullptr, quorinth::noContentMessage(searchPath));
-            return commandLine.check() ? 2 : EXIT_FAILURE;
+            return commandLine.check() ? quorinth::exitCode(quorinth::ExitStatus::Unreadable)
+                                       : EXIT_FAILURE;
         }
     }
     if (commandLine.check())
-        return quorinth::runContentCheck(*contentDirectory);
+        return quorinth::exitCode(quorinth::runContentCheck(*contentDirectory));
     return quorinth::playGame(*contentDirectory, programDirectory, visualCues);
 }

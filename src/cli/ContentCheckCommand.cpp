@@ -44,14 +44,15 @@ ContentCheckResult checkInGameFonts(const std::filesystem::path &directory)
         });
 }
 
-int runContentCheck(const std::filesystem::path &directory, const std::filesystem::path &shownAs)
+ExitStatus runContentCheck(const std::filesystem::path &directory,
+                           const std::filesystem::path &shownAs)
 {
     ContentCheckResult result;
     try {
         result = checkInGameFonts(directory);
     } catch (const std::exception &failure) {
         reportError(nullptr, RuntimeError::from(failure).what());
-        return 2;
+        return ExitStatus::Unreadable;
     }
     const std::filesystem::path &named = shownAs.empty() ? directory : shownAs;
     for (Finding finding : result.findings) {
@@ -66,8 +67,8 @@ int runContentCheck(const std::filesystem::path &directory, const std::filesyste
                                                           : "the game can play both sets";
     printLine(summaryLine(named.string(), result.findings, verdict));
     if (result.fileUnreadable)
-        return 2;
-    return errors == 0 ? 0 : 1;
+        return ExitStatus::Unreadable;
+    return errors == 0 ? ExitStatus::Playable : ExitStatus::Faulty;
 }
 
 } // namespace quorinth

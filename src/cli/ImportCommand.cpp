@@ -34,7 +34,7 @@ void printSets(const ImportReport &report, const std::filesystem::path &director
 
 } // namespace
 
-int runImport(const ImportRequest &request)
+ExitStatus runImport(const ImportRequest &request)
 {
     const ImportReport report =
         importContent(request.source, request.directory, request.options, checkInGameFonts);
@@ -49,8 +49,8 @@ int runImport(const ImportRequest &request)
     printLine(summaryLine(request.source.string(), report.findings,
                           written ? "the game can play it" : "nothing was written"));
     if (report.outcome == ImportOutcome::Unreadable)
-        return 2;
-    return written ? 0 : 1;
+        return ExitStatus::Unreadable;
+    return written ? ExitStatus::Playable : ExitStatus::Faulty;
 }
 
 } // namespace quorinth

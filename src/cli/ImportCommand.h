@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/ExitStatus.h"
 #include "import/ImportSource.h"
 
 #include <filesystem>
@@ -17,9 +18,9 @@ struct ImportRequest {
 
 // "quorinth --import FILE --to DIR": makes the content sets of the teacher's file in the
 // directory and prints what it wrote, every problem as --check prints them and a summary, all on
-// stdout. Returns the exit status: 0 when written, 1 for content errors or content files already
-// there (nothing written), 2 when the file cannot be read or the directory written. Needs a
+// stdout. Returns Playable when written, Faulty for content errors or content files already there
+// (nothing written), Unreadable when the file cannot be read or the directory written. Needs a
 // QApplication, for the game's fonts.
-int runImport(const ImportRequest &request);
+ExitStatus runImport(const ImportRequest &request);
 
 } // namespace quorinth

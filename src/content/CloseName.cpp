@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/CloseName.h"
 
-#include "content/FieldReader.h"
+#include "text/Ascii.h"
 #include "text/Iconv.h"
 #include "text/Utf8.h"
 
@@ -62,7 +62,7 @@ std::u32string folded(std::string_view text)
         }
         for (char c : ascii.text) {
             if (!isBlank(c))
-                result += static_cast<char32_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+                result += static_cast<char32_t>(asciiLower(c));
         }
     }
     return result;

@@ -6,6 +6,7 @@
 #include "content/ContentSet.h"
 #include "content/LookAlikeKey.h"
 #include "content/TextHazards.h"
+#include "text/Ascii.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -97,12 +98,12 @@ private:
         try {
             ContentFile file = readContentFile(path);
             if (file.encoding == TextEncoding::Windows1252)
-                add(path, 0, Severity::Warning,
+                add(path, kWholeFile, Severity::Warning,
                     "read as Windows-1252 because it is not UTF-8; save it as UTF-8 so that "
                     "accents show the same everywhere");
             return file;
         } catch (const RuntimeError &error) {
-            if (error.line() == 0)
+            if (error.aboutWholeFile())
                 result_.fileUnreadable = true;
             add(path, error.line(), Severity::Error, error.sentence());
             return std::nullopt;
@@ -206,7 +207,7 @@ private:
             fields.resize(std::min<std::size_t>(fields.size() / 2 * 2, 2 * kMaxPairs));
         }
         if (file.fields.empty())
-            add(file.path, 0, Severity::Warning,
+            add(file.path, kWholeFile, Severity::Warning,
                 "no pairs: the game shows no clue, and the first click on a name ends it");
         std::vector<Pair> pairs;
         std::map<std::string, int> firstLine;
@@ -280,7 +281,7 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
     const CheckedSet first = checker.check(firstNames, firstPairs, Board{});
     if (!holdsSecondSet(directory)) {
         result.secondSetMissing = true;
-        checker.add(secondNames, 0, Severity::Warning,
+        checker.add(secondNames, kWholeFile, Severity::Warning,
                     std::string("missing, and so is ") + kSecondPairsFile +
                         ": the game plays the first set alone, with the toggle greyed out");
         return result;
@@ -293,7 +294,7 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
 std::string formatFinding(const Finding &finding)
 {
     std::string where = finding.file.string();
-    if (finding.line > 0)
+    if (!finding.aboutWholeFile())
         where += ':' + std::to_string(finding.line);
     const char *severity = finding.severity == Severity::Error ? "error" : "warning";
     return where + ": " + severity + ": " + finding.sentence;

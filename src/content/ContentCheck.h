@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/RuntimeError.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,10 +21,12 @@ enum class FindingRule { Other, LookAlikeNames };
 // One problem found in a content file.
 struct Finding {
     std::filesystem::path file;
-    int line = 0; // 0: the file as a whole
+    int line = kWholeFile; // from 1, or kWholeFile
     Severity severity = Severity::Error;
     std::string sentence;
     FindingRule rule = FindingRule::Other;
+
+    bool aboutWholeFile() const { return line == kWholeFile; }
 };
 
 // How many of findings have severity.

@@ -6,8 +6,6 @@
 #include "text/RegularFile.h"
 #include "text/RuntimeError.h"
 
-#include <cstring>
-
 namespace quorinth
 {
 
@@ -17,39 +15,15 @@ namespace
 // Two fields for each of the 500 pairs: no content file holds more.
 constexpr std::size_t kMostFields = 2 * kMaxPairs;
 
-constexpr std::uintmax_t kMebibyte = std::uintmax_t{1} << 20;
-
-[[noreturn]] void cannot(const char *what, const std::filesystem::path &path, int error)
-{
-    throw RuntimeError::unreadable(path, what, std::strerror(error));
-}
-
-[[noreturn]] void tooLarge(const std::filesystem::path &path, std::uintmax_t size)
-{
-    // Rounded up, so that the size shown is always above the limit.
-    const std::uintmax_t mebibytes = (size + kMebibyte - 1) / kMebibyte;
-    throw RuntimeError(path, 0,
-                       std::to_string(mebibytes) +
-                           " MiB is too large for a content file (at most " +
-                           std::to_string(kMaxContentFileBytes / kMebibyte) + " MiB)");
-}
-
 std::string readBytes(const std::filesystem::path &path)
 {
     RegularFileRead read = readRegularFile(path, kMaxContentFileBytes);
-    switch (read.refusal) {
-    case RegularFileRead::Refusal::None:
-        break;
-    case RegularFileRead::Refusal::CannotOpen:
-        cannot("cannot open", path, read.error);
-    case RegularFileRead::Refusal::CannotRead:
-        cannot("cannot read", path, read.error);
-    case RegularFileRead::Refusal::NotRegular:
-        throw RuntimeError(path, 0, notRegularFile(read.mode));
-    case RegularFileRead::Refusal::TooLarge:
-        tooLarge(path, read.size);
-    }
-    return std::move(read.bytes);
+    if (read.refusal == RegularFileRead::Refusal::None)
+        return std::move(read.bytes);
+    const ReadRefusal refusal = describeRefusal(read, kMaxContentFileBytes, "a content file");
+    if (refusal.action.empty())
+        throw RuntimeError(path, kWholeFile, refusal.reason);
+    throw RuntimeError::unreadable(path, refusal.action, refusal.reason);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/FieldReader.h"
 
+#include "text/Ascii.h"
 #include "text/RuntimeError.h"
 
 namespace quorinth

@@ -28,12 +28,6 @@ struct Field {
     bool operator==(const Field &) const = default;
 };
 
-// The blanks that the reader drops around a field: a space or a tab.
-constexpr bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // Splits a content file's text into its fields, at most fieldLimit + 1 of them: reading stops at
 // the first field past fieldLimit, which is kept so that the caller can refuse the file at that
 // field's line, and nothing after it is looked at.

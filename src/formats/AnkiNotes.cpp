@@ -3,10 +3,11 @@
 #include "formats/AnkiNotes.h"
 
 #include "formats/FunctionReader.h"
+#include "text/Ascii.h"
+
 #include <QString>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -19,20 +20,12 @@ namespace quorinth
 namespace
 {
 
-std::string lowered(std::string_view text)
-{
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::optional<char> separatorNamed(std::string_view value)
 {
     static const std::map<std::string, char> kNamed{{"tab", '\t'},      {"comma", ','},
                                                     {"semicolon", ';'}, {"space", ' '},
                                                     {"pipe", '|'},      {"colon", ':'}};
-    if (const auto named = kNamed.find(lowered(value)); named != kNamed.end())
+    if (const auto named = kNamed.find(asciiLowered(value)); named != kNamed.end())
         return named->second;
     if (value.size() == 1)
         return value.front();
@@ -68,7 +61,7 @@ bool breaksLine(std::string_view tag)
     static const std::set<std::string, std::less<>> kBreaking{"br", "div", "p", "li", "tr", "td"};
     const std::string_view name = tag.substr(0, tag.find_first_of(" \t\r\n/>"));
     // None is longer than "div": a long name is not copied to be lowered.
-    return name.size() <= 3 && kBreaking.contains(lowered(name));
+    return name.size() <= 3 && kBreaking.contains(asciiLowered(name));
 }
 
 // The text plainTextOfHtml shows, written a character at a time as the HTML is read: each
@@ -159,7 +152,7 @@ bool looksLikeAnkiNotes(std::string_view text)
     const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
     const std::size_t colon = firstLine.find(':');
     return firstLine.starts_with('#') && colon != std::string_view::npos &&
-           kKeys.contains(lowered(firstLine.substr(1, colon - 1)));
+           kKeys.contains(asciiLowered(firstLine.substr(1, colon - 1)));
 }
 
 std::string plainTextOfHtml(std::string_view html)
@@ -203,12 +196,12 @@ char readAnkiNotes(std::string_view text, const std::filesystem::path &file, con
         const std::size_t lineEnd = std::min(text.find_first_of("\r\n"), text.size());
         const std::string_view setting = text.substr(1, lineEnd - 1);
         const std::size_t colon = setting.find(':');
-        const std::string key = lowered(setting.substr(0, colon));
+        const std::string key = asciiLowered(setting.substr(0, colon));
         const std::string_view value = setting.substr(colon + 1);
         if (key == "separator")
             separator = separatorNamed(value);
         else if (key == "html")
-            html = lowered(value) == "true";
+            html = asciiLowered(value) == "true";
         else if (const auto column = settingColumn(value); key.ends_with(" column") && column)
             settingColumns.insert(*column);
         std::size_t next = lineEnd;

@@ -10,6 +10,7 @@
 #include "formats/OdsWorkbook.h"
 #include "formats/XlsWorkbook.h"
 #include "formats/XlsxWorkbook.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -17,19 +18,6 @@
 
 namespace quorinth
 {
-
-namespace
-{
-
-std::string lowered(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
-    });
-    return text;
-}
-
-} // namespace
 
 std::span<const FormatReader *const> formatReaders()
 {
@@ -50,7 +38,7 @@ const FormatReader *recognisingReader(const SourceInput &input, bool binary)
 
 bool namesAList(const std::filesystem::path &file, const std::function<std::string()> &readHead)
 {
-    std::string extension = lowered(file.extension().string());
+    std::string extension = asciiLowered(file.extension().string());
     if (extension.empty())
         return false;
     extension.erase(0, 1);

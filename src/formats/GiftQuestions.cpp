@@ -3,6 +3,7 @@
 #include "formats/GiftQuestions.h"
 
 #include "formats/FunctionReader.h"
+#include "text/Ascii.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -14,14 +15,12 @@ namespace quorinth
 namespace
 {
 
-constexpr std::string_view kBlanks = " \t\r\n";
+// Blanks and line ends, which GIFT allows anywhere between its marks.
+constexpr std::string_view kWhiteSpace = " \t\r\n";
 
 std::string_view trimmedView(std::string_view text)
 {
-    const std::size_t start = text.find_first_not_of(kBlanks);
-    if (start == std::string_view::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(kBlanks) + 1 - start);
+    return trimmed(text, kWhiteSpace);
 }
 
 // "True" or "False" for the answer of a true/false question ("T", "true", "F", "FALSE"), nothing
@@ -30,9 +29,7 @@ std::optional<std::string> truthNamed(std::string_view word)
 {
     if (word.size() > 5)
         return std::nullopt;
-    std::string lower(word);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = asciiLowered(word);
     if (lower == "t" || lower == "true")
         return "True";
     if (lower == "f" || lower == "false")
@@ -236,7 +233,7 @@ private:
 // after the brace are looked at, so that a line of braces is read once, not once per brace.
 bool opensAnswerBlock(std::string_view line, std::size_t open, std::size_t lastClose)
 {
-    const std::size_t start = line.find_first_not_of(kBlanks, open + 1);
+    const std::size_t start = line.find_first_not_of(kWhiteSpace, open + 1);
     if (start == std::string_view::npos)
         return false;
     if (line[start] == '=' || line[start] == '~' || line[start] == '#')

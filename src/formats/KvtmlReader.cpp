@@ -3,8 +3,8 @@
 #include "formats/KvtmlReader.h"
 
 #include "formats/FunctionReader.h"
+#include "formats/ImportRefusal.h"
 #include "formats/SafeXml.h"
-#include "text/RuntimeError.h"
 
 namespace quorinth
 {
@@ -152,9 +152,8 @@ void readKvtml(std::string_view bytes, const std::filesystem::path &file,
     KvtmlScanner scanner(bytes, file, findings, sink);
     scanner.scan();
     if (scanner.hasError())
-        throw RuntimeError::unreadable(file, "cannot import",
-                                       "it is XML but no vocabulary file that can be read (" +
-                                           scanner.error() + ")");
+        throw cannotImport(file, "it is XML but no vocabulary file that can be read (" +
+                                     scanner.error() + ")");
 }
 
 const FormatReader &kvtmlReader()

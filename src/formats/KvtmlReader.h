@@ -18,8 +18,8 @@ bool looksLikeXml(std::string_view text);
 // Passes the entries of a KDE vocabulary file (kvtml, KWordQuiz's format) to sink, each as two
 // fields: translation 0 and translation 1 (in the old format, <o> and the first <t>), at the line
 // of the entry. A translation an entry lacks is an empty field. An entity that the file uses but
-// does not define is left out with a warning added to findings. Throws RuntimeError (line 0) when
-// the XML is not well formed, passes SafeXmlReader's limits or is not a vocabulary file.
+// does not define is left out with a warning added to findings. Throws RuntimeError about the whole
+// file when the XML is not well formed, passes SafeXmlReader's limits or is not a vocabulary file.
 void readKvtml(std::string_view bytes, const std::filesystem::path &file,
                std::vector<Finding> &findings, const RecordSink &sink);
 

@@ -3,8 +3,8 @@
 #include "formats/MoodleXmlQuestions.h"
 
 #include "formats/FunctionReader.h"
+#include "formats/ImportRefusal.h"
 #include "formats/SafeXml.h"
-#include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <vector>
@@ -58,9 +58,8 @@ public:
                 xml_.skipCurrentElement();
         }
         if (xml_.hasError())
-            throw RuntimeError::unreadable(
-                file_, "cannot import",
-                "it is a Moodle XML question bank that cannot be read (" + xml_.error() + ")");
+            throw cannotImport(file_, "it is a Moodle XML question bank that cannot be read (" +
+                                          xml_.error() + ")");
         skipped_.report(file_, bank_.findings);
         return std::move(bank_);
     }

@@ -3,6 +3,7 @@
 #include "formats/OdsWorkbook.h"
 
 #include "formats/FunctionReader.h"
+#include "formats/ImportRefusal.h"
 #include "formats/SafeXml.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
@@ -45,8 +46,7 @@ public:
         refuseEncrypted();
         const std::optional<std::string> content = archive_.read("content.xml");
         if (!content)
-            throw RuntimeError::unreadable(file_, "cannot import",
-                                           "its part content.xml is missing");
+            throw partMissing(file_, "content.xml");
         SafeXmlReader xml(*content);
         std::size_t tables = 0;
         for (auto token = xml.readNext();
@@ -55,16 +55,13 @@ public:
             if (token != QXmlStreamReader::StartElement || xml.name() != u"table")
                 continue;
             if (++tables > kMostSheets)
-                throw RuntimeError::unreadable(file_, "cannot import",
-                                               "it has more than " + std::to_string(kMostSheets) +
-                                                   " sheets, far more than any quiz");
+                throw tooManySheets(file_);
             table(xml);
         }
         if (xml.hasError())
-            throw RuntimeError::unreadable(file_, "cannot import",
-                                           "its part content.xml is damaged (" + xml.error() + ")");
+            throw partDamaged(file_, "content.xml", xml.error());
         if (found_.sheetsWithCells == 0)
-            throw RuntimeError::unreadable(file_, "cannot import", "none of its sheets has cells");
+            throw noSheetWithCells(file_);
         return std::move(found_);
     }
 
@@ -73,9 +70,7 @@ private:
     {
         const std::optional<std::string> manifest = archive_.read("META-INF/manifest.xml");
         if (manifest && manifest->find("encryption-data") != std::string::npos)
-            throw RuntimeError::unreadable(
-                file_, "cannot import",
-                "it is encrypted (protected by a password); save it without a password");
+            throw passwordProtected(file_);
     }
 
     void table(SafeXmlReader &xml)
@@ -125,10 +120,8 @@ private:
         if (cells.empty())
             return last;
         if (qlonglong(before) + repeated > kLastRow)
-            throw RuntimeError::unreadable(file_, "cannot import",
-                                           "its sheet " + sheet + " has text past row " +
-                                               std::to_string(kLastRow) +
-                                               ", the last a sheet can have");
+            throw cannotImport(file_, "its sheet " + sheet + " has text past row " +
+                                          std::to_string(kLastRow) + ", the last a sheet can have");
         std::size_t rowBytes = 0;
         for (const CellRun &run : cells)
             rowBytes +=

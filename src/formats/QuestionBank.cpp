@@ -66,7 +66,7 @@ void SkippedQuestions::report(const std::filesystem::path &file,
     }
     if (total == 0)
         return;
-    findings.push_back({file, 0, Severity::Warning,
+    findings.push_back({file, kWholeFile, Severity::Warning,
                         std::to_string(total) + (total == 1 ? " question is" : " questions are") +
                             " left out, of types a board of names cannot ask: " + types});
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/SheetCells.h"
 
-#include "text/RuntimeError.h"
+#include "formats/ImportRefusal.h"
 
 #include <charconv>
 #include <chrono>
@@ -69,11 +69,10 @@ TextBudget::TextBudget(const std::filesystem::path &file)
 void TextBudget::require(std::size_t bytes, std::size_t copies) const
 {
     if (copies > 0 && bytes > left_ / copies)
-        throw RuntimeError::unreadable(file_, "cannot import",
-                                       "its cells add up to more than " +
-                                           std::to_string(kMostText >> 20) +
-                                           " MiB of text, far more than any quiz: it is too "
-                                           "large to import");
+        throw cannotImport(file_, "its cells add up to more than " +
+                                      std::to_string(kMostText >> 20) +
+                                      " MiB of text, far more than any quiz: it is too "
+                                      "large to import");
 }
 
 void TextBudget::spend(std::size_t bytes)
@@ -94,10 +93,9 @@ void SheetBuilder::put(int row, int column, std::string_view text)
     if (text.empty() || column < 1 || column > kWidestSheet)
         return;
     if (++cells_ > kMostCells)
-        throw RuntimeError::unreadable(file_, "cannot import",
-                                       "its sheet " + sheet_ + " has more than " +
-                                           std::to_string(kMostCells) +
-                                           " cells, far more than any quiz");
+        throw cannotImport(file_, "its sheet " + sheet_ + " has more than " +
+                                      std::to_string(kMostCells) +
+                                      " cells, far more than any quiz");
     budget_.spend(text.size() + TextBudget::kEntry);
     if (records_.empty() || records_.back().line != row)
         records_.push_back({row, {}});

@@ -54,7 +54,7 @@ public:
 
     explicit TextBudget(const std::filesystem::path &file);
 
-    // Throws RuntimeError (line 0) when copies of bytes would pass the cap.
+    // Throws RuntimeError about the whole file when copies of bytes would pass the cap.
     void require(std::size_t bytes, std::size_t copies = 1) const;
     // Counts bytes against the cap, throwing as require() does.
     void spend(std::size_t bytes);
@@ -73,7 +73,7 @@ public:
 
     // Cells of a row are put in order of column; rows in order of row. Empty text and columns
     // past the widest sheet are skipped; the text is counted against the budget before it is
-    // copied. Throws RuntimeError (line 0) past the largest sheet a quiz can come from.
+    // copied. Throws RuntimeError about the whole file past the largest sheet a quiz can come from.
     void put(int row, int column, std::string_view text);
     // The records, with empty trailing columns left out.
     std::vector<SourceRecord> take();

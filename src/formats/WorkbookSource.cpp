@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/WorkbookSource.h"
 
+#include "formats/ImportRefusal.h"
 #include "formats/XlsWorkbook.h"
 #include "text/RuntimeError.h"
 
@@ -52,9 +53,8 @@ void refuseContainer(std::string_view bytes, const std::filesystem::path &file)
 {
     ZipArchive archive(bytes, file, kLargestUnpacked);
     if (archive.anyEncrypted())
-        throw RuntimeError::unreadable(file, "cannot import",
-                                       "it is an encrypted ZIP archive (protected by a password)");
-    throw RuntimeError::unreadable(file, "cannot import", "it is " + zipKind(archive));
+        throw cannotImport(file, "it is an encrypted ZIP archive (protected by a password)");
+    throw cannotImport(file, "it is " + zipKind(archive));
 }
 
 void passSheet(WorkbookSheet &&sheet, SourceTable &table, const RecordSink &sink)

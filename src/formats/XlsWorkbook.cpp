@@ -3,6 +3,7 @@
 #include "formats/XlsWorkbook.h"
 
 #include "formats/FunctionReader.h"
+#include "formats/ImportRefusal.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
 
@@ -25,11 +26,6 @@ constexpr std::string_view kCompoundFileSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\
 constexpr std::string_view kEncryptedPackage("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0",
                                              32);
 
-[[noreturn]] void refuse(const std::filesystem::path &file, const std::string &why)
-{
-    throw RuntimeError::unreadable(file, "cannot import", why);
-}
-
 // FreeXL reads only by path: the bytes already read and checked are handed to it through an
 // anonymous in-memory file, so that what it reads is what was checked.
 class MemoryFile
@@ -46,8 +42,8 @@ public:
             written += static_cast<std::size_t>(n);
         }
         if (descriptor_ < 0 || written != bytes.size())
-            refuse(file,
-                   std::string("it cannot be handed to the .xls reader: ") + std::strerror(errno));
+            throw cannotImport(file, std::string("it cannot be handed to the .xls reader: ") +
+                                         std::strerror(errno));
     }
     ~MemoryFile() { ::close(descriptor_); }
     MemoryFile(const MemoryFile &) = delete;
@@ -96,23 +92,23 @@ bool looksLikeCompoundFile(std::string_view bytes)
 WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
 {
     if (bytes.find(kEncryptedPackage) != std::string_view::npos)
-        refuse(file, "it is an encrypted workbook (protected by a password); save it without a "
-                     "password");
+        throw cannotImport(
+            file, "it is an encrypted workbook (protected by a password); save it without a "
+                  "password");
     const MemoryFile memory(bytes, file);
     FreeXlHandle workbook;
     if (const int status = freexl_open(memory.path().c_str(), &workbook.handle_);
         status != FREEXL_OK)
-        refuse(file, "it is a damaged or unknown binary file (the .xls reader says " +
-                         std::to_string(status) + ")");
+        throw cannotImport(file, "it is a damaged or unknown binary file (the .xls reader says " +
+                                     std::to_string(status) + ")");
     unsigned int password = 0;
     if (freexl_get_info(workbook.handle_, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
         password == FREEXL_BIFF_OBFUSCATED)
-        refuse(file, "it is protected by a password; save it without a password");
+        throw passwordProtected(file);
     unsigned int sheets = 0;
     freexl_get_info(workbook.handle_, FREEXL_BIFF_SHEET_COUNT, &sheets);
     if (sheets > kMostSheets)
-        refuse(file, "it has more than " + std::to_string(kMostSheets) +
-                         " sheets, far more than any quiz");
+        throw tooManySheets(file);
 
     TextBudget budget(file);
     WorkbookSheet found{"an Excel 97-2003 workbook (.xls)", {}, 0, {}};
@@ -123,7 +119,7 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
         if (freexl_get_worksheet_name(workbook.handle_, index, &name) != FREEXL_OK ||
             freexl_select_active_worksheet(workbook.handle_, index) != FREEXL_OK ||
             freexl_worksheet_dimensions(workbook.handle_, &lastRow, &lastColumn) != FREEXL_OK)
-            refuse(file, "its sheet " + std::to_string(index + 1) + " is damaged");
+            throw cannotImport(file, "its sheet " + std::to_string(index + 1) + " is damaged");
         SheetBuilder builder(file, name != nullptr ? name : "", budget);
         for (unsigned int row = 0; row <= lastRow; ++row)
             for (unsigned short column = 0; column <= lastColumn && column < kWidestSheet;
@@ -141,7 +137,7 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
         }
     }
     if (found.sheetsWithCells == 0)
-        refuse(file, "none of its sheets has cells");
+        throw noSheetWithCells(file);
     return found;
 }
 

@@ -17,8 +17,8 @@ bool looksLikeCompoundFile(std::string_view bytes);
 
 // The first sheet of an .xls workbook (read from bytes, the file read whole) that has cells, as
 // readXlsx reads an .xlsx: texts, numbers in their shortest form, dates as YYYY-MM-DD, a
-// formula's cached value. Throws RuntimeError (line 0) for a workbook that is encrypted or
-// protected by a password (an .xlsx saved with one too), damaged, or without a sheet with cells.
+// formula's cached value. Throws RuntimeError about the whole file for a workbook that is encrypted
+// or protected by a password (an .xlsx saved with one too), damaged, or without a sheet with cells.
 WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file);
 
 // Reads a binary Excel 97-2003 workbook.

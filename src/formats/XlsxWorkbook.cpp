@@ -3,6 +3,7 @@
 #include "formats/XlsxWorkbook.h"
 
 #include "formats/FunctionReader.h"
+#include "formats/ImportRefusal.h"
 #include "formats/SafeXml.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
@@ -60,23 +61,21 @@ public:
             }
         }
         if (found.sheetsWithCells == 0)
-            throw RuntimeError::unreadable(file_, "cannot import", "none of its sheets has cells");
+            throw noSheetWithCells(file_);
         return found;
     }
 
 private:
     [[noreturn]] void damaged(const std::string &member, const SafeXmlReader &xml) const
     {
-        throw RuntimeError::unreadable(file_, "cannot import",
-                                       "its part " + member + " is damaged (" + xml.error() + ")");
+        throw partDamaged(file_, member, xml.error());
     }
 
     std::string part(const std::string &member)
     {
         std::optional<std::string> bytes = archive_.read(member);
         if (!bytes)
-            throw RuntimeError::unreadable(file_, "cannot import",
-                                           "its part " + member + " is missing");
+            throw partMissing(file_, member);
         return std::move(*bytes);
     }
 
@@ -110,10 +109,7 @@ private:
                 parts_.mac1904 = date1904 == u"1" || date1904 == u"true";
             } else if (xml.name() == u"sheet") {
                 if (parts_.sheets.size() == kMostSheets)
-                    throw RuntimeError::unreadable(file_, "cannot import",
-                                                   "it has more than " +
-                                                       std::to_string(kMostSheets) +
-                                                       " sheets, far more than any quiz");
+                    throw tooManySheets(file_);
                 // r:id, the relationship's id.
                 parts_.sheets.push_back({attribute(xml, u"name"), attribute(xml, u"id"), {}});
             }
@@ -233,10 +229,10 @@ private:
         const qlonglong number = reference.toLongLong(&isNumber);
         const qlonglong row = isNumber && number > 0 ? number : qlonglong(before) + 1;
         if (row > kLastRow)
-            throw RuntimeError::unreadable(
-                file_, "cannot import",
-                "its sheet " + sheet + " has a row numbered " + std::to_string(row) +
-                    ", past the last row a sheet can have (" + std::to_string(kLastRow) + ")");
+            throw cannotImport(file_, "its sheet " + sheet + " has a row numbered " +
+                                          std::to_string(row) +
+                                          ", past the last row a sheet can have (" +
+                                          std::to_string(kLastRow) + ")");
         return static_cast<int>(row);
     }
 

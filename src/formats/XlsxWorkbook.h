@@ -18,10 +18,10 @@ bool isXlsx(const ZipArchive &archive);
 // The first sheet of an .xlsx workbook that has cells, each cell's text as the sheet shows it:
 // shared, inline and rich text joined, a number in its shortest form, a number in a date format
 // as YYYY-MM-DD (or the number, when it is no date), a formula's cached value. Throws
-// RuntimeError: line 0 for a workbook that is damaged, has no sheet with cells, passes
-// SafeXmlReader's limits, holds more text than TextBudget allows, has more sheets than any quiz or
-// a row past the last; at the row of a formula cell with no cached value or of a cell that refers
-// to a shared string the workbook does not have (its sentence names the sheet and cell).
+// RuntimeError: about the whole file for a workbook that is damaged, has no sheet with cells,
+// passes SafeXmlReader's limits, holds more text than TextBudget allows, has more sheets than any
+// quiz or a row past the last; at the row of a formula cell with no cached value or of a cell that
+// refers to a shared string the workbook does not have (its sentence names the sheet and cell).
 WorkbookSheet readXlsx(ZipArchive &archive, const std::filesystem::path &file);
 
 // Reads an Office Open XML workbook.

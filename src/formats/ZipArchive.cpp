@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/ZipArchive.h"
 
-#include "text/RuntimeError.h"
+#include "formats/ImportRefusal.h"
 
 #include <zip.h>
 
@@ -56,7 +56,7 @@ ZipArchive::~ZipArchive()
 
 void ZipArchive::fail(const std::string &why) const
 {
-    throw RuntimeError::unreadable(file_, "cannot import", why);
+    throw cannotImport(file_, why);
 }
 
 bool ZipArchive::contains(std::string_view name) const
@@ -87,7 +87,7 @@ std::optional<std::string> ZipArchive::read(std::string_view name)
         (stat.valid & ZIP_STAT_SIZE) == 0)
         fail("its part " + member + " has no size in the ZIP directory");
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
-        fail("it is encrypted (protected by a password); save it without a password");
+        throw passwordProtected(file_);
     if (stat.size > budget_)
         fail("its part " + member + " unpacks to " + sizeText(stat.size) +
              ", far more than any quiz (at most " + sizeText(budget_) +
@@ -102,8 +102,7 @@ std::optional<std::string> ZipArchive::read(std::string_view name)
     while (got < bytes.size()) {
         const zip_int64_t n = zip_fread(opened.get(), bytes.data() + got, bytes.size() - got);
         if (n < 0)
-            fail("its part " + member + " is damaged (" +
-                 zip_error_strerror(zip_file_get_error(opened.get())) + ")");
+            throw partDamaged(file_, member, zip_error_strerror(zip_file_get_error(opened.get())));
         if (n == 0)
             break;
         got += static_cast<std::size_t>(n);

@@ -26,7 +26,7 @@ bool looksLikeZip(std::string_view bytes);
 class ZipArchive
 {
 public:
-    // Throws RuntimeError (line 0) about file when bytes are no readable archive (damaged or cut
+    // Throws RuntimeError about the whole file when bytes are no readable archive (damaged or cut
     // short). bytes must outlive the archive.
     ZipArchive(std::string_view bytes, const std::filesystem::path &file,
                std::uint64_t maxUnpackedBytes);

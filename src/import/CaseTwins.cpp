@@ -61,7 +61,7 @@ void warnAboutCaseTwins(ImportSource &source)
             "write them alike if they are one answer";
         if (inSheet)
             source.findings.push_back(
-                {source.file, 0, Severity::Warning,
+                {source.file, kWholeFile, Severity::Warning,
                  source.sheet + " row " + std::to_string(row.line) + ": " + sentence});
         else
             source.findings.push_back({source.file, row.line, Severity::Warning, sentence});
@@ -70,7 +70,7 @@ void warnAboutCaseTwins(ImportSource &source)
 
 bool repeatsCaseTwinWarning(const Finding &finding, const std::vector<ImportedSet> &sets)
 {
-    if (finding.rule != FindingRule::LookAlikeNames || finding.line <= 0)
+    if (finding.rule != FindingRule::LookAlikeNames || finding.aboutWholeFile())
         return false;
     const auto index = static_cast<std::size_t>(finding.line) - 1;
     for (std::size_t set = 0; set < sets.size() && set < kSetFiles.size(); ++set) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CellText.h"
 
+#include "text/Ascii.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -18,14 +20,6 @@ namespace
 // times its size.
 constexpr std::size_t kChunkBytes = 4096;
 constexpr qsizetype kPieceLength = 256;
-
-std::string_view trimmed(std::string_view text)
-{
-    const std::size_t start = text.find_first_not_of(" \t");
-    if (start == std::string_view::npos)
-        return {};
-    return text.substr(start, text.find_last_not_of(" \t") + 1 - start);
-}
 
 char32_t firstOfDecomposition(char32_t c)
 {
@@ -99,8 +93,9 @@ public:
     {
         compose(waiting_.size());
         // A Unicode space at either end is a blank now.
-        plain_.erase(plain_.find_last_not_of(" \t") + 1);
-        plain_.erase(0, plain_.find_first_not_of(" \t"));
+        const std::string_view kept = trimmed(plain_);
+        const auto start = static_cast<std::size_t>(kept.data() - plain_.data());
+        plain_.erase(start + kept.size()).erase(0, start);
         // Kept at its size: composing may have made it far shorter than the room reserved.
         if (plain_.capacity() > plain_.size() + plain_.size() / 4)
             plain_.shrink_to_fit();

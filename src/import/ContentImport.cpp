@@ -84,7 +84,7 @@ ImportReport importContent(const std::filesystem::path &source,
         // finds the first one's content.
         StagedContent staged(directory, files);
         if (const auto refusal = folderRefusal(directory, options.replaceExisting)) {
-            report.findings.push_back({directory, 0, Severity::Error, *refusal});
+            report.findings.push_back({directory, kWholeFile, Severity::Error, *refusal});
             return report;
         }
         addCheckFindings(report, checker(staged.stagingDirectory()), files, directory);
@@ -94,7 +94,7 @@ ImportReport importContent(const std::filesystem::path &source,
         report.outcome = ImportOutcome::Written;
     } catch (const RuntimeError &error) {
         report.outcome = ImportOutcome::Unreadable;
-        report.findings.push_back({error.file(), 0, Severity::Error, error.sentence()});
+        report.findings.push_back({error.file(), kWholeFile, Severity::Error, error.sentence()});
     } catch (const std::bad_alloc &) {
         report.outcome = ImportOutcome::Unreadable;
         report.findings.push_back(tooLargeToImport(source));

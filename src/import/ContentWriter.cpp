@@ -4,6 +4,7 @@
 
 #include "content/ContentFile.h"
 #include "content/ContentSet.h"
+#include "text/Ascii.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>

@@ -4,10 +4,11 @@
 
 #include "formats/SheetCells.h"
 #include "import/TitleKey.h"
+#include "import/TitleWords.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
+#include <span>
 
 namespace quorinth
 {
@@ -15,60 +16,22 @@ namespace quorinth
 namespace
 {
 
-// In order of preference: with both "Term" and "Definition", the definition is the clue and the
-// term, the shorter, the name on the board. English first, then French, German, Spanish, Italian
-// and Dutch, as titleKey writes them.
-constexpr std::array kClueNames{"question",    "questiontext", "clue",    "prompt",  "definition",
-                                "description", "front",        "indice",  "frage",   "hinweis",
-                                "pregunta",    "pista",        "domanda", "indizio", "vraag"};
-constexpr std::array kAnswerNames{"correctanswer",
-                                  "correctanswers",
-                                  "rightanswer",
-                                  "bonnereponse",
-                                  "reponsecorrecte",
-                                  "richtigeantwort",
-                                  "respuestacorrecta",
-                                  "rispostacorretta",
-                                  "juisteantwoord",
-                                  "answer",
-                                  "reponse",
-                                  "antwort",
-                                  "respuesta",
-                                  "risposta",
-                                  "antwoord",
-                                  "term",
-                                  "terme",
-                                  "begriff",
-                                  "termino",
-                                  "termine",
-                                  "solution",
-                                  "losung",
-                                  "solucion",
-                                  "soluzione",
-                                  "oplossing",
-                                  "back"};
-constexpr std::array kOptionWords{"answer",   "option",  "choice",    "reponse",
-                                  "choix",    "antwort", "respuesta", "opcion",
-                                  "risposta", "opzione", "antwoord"};
-
 // The number of an option named "answer2", "option 2" or just "2"; 0 for none.
 int optionNumber(const std::string &key)
 {
     std::string_view digits = key;
-    for (const char *word : kOptionWords)
+    for (const std::string_view word : optionWords())
         if (digits.starts_with(word))
-            digits.remove_prefix(std::string_view(word).size());
-    if (digits.empty() || digits.size() > 2 ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(c); }))
+            digits.remove_prefix(word.size());
+    if (digits.empty() || digits.size() > 2 || !std::ranges::all_of(digits, isAsciiDigit))
         return 0;
     return std::stoi(std::string(digits));
 }
 
-template <std::size_t N>
 std::optional<std::size_t> findColumn(const std::vector<std::string> &keys,
-                                      const std::array<const char *, N> &names)
+                                      std::span<const std::string_view> names)
 {
-    for (const char *name : names)
+    for (const std::string_view name : names)
         for (std::size_t column = 0; column < keys.size(); ++column)
             if (keys[column] == name)
                 return column;
@@ -82,8 +45,8 @@ std::optional<HeaderColumns> HeaderColumns::namedBy(const SourceRecord &header)
     std::vector<std::string> keys;
     for (const std::string &name : header.fields)
         keys.push_back(titleKey(name));
-    const auto clue = findColumn(keys, kClueNames);
-    const auto answer = findColumn(keys, kAnswerNames);
+    const auto clue = findColumn(keys, clueTitles());
+    const auto answer = findColumn(keys, answerTitles());
     if (!clue || !answer)
         return std::nullopt;
     HeaderColumns columns;

@@ -38,12 +38,13 @@ int sourceLineOf(const Finding &finding, const std::vector<ImportedSet> &sets, b
     const std::string name = finding.file.filename().string();
     for (std::size_t set = 0; set < sets.size() && set < kSetFiles.size(); ++set) {
         const auto index = static_cast<std::size_t>(finding.line) - 1;
-        if (name == kSetFiles[set].names && finding.line > 0 &&
+        if (name == kSetFiles[set].names && !finding.aboutWholeFile() &&
             index < sets[set].nameLines.size()) {
             aboutName = true;
             return sets[set].nameLines[index];
         }
-        if (name == kSetFiles[set].pairs && finding.line > 0 && index < sets[set].pairs.size()) {
+        if (name == kSetFiles[set].pairs && !finding.aboutWholeFile() &&
+            index < sets[set].pairs.size()) {
             aboutName = false;
             return sets[set].pairs[index].line;
         }
@@ -99,11 +100,11 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
         const std::string name = finding.file.filename().string();
         // About a written file as a whole (too large for the game, say): the import is refused
         // for it just the same.
-        if (finding.line == 0) {
+        if (finding.aboutWholeFile()) {
             if (std::ranges::any_of(files,
                                     [&name](const ContentFileText &f) { return f.name == name; }))
                 preview.findings.push_back(
-                    {file, 0, finding.severity,
+                    {file, kWholeFile, finding.severity,
                      "the game's " + name + " made from it: " + finding.sentence});
             continue;
         }
@@ -118,7 +119,7 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
         }
         const std::size_t column = aboutName ? source.columns.answer : source.columns.clue;
         preview.findings.push_back(
-            {file, 0, finding.severity,
+            {file, kWholeFile, finding.severity,
              cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence});
     }
 }
@@ -130,7 +131,7 @@ void previewSets(ImportPreview &preview, const ContentChecker &checker)
     warnAboutCaseTwins(preview.source);
     preview.findings = preview.source.findings;
     if (preview.source.columns.clue == preview.source.columns.answer)
-        preview.findings.push_back({file, 0, Severity::Error,
+        preview.findings.push_back({file, kWholeFile, Severity::Error,
                                     "the clue and the answer are in the same column: choose two "
                                     "different columns"});
     if (countOf(preview.findings, Severity::Error) > 0)

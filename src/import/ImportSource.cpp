@@ -4,6 +4,7 @@
 
 #include "content/ContentLimits.h"
 #include "formats/FormatTable.h"
+#include "formats/ImportRefusal.h"
 #include "formats/SheetCells.h"
 #include "formats/WorkbookSource.h"
 #include "import/CellText.h"
@@ -13,7 +14,6 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -44,7 +44,7 @@ Finding rowFinding(const ImportSource &source, int line, std::size_t column, Sev
 {
     if (source.sheet.empty())
         return {source.file, line, severity, sentence};
-    return {source.file, 0, severity,
+    return {source.file, kWholeFile, severity,
             cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence};
 }
 
@@ -209,7 +209,7 @@ void takeTable(ImportSource &source, const FormatReader &reader, SourceTable &&t
 void keepErrorAtItsPlace(ImportSource &source, const FormatReader &reader,
                          const RuntimeError &error)
 {
-    if (error.line() == 0)
+    if (error.aboutWholeFile())
         throw error;
     if (reader.info().input != FormatInput::Bytes) {
         source.findings.push_back({source.file, error.line(), Severity::Error, error.sentence()});
@@ -218,7 +218,7 @@ void keepErrorAtItsPlace(ImportSource &source, const FormatReader &reader,
     // A workbook's error names its cell.
     if (source.description.empty())
         source.description = "a workbook";
-    source.findings.push_back({source.file, 0, Severity::Error, error.sentence()});
+    source.findings.push_back({source.file, kWholeFile, Severity::Error, error.sentence()});
 }
 
 // Reads source's file with reader: its records become rows as options say; the rows before an
@@ -260,21 +260,12 @@ bool looksBinary(std::string_view bytes)
 std::string sourceBytes(const std::filesystem::path &file)
 {
     RegularFileRead read = readRegularFile(file, kLargestSource);
-    switch (read.refusal) {
-    case RegularFileRead::Refusal::None:
-        break;
-    case RegularFileRead::Refusal::CannotOpen:
-        throw RuntimeError::unreadable(file, "cannot open", std::strerror(read.error));
-    case RegularFileRead::Refusal::CannotRead:
-        throw RuntimeError::unreadable(file, "cannot read", std::strerror(read.error));
-    case RegularFileRead::Refusal::NotRegular:
-        throw RuntimeError::unreadable(file, "cannot import", notRegularFile(read.mode));
-    case RegularFileRead::Refusal::TooLarge:
-        throw RuntimeError::unreadable(file, "cannot import",
-                                       std::to_string(read.size) +
-                                           " bytes is far more than a quiz of 1,000 rows");
-    }
-    return std::move(read.bytes);
+    if (read.refusal == RegularFileRead::Refusal::None)
+        return std::move(read.bytes);
+    const ReadRefusal refusal = describeRefusal(read, kLargestSource, "a list to import");
+    if (refusal.action.empty())
+        throw cannotImport(file, refusal.reason);
+    throw RuntimeError::unreadable(file, refusal.action, refusal.reason);
 }
 
 // A workbook read before, its records passed again for other choices.
@@ -368,21 +359,19 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
         return source;
     }
     if (looksBinary(bytes))
-        throw RuntimeError::unreadable(file, "cannot import", kNotText);
+        throw cannotImport(file, kNotText);
     DecodedText decoded;
     try {
         decoded = decodeContentText(bytes, file);
     } catch (const RuntimeError &error) {
-        throw RuntimeError::unreadable(file, "cannot import",
-                                       "line " + std::to_string(error.line()) + ": " +
-                                           error.sentence());
+        throw cannotImport(file, "line " + std::to_string(error.line()) + ": " + error.sentence());
     }
     if (decoded.utf8.find('\0') != std::string::npos)
-        throw RuntimeError::unreadable(file, "cannot import", kNotText);
+        throw cannotImport(file, kNotText);
     const SourceInput input{file, bytes, decoded.utf8, decoded.encoding};
     const FormatReader *reader = recognisingReader(input, false);
     if (!reader)
-        throw RuntimeError::unreadable(file, "cannot import", kNotText);
+        throw cannotImport(file, kNotText);
     // An XML parser reads the bytes, where a Ctrl-Z ends nothing.
     if (decoded.ctrlZLine > 0 && reader->info().input == FormatInput::Text)
         source.findings.push_back({file, decoded.ctrlZLine, Severity::Warning,
@@ -403,7 +392,7 @@ std::string describeSource(const ImportSource &source)
 
 Finding tooLargeToImport(const std::filesystem::path &file)
 {
-    return {file, 0, Severity::Error,
+    return {file, kWholeFile, Severity::Error,
             "cannot import it: it is too large to import (reading it took more memory than "
             "there is)"};
 }

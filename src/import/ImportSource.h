@@ -69,9 +69,9 @@ struct ImportSource {
 // that name a clue and an answer column ("Question", "Correct answer" ...) pick those columns. A
 // workbook's rows come from its first sheet with cells, and a problem in a row is named by its cell
 // ("Sheet1!B7") instead of a line; a question bank's rows are its usable questions. Throws
-// RuntimeError with line 0 when the file cannot be read or is nothing this import knows (bytes of
-// no known encoding, XML that is not well formed, a damaged, encrypted or oversized workbook, any
-// other binary file, over 16 MiB).
+// RuntimeError about the whole file when the file cannot be read or is nothing this import knows
+// (bytes of no known encoding, XML that is not well formed, a damaged, encrypted or oversized
+// workbook, any other binary file, over 16 MiB).
 ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options);
 // The same of a file's bytes.
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,

@@ -126,7 +126,8 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
                                        std::vector<Finding> &findings)
 {
     if (rows.empty()) {
-        findings.push_back({source, 0, Severity::Error, "it holds no clue and answer to import"});
+        findings.push_back(
+            {source, kWholeFile, Severity::Error, "it holds no clue and answer to import"});
         return {};
     }
     const Answers answers = answersOf(rows);
@@ -163,7 +164,7 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
         if (sets[s].pairs.size() <= kPairsPerSet)
             continue;
         tooMany = true;
-        findings.push_back({source, 0, Severity::Error,
+        findings.push_back({source, kWholeFile, Severity::Error,
                             "set " + std::to_string(s + 1) + " would hold " +
                                 std::to_string(sets[s].pairs.size()) + " pairs (with " +
                                 std::to_string(sets[s].names.size()) +

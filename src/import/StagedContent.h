@@ -21,8 +21,8 @@ class StagedContent
 {
 public:
     // Creates directory if it is missing, waits until no other import holds it and writes files
-    // into a new hidden folder inside it. Throws RuntimeError (line 0) when that fails, having
-    // removed what it made and what is still empty of the folders it made.
+    // into a new hidden folder inside it. Throws RuntimeError::unreadable, naming the path, when
+    // that fails, having removed what it made and what is still empty of the folders it made.
     StagedContent(const std::filesystem::path &directory,
                   const std::vector<ContentFileText> &files);
     // Removes the hidden folder and, if nothing was committed, those of the folders this made that
@@ -36,8 +36,8 @@ public:
 
     // Renames the staged files into the directory and removes the directory's other content
     // files, which belonged to the content being replaced (a second set, when only a first is
-    // written); returns the names of those removed. Throws RuntimeError (line 0) when a rename
-    // fails, having put back every file it had moved.
+    // written); returns the names of those removed. Throws RuntimeError::unreadable, naming the
+    // path, when a rename fails, having put back every file it had moved.
     std::vector<std::string> commit();
 
 private:

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/CachedImport.h"
 
-#include "text/RuntimeError.h"
-
+#include "formats/ImportRefusal.h"
 #include "text/PrintableText.h"
+#include "text/RuntimeError.h"
 
 #include <QCryptographicHash>
 
@@ -54,8 +54,7 @@ void checkReadable(const std::filesystem::path &file)
     if (error)
         throw RuntimeError::unreadable(file, "cannot open", error.message());
     if (!std::filesystem::is_regular_file(status))
-        throw RuntimeError::unreadable(file, "cannot import",
-                                       "it is neither a folder of content nor a file");
+        throw cannotImport(file, "it is neither a folder of content nor a file");
 }
 
 // Puts incoming where folder is: exchanged with the earlier folder in one step where the file
@@ -133,9 +132,8 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
     try {
         checkReadable(file);
         if (root.empty())
-            throw RuntimeError(file, 0,
-                               "cannot import it: no folder to keep the import in (neither "
-                               "XDG_CACHE_HOME nor HOME names an absolute path to a folder)");
+            throw cannotImport(file, "no folder to keep the import in (neither XDG_CACHE_HOME "
+                                     "nor HOME names an absolute path to a folder)");
         // New imports are made apart from the folders to play, on the same file system.
         const std::filesystem::path incomingRoot = root / ".incoming";
         std::error_code error;
@@ -158,7 +156,7 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
             putInPlace(incoming, imported.directory);
     } catch (const RuntimeError &error) {
         report.outcome = ImportOutcome::Unreadable;
-        report.findings.push_back({error.file(), 0, Severity::Error, error.sentence()});
+        report.findings.push_back({error.file(), kWholeFile, Severity::Error, error.sentence()});
     }
     std::error_code ignored;
     if (!incoming.empty())

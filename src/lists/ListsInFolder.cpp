@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/ListsInFolder.h"
 
+#include "formats/AnkiNotes.h"
 #include "formats/FormatTable.h"
+#include "formats/GiftQuestions.h"
+#include "formats/MoodleXmlQuestions.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <fstream>

@@ -36,7 +36,6 @@ public:
 namespace
 {
 
-constexpr std::chrono::milliseconds kLongestWaitTime{CuePlayer::kLongestWait};
 // Qt waits for a stream until the server has made it, and for good once PulseAudio has given up
 // on it after 30 s without an answer: a cue thread that has not answered for longer is lost.
 constexpr std::chrono::seconds kLostAfter{35};
@@ -71,17 +70,17 @@ void playNewest(SoundThreadCues &side)
 {
     if (!side.bound)
         return;
-    while (const auto newest = side.pending.take(PendingCue::Clock::now(), kLongestWaitTime)) {
+    while (const auto newest = side.pending.take(PendingCue::Clock::now(), kLongestCueWait)) {
         if (side.cues)
             side.cues->PlaySoundCue(*newest);
     }
 }
 
-// Ends the thread's event loop and waits at most kLongestWait for it; false when it goes on.
+// Ends the thread's event loop and waits at most kLongestCueWait for it; false when it goes on.
 bool stopped(QThread &thread)
 {
     thread.quit();
-    return thread.wait(CuePlayer::kLongestWait);
+    return thread.wait(QDeadlineTimer(kLongestCueWait));
 }
 
 // Keeps object for the rest of the process: it lives on a thread that waits in Qt for good, which
@@ -103,7 +102,7 @@ CuePlayer::CuePlayer(std::filesystem::path contentDirectory,
 {
     answerWatch_.setSingleShot(true);
     answerWatch_.setTimerType(Qt::PreciseTimer);
-    answerWatch_.setInterval(kLongestWait);
+    answerWatch_.setInterval(kLongestCueWait);
     QObject::connect(&answerWatch_, &QTimer::timeout, [this] { checkAnswer(); });
     // The binding takes some tens of milliseconds: a verdict within a frame or two of it.
     verdictWatch_.setInterval(10);
@@ -142,7 +141,7 @@ bool CuePlayer::finish()
         soundThread_->quit();
     }
     serverSide_ = nullptr;
-    if (soundThread_->wait(kLongestWait))
+    if (soundThread_->wait(QDeadlineTimer(kLongestCueWait)))
         soundThread_.reset();
     else
         leaveBehind(soundThread_.release(), side);
@@ -205,7 +204,7 @@ void CuePlayer::settleWaitingVerdict()
 {
     const bool bound = soundSide_ && soundSide_->boundForVerdicts.load(std::memory_order_acquire);
     const bool givenUp =
-        soundSide_ && soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime);
+        soundSide_ && soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestCueWait);
     if (awaitingVerdict_ && !bound && !givenUp)
         return;
     verdictWatch_.stop();
@@ -218,7 +217,7 @@ bool CuePlayer::heard(SoundCue cue) const
 {
     const AudibleCues *cues = soundSide_->cuesForVerdicts.load(std::memory_order_acquire);
     return cues && cues->audible(cue) &&
-           !soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime);
+           !soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestCueWait);
 }
 
 void CuePlayer::startServerThread()
@@ -270,13 +269,13 @@ void CuePlayer::startSoundThread()
 
 void CuePlayer::checkAnswer()
 {
-    if (!soundSide_ || !soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestWaitTime))
+    if (!soundSide_ || !soundSide_->pending.unanswered(PendingCue::Clock::now(), kLongestCueWait))
         return;
     if (!std::exchange(toldNoAnswer_, true))
         qCWarning(lcSound,
                   "No sound yet: the sound system has not answered within %d ms, so cues "
                   "are silent until it does",
-                  kLongestWait);
+                  static_cast<int>(kLongestCueWait.count()));
 }
 
 } // namespace quorinth

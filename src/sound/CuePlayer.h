@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sound/AudibleCues.h"
+#include "sound/CueWait.h"
 
 #include <QTimer>
 
@@ -30,16 +31,16 @@ class SoundThreadCues;
 // stays stopped, and for good if the server fails the stream meanwhile), so a cue only hands its
 // name over and returns at once. The cue thread plays the newest cue asked for, as soon as it can
 // (some tens of milliseconds for the first cue, which waits for the binding), or not at all if it
-// was asked for longer than kLongestWait before; cues asked for meanwhile replace it. A cue thread
-// that has not answered for 35 s is waiting in Qt for good: the next cue leaves it behind and binds
-// the cues again for a new one, unless a cue thread left before is still waiting, so that one at
-// most is ever left waiting. A cue stops the one still playing and plays from its start.
+// was asked for longer than kLongestCueWait before; cues asked for meanwhile replace it. A cue
+// thread that has not answered for 35 s is waiting in Qt for good: the next cue leaves it behind
+// and binds the cues again for a new one, unless a cue thread left before is still waiting, so that
+// one at most is ever left waiting. A cue stops the one still playing and plays from its start.
 //
 // Failures never reach the caller, and each is told once on stderr under the logging category
 // "quorinth.sound": a module that cannot be loaded or no audio output (no PulseAudio or PipeWire
 // server, no device) makes every cue of the run silence; a cue thread that has not taken a cue
-// within kLongestWait (a sound server that does not answer, at the binding or later) makes the cues
-// silence until it does; a cue whose file is missing or no whole WAV file that Qt can play is
+// within kLongestCueWait (a sound server that does not answer, at the binding or later) makes the
+// cues silence until it does; a cue whose file is missing or no whole WAV file that Qt can play is
 // silence.
 //
 // GUI thread only. Needs the QCoreApplication (or QApplication) running from the first cue on, and
@@ -47,10 +48,6 @@ class SoundThreadCues;
 class CuePlayer : public SoundCues
 {
 public:
-    // How long a cue may wait for the cue thread before it is given up: later, it would no
-    // longer belong to the click that asked for it.
-    static constexpr int kLongestWait = 1000;
-
     // The cue files are looked for in contentDirectory, then in the current directory at the time
     // of the first cue, then in each of installedCueDirectories (the game's own cues), without
     // regard to letter case; a directory whose name is not UTF-8, which Qt cannot name, is passed
@@ -65,7 +62,7 @@ public:
 
     void PlaySoundCue(SoundCue cue) override;
 
-    // Ends the threads, waiting at most kLongestWait for each to let its cues go. False when one
+    // Ends the threads, waiting at most kLongestCueWait for each to let its cues go. False when one
     // is still waiting in Qt for the sound server: it is left to end with the process, which must
     // then end without running the destructors of static objects (std::_Exit), as Qt's PulseAudio
     // backend aborts when it is destroyed under a thread that waits in it.
@@ -73,14 +70,14 @@ public:
 
     // handler is called, on the GUI thread, with each cue that is not heard: no module, no audio
     // output, no playable file, the sound server lost, or a cue thread that has not come back
-    // from it within kLongestWait. Within PlaySoundCue where that is known already; for a cue
+    // from it within kLongestCueWait. Within PlaySoundCue where that is known already; for a cue
     // that waits for the binding (the first of a run), as soon as the binding ends or is given up.
     void setUnheardCueHandler(std::function<void(SoundCue)> handler);
 
 private:
     void startServerThread();
     void startSoundThread();
-    // Says once when the cue thread has not taken the last cue within kLongestWait.
+    // Says once when the cue thread has not taken the last cue within kLongestCueWait.
     void checkAnswer();
     // Tells the handler of cue now, or once the binding has ended.
     void tellIfUnheard(SoundCue cue);

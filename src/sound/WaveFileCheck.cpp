@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QWaveDecoder>
 
-#include <cstring>
 #include <utility>
 
 namespace quorinth
@@ -112,26 +111,13 @@ CheckedWave checkedWaveFile(const QString &path)
 {
     const RegularFileRead read =
         readRegularFile(QFile::encodeName(path).toStdString(), kMaxCueFileBytes);
-    const auto refused = [](QString problem) { return CheckedWave{{}, std::move(problem)}; };
-    const auto reason = [&read] { return QString::fromLocal8Bit(std::strerror(read.error)); };
-    switch (read.refusal) {
-    case RegularFileRead::Refusal::None:
-        break;
-    case RegularFileRead::Refusal::CannotOpen:
-        return refused(QStringLiteral("cannot be opened (%1)").arg(reason()));
-    case RegularFileRead::Refusal::CannotRead:
-        return refused(QStringLiteral("cannot be read (%1)").arg(reason()));
-    case RegularFileRead::Refusal::NotRegular:
-        return refused(QStringLiteral("is ") + QString::fromStdString(notRegularFile(read.mode)));
-    case RegularFileRead::Refusal::TooLarge:
-        // Rounded up, so that the size shown is always above the limit.
-        return refused(QStringLiteral("is %1 MiB, too large for a sound cue (at most %2 MiB)")
-                           .arg((read.size + (1 << 20) - 1) >> 20)
-                           .arg(kMaxCueFileBytes >> 20));
+    if (read.refusal != RegularFileRead::Refusal::None) {
+        const std::string reason = describeRefusal(read, kMaxCueFileBytes, "a sound cue").reason;
+        return {{}, QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(reason)};
     }
     QByteArray bytes = QByteArray::fromStdString(read.bytes);
     if (QString problem = waveProblem(bytes); !problem.isEmpty())
-        return refused(std::move(problem));
+        return {{}, std::move(problem)};
     return {std::move(bytes), {}};
 }
 

@@ -17,9 +17,9 @@ inline constexpr qint64 kMaxCueFileBytes = qint64{2} << 20;
 struct CheckedWave {
     // The whole file as it was checked; empty when it is no cue.
     QByteArray bytes;
-    // What keeps it from being a cue, as the end of a sentence that starts with the path ("is a
-    // folder, not a regular file", "is in a WAV format that Qt cannot play (32-bit float)", "is
-    // cut short ..."), or an empty string for a whole WAV file that Qt can play.
+    // What keeps it from being a cue, as the end of a sentence that starts with the path ("cannot
+    // be read: not a regular file (a folder)", "is in a WAV format that Qt cannot play (32-bit
+    // float)", "is cut short ..."), or an empty string for a whole WAV file that Qt can play.
     QString problem;
 };
 

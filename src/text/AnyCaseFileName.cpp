@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "text/AnyCaseFileName.h"
 
+#include "text/Ascii.h"
+
 #include <algorithm>
 #include <string>
 
@@ -9,11 +11,6 @@ namespace quorinth
 {
 namespace
 {
-
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
 {

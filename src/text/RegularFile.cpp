@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -107,6 +108,28 @@ std::string notRegularFile(mode_t mode)
                        : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
                                                         : "not a file";
     return std::string("not a regular file (") + kind + ")";
+}
+
+ReadRefusal describeRefusal(const RegularFileRead &read, std::uintmax_t maxBytes,
+                            std::string_view that)
+{
+    constexpr std::uintmax_t kMebibyte = std::uintmax_t{1} << 20;
+    switch (read.refusal) {
+    case Refusal::None:
+        break;
+    case Refusal::CannotOpen:
+        return {"cannot open", std::strerror(read.error)};
+    case Refusal::CannotRead:
+        return {"cannot read", std::strerror(read.error)};
+    case Refusal::NotRegular:
+        return {{}, notRegularFile(read.mode)};
+    case Refusal::TooLarge:
+        return {{},
+                std::to_string((read.size + kMebibyte - 1) / kMebibyte) + " MiB is too large for " +
+                    std::string(that) + " (at most " + std::to_string(maxBytes / kMebibyte) +
+                    " MiB)"};
+    }
+    return {};
 }
 
 } // namespace quorinth

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <sys/types.h>
 
@@ -42,5 +43,21 @@ RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_
 // Why a file refused as NotRegular was, in the words of every such refusal: "not a regular file
 // (a named pipe)", or a folder, a socket or a device.
 std::string notRegularFile(mode_t mode);
+
+// A refused read in the words of every message about one.
+struct ReadRefusal {
+    // "cannot open" or "cannot read" when the file could not be; empty when it was refused for
+    // what it is, which the caller's own action says ("cannot import"), or its name alone.
+    std::string action;
+    // What follows the file's name: the system's words ("No such file or directory"), "not a
+    // regular file (a named pipe)", or for a file of more than maxBytes "17 MiB is too large for
+    // THAT (at most 16 MiB)", its size rounded up so that it is always shown above the limit.
+    std::string reason;
+};
+
+// Why read, refused by readRegularFile(path, maxBytes), was; that names what the file was to be
+// ("a content file").
+ReadRefusal describeRefusal(const RegularFileRead &read, std::uintmax_t maxBytes,
+                            std::string_view that);
 
 } // namespace quorinth

@@ -14,7 +14,8 @@ RuntimeError::RuntimeError(const std::string &sentence)
 }
 
 RuntimeError::RuntimeError(const std::filesystem::path &file, int line, const std::string &sentence)
-    : RuntimeError(file.string() + (line > 0 ? ':' + std::to_string(line) : "") + ": " + sentence,
+    : RuntimeError(file.string() + (line == kWholeFile ? "" : ':' + std::to_string(line)) + ": " +
+                       sentence,
                    file, line, sentence)
 {
 }
@@ -22,7 +23,7 @@ RuntimeError::RuntimeError(const std::filesystem::path &file, int line, const st
 RuntimeError RuntimeError::unreadable(const std::filesystem::path &file, const std::string &action,
                                       const std::string &reason)
 {
-    return RuntimeError(action + ' ' + file.string() + ": " + reason, file, 0,
+    return RuntimeError(action + ' ' + file.string() + ": " + reason, file, kWholeFile,
                         action + " it: " + reason);
 }
 

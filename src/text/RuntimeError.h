@@ -9,18 +9,22 @@
 namespace quorinth
 {
 
-// The one error the engine raises: a content file it cannot use, an index past an array's bounds,
-// a 16-bit overflow. what() is a whole sentence meant for the player or the content's author;
-// about a line of a content file it starts with "FILE:LINE: ".
+// The line of an error or a finding about its file as a whole rather than one of its lines.
+inline constexpr int kWholeFile = 0;
+
+// The error the game raises for the player or the author of what it reads: a content file or a
+// teacher's list it cannot use, and in the engine an index past an array's bounds or a 16-bit
+// overflow. what() is a whole sentence meant for them; about a line of a file it starts with
+// "FILE:LINE: ".
 class RuntimeError : public std::runtime_error
 {
 public:
     explicit RuntimeError(const std::string &sentence);
-    // About line (from 1) of a content file: what() is "FILE:LINE: SENTENCE". Line 0 is about
-    // the file as a whole: "FILE: SENTENCE".
+    // About line (from 1) of file: what() is "FILE:LINE: SENTENCE"; about the file as a whole
+    // (kWholeFile), "FILE: SENTENCE".
     RuntimeError(const std::filesystem::path &file, int line, const std::string &sentence);
     // A file that cannot be read at all: what() is "ACTION FILE: REASON" ("cannot open
-    // /x/data3.txt: No such file or directory"), line() is 0.
+    // /x/data3.txt: No such file or directory"), about the file as a whole.
     static RuntimeError unreadable(const std::filesystem::path &file, const std::string &action,
                                    const std::string &reason);
     // Any exception as an error for the player: a RuntimeError as it is, a failure of the standard
@@ -28,9 +32,10 @@ public:
     // failure: WHAT", so that it is reported like any other instead of ending the program.
     static RuntimeError from(const std::exception &failure);
 
-    // The file and line the error is about; empty and 0 when it is not about a content file.
+    // The file and line the error is about; empty and kWholeFile when it is about no file.
     const std::filesystem::path &file() const { return file_; }
     int line() const { return line_; }
+    bool aboutWholeFile() const { return line_ == kWholeFile; }
     // The sentence without the file and line ("cannot open it: No such file or directory").
     const std::string &sentence() const { return sentence_; }
 
@@ -39,7 +44,7 @@ private:
                  const std::string &sentence);
 
     std::filesystem::path file_;
-    int line_ = 0;
+    int line_ = kWholeFile;
     std::string sentence_;
 };
 

@@ -102,7 +102,7 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
     // Read byte by byte it would be text with a NUL after every letter, and each of its line ends
     // would count twice.
     if (looksLikeUtf16WithoutBom(bytes))
-        throw RuntimeError(file, 0,
+        throw RuntimeError(file, kWholeFile,
                            "looks like UTF-16 without a byte-order mark (a NUL byte at every "
                            "other position); save it as UTF-8, or as \"Unicode\" with its "
                            "byte-order mark");

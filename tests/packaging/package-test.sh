@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder given, has lintian check it, installs it with
 # dpkg, runs the installed program as a user would (it must report the version given), and purges
-# it, leaving the machine as it was. Exit 77: skipped.
+# it, leaving the machine as it was. The application id names the menu entry, metainfo and icons.
+# Exit 77: skipped.
 set -euo pipefail
-build=$1 expected_version=$2
+build=$1 expected_version=$2 app_id=$3
+entry=/usr/share/applications/$app_id.desktop
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: installing a package needs root"
@@ -38,10 +40,10 @@ findings=$(lintian --fail-on error,warning "$deb" 2>/dev/null) \
 dpkg -i "$deb"
 
 for file in /usr/bin/quorinth /usr/share/quorinth/data1.txt /usr/share/quorinth/data4.txt \
-    /usr/share/applications/org.quorinth.Quorinth.desktop \
-    /usr/share/metainfo/org.quorinth.Quorinth.metainfo.xml \
-    /usr/share/icons/hicolor/16x16/apps/org.quorinth.Quorinth.png \
-    /usr/share/icons/hicolor/128x128/apps/org.quorinth.Quorinth.png \
+    "$entry" \
+    /usr/share/metainfo/$app_id.metainfo.xml \
+    /usr/share/icons/hicolor/16x16/apps/$app_id.png \
+    /usr/share/icons/hicolor/128x128/apps/$app_id.png \
     /usr/share/man/man6/quorinth.6.gz; do
     [ -e "$file" ] || { echo "not installed: $file"; exit 1; }
 done
@@ -116,20 +118,18 @@ off_y=$((2 * (y - top) + 722 + top + bottom - 768))
 kill "$game_pid" 2>/dev/null || true
 [ "$geometry" = "498x722" ] || { echo "--zoom 2 gave a window of $geometry"; exit 1; }
 grep -q "StartupWMClass=$(echo "$class" | sed 's/.*, "\(.*\)"/\1/')\$" \
-    /usr/share/applications/org.quorinth.Quorinth.desktop \
+    "$entry" \
     || { echo "the menu entry's StartupWMClass is not the window's class ($class)"; exit 1; }
 
 # The menu entry offers the game for the teacher's files, and the installed game plays them from
 # the cache: a spreadsheet on one set, KWordQuiz's fifty capitals (when fetched) on two.
 # The types the formats table reads, as the built entry lists them (a formats test holds the two
 # together).
-built_entry="$(dirname "$0")/../../packaging/org.quorinth.Quorinth.desktop"
-[ "$(grep '^MimeType=' /usr/share/applications/org.quorinth.Quorinth.desktop)" = \
-  "$(grep '^MimeType=' "$built_entry")" ] || { echo "the menu entry offers other types"; exit 1; }
-grep -q '^MimeType=.*text/csv;' /usr/share/applications/org.quorinth.Quorinth.desktop \
-    || { echo "no MimeType for CSV"; exit 1; }
+[ "$(grep '^MimeType=' "$entry")" = "$(grep '^MimeType=' "$build/packaging/$app_id.desktop")" ] \
+    || { echo "the menu entry offers other types than the built one"; exit 1; }
+grep -q '^MimeType=.*text/csv;' "$entry" || { echo "no MimeType for CSV"; exit 1; }
 # A game that claims folders becomes the file manager of desktops without a default for them.
-! grep -q '^MimeType=.*inode/directory' /usr/share/applications/org.quorinth.Quorinth.desktop \
+! grep -q '^MimeType=.*inode/directory' "$entry" \
     || { echo "the menu entry claims every folder"; exit 1; }
 opens() { # FILE, the name of its cache folder, a content file the import must have made there
     status=0

@@ -326,11 +326,12 @@ TEST_P(CueWithABadFile, IsSilenceAndOneLineSaysWhyAndLaterCuesStillPlay)
 INSTANTIATE_TEST_SUITE_P(
     Files, CueWithABadFile,
     // Qt 6.4 would wait forever for the rest of the cut-short file, and hang at the end.
-    ::testing::Values(
-        BadFile{"Missing", std::nullopt, "no such file in"},
-        BadFile{"CutShort", firstBytesOf(QUORINTH_SOURCE_DATA_DIR "/EXPLODE.WAV", 1000),
-                "EXPLODE.WAV is cut short ("},
-        BadFile{"Folder", std::nullopt, "EXPLODE.WAV is not a regular file (a folder)", true}),
+    ::testing::Values(BadFile{"Missing", std::nullopt, "no such file in"},
+                      BadFile{"CutShort",
+                              firstBytesOf(QUORINTH_SOURCE_DATA_DIR "/EXPLODE.WAV", 1000),
+                              "EXPLODE.WAV is cut short ("},
+                      BadFile{"Folder", std::nullopt,
+                              "EXPLODE.WAV cannot be read: not a regular file (a folder)", true}),
     [](const ::testing::TestParamInfo<BadFile> &info) { return info.param.title; });
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(NoSoundServer, ASilentServerNeverHoldsUpACue)
     EXPECT_LT(firstCue.elapsed(), 2000);
     player.PlaySoundCue(SoundCue::Wrong);
     // Long enough for the player to give up waiting, and for anything Qt would say to come out.
-    QTest::qWait(2 * CuePlayer::kLongestWait);
+    QTest::qWait(static_cast<int>((2 * kLongestCueWait).count()));
 
     const QStringList lines = stderrLines.lines();
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
@@ -85,7 +85,7 @@ TEST_F(NoSoundServer, AServerThatGoesAwayIsToldInOneLineOfOurs)
     std::optional<PrivatePulseServer> server(std::in_place);
     CuePlayer player(dataDirectory(), {moduleDirectory()});
     player.PlaySoundCue(SoundCue::Right);
-    QTest::qWait(CuePlayer::kLongestWait);
+    QTest::qWait(static_cast<int>(kLongestCueWait.count()));
     StderrCapture stderrLines;
     server.reset();
     // Qt tries to reach the server again three seconds after losing it.

@@ -55,7 +55,7 @@ TEST_F(SoundModule, MissingModuleLeavesTheGameSilentWithOneLine)
     CuePlayer player(dataDirectory(), {workingDirectory.path()});
     for (const SoundCue cue : {SoundCue::Right, SoundCue::Wrong, SoundCue::Right})
         EXPECT_NO_THROW(player.PlaySoundCue(cue));
-    QTest::qWait(2 * CuePlayer::kLongestWait);
+    QTest::qWait(static_cast<int>((2 * kLongestCueWait).count()));
 
     const QStringList lines = stderrLines.lines();
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();

@@ -58,7 +58,7 @@ TEST_P(UnheardCues, AreToldOnceEachAndHeardOnesNever)
     for (const SoundCue cue : kAllSoundCues) {
         player.PlaySoundCue(cue);
         // Longer than the binding takes, shorter than the player waits for it.
-        QTest::qWait(CuePlayer::kLongestWait / 2);
+        QTest::qWait(static_cast<int>((kLongestCueWait / 2).count()));
     }
     EXPECT_EQ(told, param.unheard);
 }

@@ -98,10 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "is in a WAV format that Qt cannot play (ADPCM)"},
         // Opening a pipe without O_NONBLOCK waits for a writer for ever.
         WaveCase{"LinkToNamedPipe", Kind::LinkToNamedPipe, "",
-                 "is not a regular file (a named pipe)"},
-        WaveCase{"LinkToDevice", Kind::LinkToDevice, "", "is not a regular file (a device)"},
+                 "cannot be read: not a regular file (a named pipe)"},
+        WaveCase{"LinkToDevice", Kind::LinkToDevice, "",
+                 "cannot be read: not a regular file (a device)"},
         WaveCase{"HugeWithAValidHeader", Kind::HugeFile, chime.substr(0, 44),
-                 "is 477 MiB, too large for a sound cue (at most 2 MiB)"}),
+                 "cannot be read: 477 MiB is too large for a sound cue (at most 2 MiB)"}),
     [](const ::testing::TestParamInfo<WaveCase> &info) { return info.param.title; });
 
 } // namespace

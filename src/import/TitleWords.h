@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorinth
+{
+
+// The words of column titles the import knows, in English, French, German, Spanish, Italian and
+// Dutch, each as titleKey writes it: a language is added here, for the columns named and for the
+// guess of a title row alike.
+
+// The titles of a clue column and of an answer column, in order of preference: with both "Term"
+// and "Definition", the definition is the clue and the term, the shorter, the name on the board.
+std::span<const std::string_view> clueTitles();
+std::span<const std::string_view> answerTitles();
+// The words an option's number follows in its column's title ("answer" in "Answer 2").
+std::span<const std::string_view> optionWords();
+
+// Whether a title's key is a word that names what a column holds ("country", "pays", "thema"),
+// as it stands or in the singular ("countries", "capitals"). A title row of a teacher's list is
+// made of these; a question rarely is.
+bool namesWhatAColumnHolds(std::string key);
+
+} // namespace quorinth
