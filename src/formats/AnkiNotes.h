@@ -24,9 +24,6 @@ bool looksLikeAnkiNotes(std::string_view text);
 char readAnkiNotes(std::string_view text, const std::filesystem::path &file,
                    const RecordSink &sink);
 
-// The text an HTML fragment shows, with runs of white space made one blank.
-std::string plainTextOfHtml(std::string_view html);
-
 // Reads Anki's "Notes in Plain Text" export.
 const FormatReader &ankiNotesReader();
 

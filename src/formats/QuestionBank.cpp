@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/QuestionBank.h"
 
-#include "formats/AnkiNotes.h"
+#include "formats/HtmlText.h"
 
 namespace quorinth
 {

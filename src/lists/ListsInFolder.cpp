@@ -2,11 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/ListsInFolder.h"
 
-#include "formats/AnkiNotes.h"
 #include "formats/FormatTable.h"
-#include "formats/GiftQuestions.h"
-#include "formats/MoodleXmlQuestions.h"
-#include "text/Ascii.h"
 
 #include <algorithm>
 #include <fstream>
