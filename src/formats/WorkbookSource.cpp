@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/WorkbookSource.h"
 
-#include "formats/XlsWorkbook.h"
+#include "formats/WorkbookContainer.h"
 #include "text/RuntimeError.h"
 
 #include <utility>
@@ -29,11 +29,6 @@ std::string zipKind(ZipArchive &archive)
 }
 
 } // namespace
-
-bool looksLikeWorkbook(std::string_view bytes)
-{
-    return looksLikeZip(bytes) || looksLikeCompoundFile(bytes);
-}
 
 bool zipHolds(std::string_view bytes, const std::function<bool(ZipArchive &)> &isWorkbook)
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/XlsxWorkbook.h"
 
+#include "formats/CellNames.h"
 #include "formats/SafeXml.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"

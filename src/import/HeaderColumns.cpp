@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/HeaderColumns.h"
 
-#include "formats/SheetCells.h"
+#include "formats/CellNames.h"
 #include "import/TitleKey.h"
 
 #include <algorithm>
