@@ -16,7 +16,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian's section games is for programs in /usr/games; KWordQuiz, in /usr/bin, is in education.
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# Library dependencies are computed from the program with dpkg-shlibdeps; the fonts the window
+# Library dependencies are computed from the program and its modules with dpkg-shlibdeps; the fonts the window
 # was drawn for and Qt's audio back end are not libraries it links, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")

@@ -3,12 +3,12 @@
 #include "app/Game.h"
 
 #include "app/GameBinding.h"
+#include "app/ModuleDirectories.h"
 #include "content/ContentFileName.h"
 #include "engine/ClockRandomSource.h"
 #include "engine/QuizEngine.h"
 #include "platform/ContentLocation.h"
 #include "sound/CuePlayer.h"
-#include "text/Utf8.h"
 #include "window/ErrorReport.h"
 #include "window/Form1.h"
 
@@ -16,26 +16,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace quorinth
 {
-namespace
-{
-
-// The folders the sound module is loaded from: absolute, built from the program's own folder.
-// The cue player names the module to Qt as text, which would turn invalid bytes into U+FFFD and
-// so name another folder, one that anybody could make: such a folder is passed over, and the
-// game plays without sound.
-std::vector<std::filesystem::path>
-moduleDirectoriesOf(const std::optional<std::filesystem::path> &programDirectory)
-{
-    if (!programDirectory || firstInvalidUtf8(programDirectory->native()))
-        return {};
-    return {*programDirectory, (*programDirectory / QUORINTH_MODULE_DIRECTORY).lexically_normal()};
-}
-
-} // namespace
 
 int playGame(const std::filesystem::path &contentDirectory,
              const std::optional<std::filesystem::path> &programDirectory, VisualCues visualCues)

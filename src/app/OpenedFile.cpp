@@ -4,7 +4,7 @@
 
 #include "app/Game.h"
 #include "cli/ContentCheckCommand.h"
-#include "formats/SheetCells.h"
+#include "formats/CellNames.h"
 #include "lists/CachedImport.h"
 #include "lists/RememberedChoices.h"
 #include "preview/ListPreview.h"

@@ -127,7 +127,7 @@ int main(int argc, char *argv[])
     const auto programDirectory = quorinth::programDirectory();
     if (!programDirectory)
         printProblem("cannot tell the program's own folder from /proc/self/exe: its content and "
-                     "sound module are not looked for beside it");
+                     "modules are not looked for beside it");
     const auto visualCues =
         commandLine.visualCues() ? quorinth::VisualCues::Always : quorinth::VisualCues::WhenUnheard;
     if (const auto file = commandLine.contentFile())

@@ -4,6 +4,7 @@
 
 #include "formats/FormatTable.h"
 #include "text/PrintableText.h"
+#include "text/RuntimeError.h"
 #include "text/Utf8.h"
 
 #include <cmath>
@@ -85,15 +86,8 @@ CommandLine::CommandLine()
                         QStringLiteral("Show each sound cue on the window too: a right answer "
                                        "frames the button, a wrong one crosses it out. Without "
                                        "this, cues are shown only when they cannot be heard."))
-    , importOption_(QStringLiteral("import"),
-                    QStringLiteral("Make a content set of <file>, told by its content: ") +
-                        QString::fromStdString(formatsListed()) +
-                        QStringLiteral(". Clues come from the first column, answers from the "
-                                       "second, or a question bank's questions and their "
-                                       "answers. Needs --to. Exits with 0 when written, 1 when "
-                                       "the file's content is refused, 2 when it cannot be "
-                                       "read."),
-                    QStringLiteral("file"))
+    // Described only for the help, which alone lists the formats: that loads their readers.
+    , importOption_(QStringLiteral("import"), QString(), QStringLiteral("file"))
     , toOption_(QStringLiteral("to"),
                 QStringLiteral("With --import: the folder to write the content files in (made if "
                                "missing)."),
@@ -116,17 +110,22 @@ CommandLine::CommandLine()
     , forceOption_(QStringLiteral("force"),
                    QStringLiteral("With --import: replace the content files the folder holds."))
 {
-    parser_.setApplicationDescription(
+    describe(parser_);
+}
+
+void CommandLine::describe(QCommandLineParser &parser) const
+{
+    parser.setApplicationDescription(
         QStringLiteral("A quiz game: click the name that the clue describes."));
-    parser_.addHelpOption();
-    parser_.addVersionOption();
-    parser_.addOption(contentOption_);
-    parser_.addOption(checkOption_);
-    parser_.addOption(zoomOption_);
-    parser_.addOption(visualCuesOption_);
-    parser_.addOptions({importOption_, toOption_, headerOption_, noHeaderOption_, columnsOption_,
-                        swapOption_, forceOption_});
-    parser_.addPositionalArgument(
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(contentOption_);
+    parser.addOption(checkOption_);
+    parser.addOption(zoomOption_);
+    parser.addOption(visualCuesOption_);
+    parser.addOptions({importOption_, toOption_, headerOption_, noHeaderOption_, columnsOption_,
+                       swapOption_, forceOption_});
+    parser.addPositionalArgument(
         QStringLiteral("file"),
         QStringLiteral("A folder of content files to play, or a file that --import takes, "
                        "imported into ~/.cache/quorinth and played; with --check: checked."),
@@ -215,7 +214,30 @@ void CommandLine::process(const QCoreApplication &)
         exitWith(problem, EXIT_FAILURE);
     if (const QString problem = valueMistake(); !problem.isEmpty())
         exitWith(problem, kBadValueStatus);
+    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")))
+        showHelp();
     parser_.process(arguments_);
+}
+
+void CommandLine::showHelp()
+{
+    QString formats;
+    try {
+        formats = QString::fromStdString(formatsListed());
+    } catch (const RuntimeError &error) {
+        formats = QString::fromStdString(error.what());
+    }
+    importOption_.setDescription(
+        QStringLiteral("Make a content set of <file>, told by its content: ") + formats +
+        QStringLiteral(". Clues come from the first column, answers from the second, or a "
+                       "question bank's questions and their answers. Needs --to. Exits with 0 "
+                       "when written, 1 when the file's content is refused, 2 when it cannot be "
+                       "read."));
+    QCommandLineParser help;
+    describe(help);
+    // Prints the help and ends the program.
+    help.process(arguments_);
+    Q_UNREACHABLE();
 }
 
 std::filesystem::path CommandLine::pathOf(const QString &value) const

@@ -60,6 +60,10 @@ public:
     std::optional<ImportOptions> listChoices() const;
 
 private:
+    // Gives parser the program's options and arguments.
+    void describe(QCommandLineParser &parser) const;
+    // Prints Qt's help, with the formats --import reads, and ends the program.
+    [[noreturn]] void showHelp();
     // What is wrong with a command line that parsed, if anything.
     QString mistake() const;
     // What is wrong with a value it gives, if anything.

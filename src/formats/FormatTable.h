@@ -17,7 +17,11 @@ namespace quorinth
 // Every format a teacher's list is read from, in the order they are asked to recognise a file:
 // the binary containers first, then the XML formats, the text formats with a mark of their own,
 // and delimited text, which takes any text, last. Everything that lists formats is made from it.
+// The readers define it (FormatTable.cpp), and so does the program, which loads them as a module
+// at its first call (FormatModule.h); a program links one of the two.
 std::span<const FormatReader *const> formatReaders();
+
+// The queries below are built on formatReaders() alone (FormatQueries.cpp).
 
 // The first reader of the table that recognises input among those of its input kind (a
 // container's bytes, or text), if any.

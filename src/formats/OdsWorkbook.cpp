@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/OdsWorkbook.h"
 
+#include "formats/CellNames.h"
 #include "formats/FunctionReader.h"
 #include "formats/ImportRefusal.h"
 #include "formats/SafeXml.h"

@@ -24,19 +24,6 @@ constexpr double kMostDays = 4e6;
 
 } // namespace
 
-std::string columnLetters(int column)
-{
-    std::string letters;
-    for (; column > 0; column = (column - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (column - 1) % 26));
-    return letters;
-}
-
-std::string cellName(const std::string &sheet, int row, int column)
-{
-    return sheet + '!' + columnLetters(column) + std::to_string(row);
-}
-
 std::string shortestNumber(double value)
 {
     char text[32];

@@ -28,11 +28,6 @@ constexpr int kLastRow = 1 << 20;
 constexpr int kWidestSheet = 64;
 constexpr std::size_t kMostSheets = 256;
 
-// "Sheet1!B7" (row and column from 1).
-std::string cellName(const std::string &sheet, int row, int column);
-// The column's letters: 1 is "A", 27 "AA".
-std::string columnLetters(int column);
-
 // A number as a sheet shows it in general format: its shortest decimal form that reads back as
 // the same double, without a trailing ".0" (1990, 0.1, 1e+21).
 std::string shortestNumber(double value);

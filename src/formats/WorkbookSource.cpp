@@ -3,6 +3,7 @@
 #include "formats/WorkbookSource.h"
 
 #include "formats/ImportRefusal.h"
+#include "formats/WorkbookContainer.h"
 #include "formats/XlsWorkbook.h"
 #include "text/RuntimeError.h"
 
@@ -31,11 +32,6 @@ std::string zipKind(ZipArchive &archive)
 }
 
 } // namespace
-
-bool looksLikeWorkbook(std::string_view bytes)
-{
-    return looksLikeZip(bytes) || looksLikeCompoundFile(bytes);
-}
 
 bool zipHolds(std::string_view bytes, const std::function<bool(ZipArchive &)> &isWorkbook)
 {

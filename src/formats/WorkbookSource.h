@@ -4,6 +4,7 @@
 
 #include "formats/FormatReader.h"
 #include "formats/SheetCells.h"
+#include "formats/WorkbookContainer.h"
 #include "formats/ZipArchive.h"
 
 #include <cstdint>
@@ -18,17 +19,9 @@ namespace quorinth
 // rows; this leaves room for large styles and pictures' metadata, and none for a ZIP bomb.
 inline constexpr std::uint64_t kLargestUnpacked = 32 << 20;
 
-// Whether bytes are in one of the binary containers a workbook comes in (ZIP, Compound File).
-bool looksLikeWorkbook(std::string_view bytes);
-
 // Whether bytes are a ZIP archive that isWorkbook says holds the reader's workbook. A damaged
 // archive is none: refuseContainer says what is wrong with it.
 bool zipHolds(std::string_view bytes, const std::function<bool(ZipArchive &)> &isWorkbook);
-
-// Throws RuntimeError (about the whole file) saying what bytes in a workbook's container are,
-// when no workbook's reader took them: a Word document, an Anki package, any other ZIP archive,
-// an encrypted or damaged one.
-[[noreturn]] void refuseContainer(std::string_view bytes, const std::filesystem::path &file);
 
 // Passes the records of sheet to sink, and says what it is in table.
 void passSheet(WorkbookSheet &&sheet, SourceTable &table, const RecordSink &sink);

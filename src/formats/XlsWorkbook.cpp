@@ -21,7 +21,6 @@ namespace quorinth
 namespace
 {
 
-constexpr std::string_view kCompoundFileSignature("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
 // How a password-protected .xlsx names its one stream, in the UTF-16 of the directory.
 constexpr std::string_view kEncryptedPackage("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0",
                                              32);
@@ -83,11 +82,6 @@ std::string cellText(const FreeXL_CellValue &cell)
 }
 
 } // namespace
-
-bool looksLikeCompoundFile(std::string_view bytes)
-{
-    return bytes.starts_with(kCompoundFileSignature);
-}
 
 WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
 {

@@ -11,10 +11,6 @@
 namespace quorinth
 {
 
-// Whether bytes begin as a Compound File does: the container of the older binary Excel format
-// (.xls), and of a password-protected .xlsx.
-bool looksLikeCompoundFile(std::string_view bytes);
-
 // The first sheet of an .xls workbook (read from bytes, the file read whole) that has cells, as
 // readXlsx reads an .xlsx: texts, numbers in their shortest form, dates as YYYY-MM-DD, a
 // formula's cached value. Throws RuntimeError about the whole file for a workbook that is encrypted

@@ -24,12 +24,6 @@ std::string sizeText(std::uint64_t bytes)
 
 } // namespace
 
-bool looksLikeZip(std::string_view bytes)
-{
-    return bytes.starts_with(std::string_view("PK\x03\x04", 4)) ||
-           bytes.starts_with(std::string_view("PK\x05\x06", 4));
-}
-
 ZipArchive::ZipArchive(std::string_view bytes, const std::filesystem::path &file,
                        std::uint64_t maxUnpackedBytes)
     : file_(file)

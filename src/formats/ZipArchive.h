@@ -14,10 +14,6 @@ struct zip;
 namespace quorinth
 {
 
-// Whether bytes begin as a ZIP archive does (a local file header, or the end record of an empty
-// archive).
-bool looksLikeZip(std::string_view bytes);
-
 // A ZIP archive held in memory (a workbook read whole beforehand), read member by member. Member
 // names are only ever looked up, never turned into paths. The sum of the uncompressed sizes of
 // the members read is capped, checked from the archive's directory before a member is unpacked

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/HeaderColumns.h"
 
-#include "formats/SheetCells.h"
+#include "formats/CellNames.h"
 #include "import/TitleKey.h"
 #include "import/TitleWords.h"
 #include "text/Ascii.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "formats/DelimitedText.h"
+#include "formats/FormatReader.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "import/ImportPreview.h"
 
 #include "content/ContentSet.h"
-#include "formats/SheetCells.h"
+#include "formats/CellNames.h"
 #include "import/CaseTwins.h"
 #include "import/ContentWriter.h"
 #include "text/RuntimeError.h"

@@ -3,10 +3,10 @@
 #include "import/ImportSource.h"
 
 #include "content/ContentLimits.h"
+#include "formats/CellNames.h"
 #include "formats/FormatTable.h"
 #include "formats/ImportRefusal.h"
-#include "formats/SheetCells.h"
-#include "formats/WorkbookSource.h"
+#include "formats/WorkbookContainer.h"
 #include "import/CellText.h"
 #include "import/HeaderColumns.h"
 #include "import/HeaderGuess.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview/ListPreview.h"
 
-#include "formats/SheetCells.h"
+#include "formats/CellNames.h"
 #include "window/Announcement.h"
 
 #include <QCheckBox>

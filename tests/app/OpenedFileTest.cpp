@@ -4,6 +4,7 @@
 #include "support/ContentDirectory.h"
 #include "support/RecordingFakes.h"
 #include "support/SeededRandom.h"
+#include "support/WorkbookFiles.h"
 
 #include <QProcess>
 
@@ -123,24 +124,37 @@ TEST_F(OpenedFile, KWordQuizCapitalsPlayOnTwoSetsThatTheToggleSwitches)
     EXPECT_EQ(std::ranges::count(window.captions, "Cheyenne"), 1);
 }
 
-// Exit statuses as for a content folder: 1 for content refused, 2 for nothing to read.
+// Exit statuses as for a content folder: 1 for content refused, 2 for nothing to read. The
+// readers' refusals come from their module, as does a missing module's.
 TEST_F(OpenedFile, RefusedOrMissingFilesAreNamedWithTheirLineAndLeaveNothingInTheCache)
 {
     const std::string sound = home.write("sound.csv", "France;Paris\n");
     const std::string broken = home.write("broken.csv", "France;Paris\nItaly\n");
     const std::string missing = home.path() / "missing.csv";
+    const std::string letter = home.write("letter.xlsx", zipOf({{"word/document.xml", "<w/>"}}));
+    // The program alone, without the modules beside it or where they are installed.
+    const std::filesystem::path alone = workingDirectory.path() / "quorinth";
+    std::filesystem::copy_file(QUORINTH_PROGRAM, alone);
     const struct {
         QStringList arguments;
         int exitCode;
         std::string shown;
+        QString program = QUORINTH_PROGRAM;
     } rows[] = {
         {{"--check", sound.c_str()}, 0, sound + ": 0 errors, 0 warnings: the game can play it"},
         {{"--no-header", broken.c_str()}, 1, "quorinth: " + broken + ":2: this row has no answer"},
         {{"--check", broken.c_str()}, 1, broken + ":2: error: this row has no answer"},
         {{"--no-header", missing.c_str()}, 2, "quorinth: " + missing + ": cannot open it"},
+        {{"--no-header", letter.c_str()},
+         2,
+         "quorinth: " + letter + ": cannot import it: it is a Word document, not a workbook"},
+        {{"--no-header", sound.c_str()},
+         2,
+         "/quorinth-formats.so: cannot load it: there is no such file",
+         alone.c_str()},
     };
     for (const auto &row : rows) {
-        const auto [exitCode, shown] = open(row.arguments);
+        const auto [exitCode, shown] = open(row.arguments, {}, row.program);
         EXPECT_EQ(exitCode, row.exitCode) << shown;
         EXPECT_NE(shown.find(row.shown), std::string::npos) << shown;
     }

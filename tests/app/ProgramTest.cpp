@@ -34,8 +34,9 @@ QProcess *startOffscreen(const QStringList &arguments, const std::filesystem::pa
     return process;
 }
 
-// Start-up loads nothing of the sound system: that waits for the first cue.
-TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundLibraries)
+// Start-up loads nothing of the sound system, which waits for the first cue, nor of the file
+// formats, which wait for a teacher's file.
+TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundOrFormatLibraries)
 {
     const ContentDirectory runtime;
     std::unique_ptr<QProcess> process(startOffscreen({}, runtime.path()));
@@ -46,8 +47,9 @@ TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundLibraries)
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     EXPECT_TRUE(mapped.contains("libQt6Widgets"));
-    EXPECT_FALSE(mapped.contains("libQt6Multimedia"));
-    EXPECT_FALSE(mapped.contains("libpulse"));
+    for (const char *library : {"libQt6Multimedia", "libpulse", "quorinth-sound",
+                                "quorinth-formats", "libzip", "libcrypto", "libfreexl"})
+        EXPECT_FALSE(mapped.contains(library)) << library;
     process->terminate();
     process->waitForFinished(10000);
     EXPECT_EQ(process->readAllStandardError().toStdString(), "");

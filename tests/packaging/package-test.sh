@@ -48,9 +48,12 @@ for file in /usr/bin/quorinth /usr/share/quorinth/data1.txt /usr/share/quorinth/
     [ -e "$file" ] || { echo "not installed: $file"; exit 1; }
 done
 
-# The sound module, which the game loads at its first cue from ../lib.../quorinth beside it.
-dpkg -L quorinth | grep -q '^/usr/lib/.*quorinth/quorinth-sound\.so$' \
-    || { echo "the sound module is not installed"; exit 1; }
+# The modules the game loads from ../lib.../quorinth beside it: sound at its first cue, the file
+# formats at a teacher's first file (the spreadsheets opened below).
+for module in sound formats; do
+    dpkg -L quorinth | grep -q "^/usr/lib/.*quorinth/quorinth-$module\.so\$" \
+        || { echo "the $module module is not installed"; exit 1; }
+done
 
 version=$(env -u DISPLAY quorinth --version)
 [ "$version" = "quorinth $expected_version" ] || { echo "--version printed: $version"; exit 1; }
