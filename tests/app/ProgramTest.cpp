@@ -111,6 +111,8 @@ TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--check"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--import <file>"), std::string::npos) << help.out;
+    // The formats come from their module, loaded for the help alone.
+    EXPECT_NE(help.out.find("(.xlsx)"), std::string::npos) << help.out;
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--no-such-option")}, runtime).exitCode, 1);
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--import"), QStringLiteral("quiz.csv")}, runtime)
                   .exitCode,
