@@ -33,7 +33,7 @@ std::string zipKind(ZipArchive &archive)
 
 bool looksLikeWorkbook(std::string_view bytes)
 {
-    return looksLikeZip(bytes) || looksLikeCompoundFile(bytes);
+    return looksLikeZip(bytes) || looksLikeCompoundFile(bytes) || looksLikeBiffStream(bytes);
 }
 
 bool zipHolds(std::string_view bytes, const std::function<bool(ZipArchive &)> &isWorkbook)

@@ -18,7 +18,8 @@ namespace quorinth
 // rows; this leaves room for large styles and pictures' metadata, and none for a ZIP bomb.
 inline constexpr std::uint64_t kLargestUnpacked = 32 << 20;
 
-// Whether bytes are in one of the binary containers a workbook comes in (ZIP, Compound File).
+// Whether bytes are in one of the binary containers a workbook comes in (ZIP, Compound File), or
+// are an old Excel workbook's stream of records.
 bool looksLikeWorkbook(std::string_view bytes);
 
 // Whether bytes are a ZIP archive that isWorkbook says holds the reader's workbook. A damaged
