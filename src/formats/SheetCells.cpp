@@ -87,8 +87,11 @@ std::string clockText(long long secondsOfDay, const NumberFormat &format)
 {
     std::string text;
     const auto add = [&text](bool shown, long long value) {
-        if (shown)
-            text += (text.empty() ? "" : ":") + padded(value);
+        if (!shown)
+            return;
+        if (!text.empty())
+            text += ':';
+        text += padded(value);
     };
     add(format.hours, secondsOfDay / 3600);
     add(format.minutes, secondsOfDay / 60 % 60);
@@ -101,12 +104,12 @@ std::string elapsedText(long long seconds, const NumberFormat &format)
 {
     const long long whole = seconds < 0 ? -seconds : seconds;
     const long long unit = format.elapsed == 'h' ? 3600 : format.elapsed == 'm' ? 60 : 1;
-    std::string text = (seconds < 0 ? "-" : "") + padded(whole / unit, format.elapsedDigits);
+    std::string text = padded(whole / unit, format.elapsedDigits);
     if (format.elapsed == 'h' && format.minutes)
         text += ':' + padded(whole / 60 % 60);
     if (format.elapsed != 's' && format.seconds)
         text += ':' + padded(whole % 60);
-    return text;
+    return seconds < 0 ? '-' + text : text;
 }
 
 // The sections of a code of text alone ("TRUE";"TRUE";"FALSE"), colours and conditions in
