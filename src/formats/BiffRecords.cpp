@@ -104,23 +104,19 @@ BiffFields::BiffFields(BiffStream &stream, const BiffRecord &record)
 {
 }
 
-std::string_view BiffFields::piece(bool startsCharacters, bool *wide)
+void BiffFields::nextRecord()
 {
-    while (at_ == record_.data.size()) {
-        if (!stream_.nextIs(biff::kContinue))
-            stream_.damaged(record_.offset, "a record is shorter than its contents");
-        record_ = stream_.next();
-        at_ = 0;
-        // Characters carried on into a CONTINUE record start with their width again.
-        if (startsCharacters && !record_.data.empty())
-            *wide = (record_.data[at_++] & 0x01) != 0;
-    }
-    return record_.data.substr(at_);
+    if (!stream_.nextIs(biff::kContinue))
+        stream_.damaged(record_.offset, "a record is shorter than its contents");
+    record_ = stream_.next();
+    at_ = 0;
 }
 
 std::string_view BiffFields::take(std::size_t count)
 {
-    const std::string_view bytes = piece().substr(0, count);
+    while (at_ == record_.data.size())
+        nextRecord();
+    const std::string_view bytes = record_.data.substr(at_, count);
     at_ += bytes.size();
     return bytes;
 }
@@ -164,10 +160,8 @@ std::string BiffFields::bytes(std::size_t count)
 
 bool BiffFields::atEnd()
 {
-    while (at_ == record_.data.size() && stream_.nextIs(biff::kContinue)) {
-        record_ = stream_.next();
-        at_ = 0;
-    }
+    while (at_ == record_.data.size() && stream_.nextIs(biff::kContinue))
+        nextRecord();
     return at_ == record_.data.size();
 }
 
@@ -181,7 +175,13 @@ std::string BiffFields::unicodeString(bool shortCount)
     std::u16string units;
     units.reserve(count);
     while (units.size() < count) {
-        const std::string_view bytes = piece(true, &wide);
+        if (at_ == record_.data.size()) {
+            // Characters carried on into a CONTINUE record start with their width again.
+            nextRecord();
+            wide = (byte() & 0x01) != 0;
+            continue;
+        }
+        const std::string_view bytes = record_.data.substr(at_);
         const std::size_t width = wide ? 2 : 1;
         const std::size_t taken = std::min(count - units.size(), bytes.size() / width);
         if (taken == 0)

@@ -107,9 +107,9 @@ public:
     std::string unicodeString(bool shortCount);
 
 private:
-    // The bytes of the current record still to read, moving into the next CONTINUE record once
-    // they are all read; throws when none follows.
-    std::string_view piece(bool startsCharacters = false, bool *wide = nullptr);
+    // Moves into the CONTINUE record that follows; throws when none does.
+    void nextRecord();
+    // Up to count bytes, at least one, from the current record or the next that has any.
     std::string_view take(std::size_t count);
 
     BiffStream &stream_;

@@ -3,13 +3,12 @@
 #include "formats/XlsWorkbook.h"
 
 #include "formats/BiffRecords.h"
+#include "formats/CodePage.h"
 #include "formats/CompoundFile.h"
 #include "formats/FunctionReader.h"
 #include "formats/WorkbookSource.h"
-#include "text/Iconv.h"
 #include "text/RuntimeError.h"
 
-#include <algorithm>
 #include <bit>
 #include <map>
 #include <optional>
@@ -80,48 +79,6 @@ std::string errorText(std::uint8_t code)
     }
 }
 
-// The 8-bit text of a BIFF5 workbook, in the code page its CODEPAGE record names (Windows-1252
-// when it names none).
-class CodePage
-{
-public:
-    void select(std::uint16_t number, const std::filesystem::path &file)
-    {
-        if (number == 10000 || number == 32768)
-            name_ = "MACINTOSH";
-        else if (number == 367 || number == 32769)
-            name_ = "CP1252";
-        else
-            name_ = "CP" + std::to_string(number);
-        try {
-            convertWithIconv("", name_.c_str(), "UTF-8");
-        } catch (const RuntimeError &) {
-            refuse(file, "its text is in code page " + std::to_string(number) +
-                             ", which cannot be read here");
-        }
-    }
-
-    // A byte that the code page lacks becomes U+FFFD.
-    std::string decoded(std::string_view bytes) const
-    {
-        if (std::ranges::all_of(bytes, [](char c) { return (c & 0x80) == 0; }))
-            return std::string(bytes);
-        std::string text;
-        while (!bytes.empty()) {
-            Conversion converted = convertWithIconv(bytes, name_.c_str(), "UTF-8");
-            text += converted.text;
-            if (!converted.failedAt)
-                break;
-            text += "\xEF\xBF\xBD";
-            bytes.remove_prefix(*converted.failedAt + 1);
-        }
-        return text;
-    }
-
-private:
-    std::string name_ = "CP1252";
-};
-
 struct SheetEntry {
     std::string name;
     std::size_t offset = 0; // of its BOF record in the stream
@@ -184,7 +141,7 @@ private:
         if (!biff5_)
             return fields.unicodeString(shortCount);
         const std::size_t count = shortCount ? fields.byte() : fields.word();
-        return codePage_.decoded(fields.bytes(count));
+        return codePage_->decoded(fields.bytes(count));
     }
 
     void readGlobals()
@@ -195,6 +152,8 @@ private:
         if (bof.type != biff::kBof || bof.data.size() < 4 || biffWord(bof.data, 2) != kGlobalsBof)
             stream_.damaged(bof.offset, "it does not begin as a workbook does");
         biff5_ = biffWord(bof.data, 0) == kBiff5;
+        if (biff5_)
+            codePage_.emplace();
         for (;;) {
             if (stream_.atEnd())
                 stream_.damaged(stream_.offset(), "its list of sheets has no end");
@@ -211,7 +170,7 @@ private:
                 refuse(file_, kEncrypted);
             case biff::kCodePage:
                 if (biff5_)
-                    codePage_.select(fields.word(), file_);
+                    codePage_.emplace(fields.word(), file_);
                 break;
             case biff::kDateMode:
                 mac1904_ = fields.word() == 1;
@@ -421,7 +380,7 @@ private:
     TextBudget budget_;
     bool biff5_ = false;
     bool mac1904_ = false;
-    CodePage codePage_;
+    std::optional<CodePage> codePage_;              // of BIFF5's text
     std::map<std::uint16_t, NumberFormat> formats_; // by their numbers
     std::vector<std::uint16_t> formatOfStyle_;      // by a cell's extended format (its style)
     std::vector<std::string> sharedStrings_;
