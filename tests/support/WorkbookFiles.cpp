@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <bit>
+#include <map>
 
 namespace quorinth
 {
@@ -146,6 +147,43 @@ std::string biffWorkbook(int version, const std::string &globals,
         substreams += bof(kind) + sheet.records + biffRecord(0x000A, "");
     }
     return stream + biffRecord(0x000A, "") + substreams;
+}
+
+std::string xlsOfRows(const std::vector<std::vector<std::string>> &rows)
+{
+    std::map<std::string, std::uint32_t> indexes;
+    std::vector<std::string> strings;
+    std::string cells;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+            const auto [index, added] =
+                indexes.try_emplace(rows[row][column], static_cast<std::uint32_t>(strings.size()));
+            if (added)
+                strings.push_back(rows[row][column]);
+            cells += biffRecord(0x00FD, littleEndian16(static_cast<std::uint16_t>(row)) +
+                                            littleEndian16(static_cast<std::uint16_t>(column)) +
+                                            littleEndian16(15) + littleEndian32(index->second));
+        }
+    }
+    // Excel's 16 style formats and one for cells, all General; then the strings, each whole in
+    // a record of at most 8,224 bytes.
+    std::string globals;
+    for (int style = 0; style < 16; ++style)
+        globals += biffRecord(0x00E0, std::string(20, '\0'));
+    const std::string count = littleEndian32(static_cast<std::uint32_t>(strings.size()));
+    std::string table = count + count;
+    std::uint16_t type = 0x00FC;
+    for (const std::string &string : strings) {
+        const std::string stored = biffString(string);
+        if (table.size() + stored.size() > 8224) {
+            globals += biffRecord(type, table);
+            type = 0x003C;
+            table.clear();
+        }
+        table += stored;
+    }
+    globals += biffRecord(type, table);
+    return compoundFileOf({{"Workbook", biffWorkbook(8, globals, {{"Quiz", 0, cells}})}});
 }
 
 } // namespace quorinth

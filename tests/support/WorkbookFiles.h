@@ -51,4 +51,9 @@ struct BiffSheet {
 std::string biffWorkbook(int version, const std::string &globals,
                          const std::vector<BiffSheet> &sheets);
 
+// An Excel 97-2003 workbook (.xls) of one sheet "Quiz" holding rows of 8-bit (Latin-1) texts, as
+// Excel saves one: each text once in a table of shared strings (an SST record and as many
+// CONTINUE records as it needs), a LABELSST record for each cell.
+std::string xlsOfRows(const std::vector<std::vector<std::string>> &rows);
+
 } // namespace quorinth
