@@ -27,15 +27,17 @@ int main(int argc, char *argv[])
     lxw_worksheet *sheet = workbook_add_worksheet(workbook, "Quiz");
     std::vector<std::vector<std::string>> latin1Rows;
     for (int k = 1; k <= 500; ++k) {
-        const std::string clue = "Clue number " + std::to_string(k) +
-                                 ", about the caf\xC3\xA9 and the river, as the book tells it";
+        // The accent in UTF-8, and in the Latin-1 of an .xls's 8-bit strings.
+        const auto clueWith = [k](const char *accent) {
+            return "Clue number " + std::to_string(k) + ", about the caf" + accent +
+                   " and the river, as the book tells it";
+        };
+        const std::string clue = clueWith("\xC3\xA9");
         const std::string answer = "Name " + std::to_string((k - 1) % 36 + 1);
         csv << '"' << clue << "\"," << answer << "\r\n";
         worksheet_write_string(sheet, static_cast<lxw_row_t>(k - 1), 0, clue.c_str(), nullptr);
         worksheet_write_string(sheet, static_cast<lxw_row_t>(k - 1), 1, answer.c_str(), nullptr);
-        std::string latin1Clue = clue;
-        latin1Clue.replace(latin1Clue.find("\xC3\xA9"), 2, "\xE9");
-        latin1Rows.push_back({latin1Clue, answer});
+        latin1Rows.push_back({clueWith("\xE9"), answer});
     }
     std::ofstream(directory / "quiz.xls", std::ios::binary) << quorinth::xlsOfRows(latin1Rows);
     return workbook_close(workbook) == LXW_NO_ERROR && csv.good() ? 0 : 1;
