@@ -48,7 +48,7 @@ TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundOrFormatLibrarie
     const QByteArray mapped = maps.readAll();
     EXPECT_TRUE(mapped.contains("libQt6Widgets"));
     for (const char *library : {"libQt6Multimedia", "libpulse", "quorinth-sound",
-                                "quorinth-formats", "libzip", "libcrypto", "libfreexl"})
+                                "quorinth-formats", "libzip", "libcrypto", "libgsf"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     process->terminate();
     process->waitForFinished(10000);

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LibreOfficeBook{"numbers-dates.xlsx", kNumbersAndDates},
                       LibreOfficeBook{"numbers-dates.ods", kNumbersAndDates},
                       LibreOfficeBook{"numbers-dates.xls", kNumbersAndDates},
+                      // Formulas, dates, times, an empty first sheet, a chart on the sheet.
+                      LibreOfficeBook{"formulas-dates.xls", {}},
                       // A quiz template's header names the columns; the number picks an option.
                       LibreOfficeBook{"quiz-template.xlsx",
                                       {{"Capital of France", "Paris"},

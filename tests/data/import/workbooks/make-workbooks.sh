@@ -18,3 +18,12 @@ for format in xlsx ods xls; do
   soffice --headless --infilter="CSV:44,34,76,1,,0,false,true,true" --convert-to "$format" \
     --outdir . numbers-dates.csv
 done
+# Formulas with their computed values (numbers, texts, booleans, an error), dates, times and an
+# elapsed time in their formats, texts beyond Latin-1, a shared-string table longer than one
+# record, an empty first sheet and a chart on the sheet: written as Excel 97 from the flat
+# OpenDocument file beside it, then that workbook's own sheet saved as CSV (sheet 2 of 3).
+soffice --headless --convert-to 'xls:MS Excel 97' --outdir . formulas-dates.fods
+soffice --headless --convert-to \
+  'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,2' \
+  --outdir . formulas-dates.xls
+mv formulas-dates-Quiz.csv formulas-dates.csv
