@@ -20,7 +20,7 @@ namespace
 constexpr std::size_t kMostCells = 200'000;
 constexpr std::size_t kMostText = 32 << 20;
 // More days than lie between 0001-01-01 and 9999-12-31, and few enough for any calendar type.
-constexpr double kMostDays = 4e6;
+constexpr long long kMostDays = 4'000'000;
 
 } // namespace
 
@@ -39,25 +39,38 @@ std::string cellName(const std::string &sheet, int row, int column)
 
 std::string shortestNumber(double value)
 {
+    // Written out in full between these, as a sheet's general format shows numbers (a million is
+    // 1000000, never 1e+06); the few digits past them need an exponent.
+    const bool fixed = std::abs(value) >= 1e-7 && std::abs(value) < 1e16;
     char text[32];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    const auto result = fixed ? std::to_chars(std::begin(text), std::end(text), value,
+                                              std::chars_format::fixed)
+                              : std::to_chars(std::begin(text), std::end(text), value);
     return std::string(text, result.ptr);
 }
 
-std::string dateOfSerial(double serial, bool mac1904)
+std::optional<std::string> dateOfDay(long long day, bool mac1904)
 {
     using namespace std::chrono;
-    if (!std::isfinite(serial) || std::abs(serial) > kMostDays)
-        return shortestNumber(serial);
+    if (day < -kMostDays || day > kMostDays)
+        return std::nullopt;
     const sys_days epoch =
         mac1904 ? sys_days(year(1904) / January / 1) : sys_days(year(1899) / December / 30);
-    const year_month_day date(epoch + days(static_cast<long>(std::floor(serial))));
+    const year_month_day date(epoch + days(static_cast<long>(day)));
     if (date.year() < year(1) || date.year() > year(9999))
-        return shortestNumber(serial);
+        return std::nullopt;
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
+}
+
+std::string dateOfSerial(double serial, bool mac1904)
+{
+    if (!std::isfinite(serial) || std::abs(serial) > static_cast<double>(kMostDays))
+        return shortestNumber(serial);
+    return dateOfDay(static_cast<long long>(std::floor(serial)), mac1904)
+        .value_or(shortestNumber(serial));
 }
 
 TextBudget::TextBudget(const std::filesystem::path &file)

@@ -5,6 +5,7 @@
 #include "formats/DelimitedText.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,12 +35,15 @@ std::string cellName(const std::string &sheet, int row, int column);
 std::string columnLetters(int column);
 
 // A number as a sheet shows it in general format: its shortest decimal form that reads back as
-// the same double, without a trailing ".0" (1990, 0.1, 1e+21).
+// the same double, without a trailing ".0", and with an exponent only when very large or very
+// small (1990, 0.1, 1000000, 1e+21).
 std::string shortestNumber(double value);
 // A spreadsheet date serial as YYYY-MM-DD: days since 1899-12-30, or since 1904-01-01 in a
 // workbook of the old Mac date system; the time of day is dropped. A serial that is no date of a
 // four-digit year (not a number, infinite, or too far either way) is shown as the number.
 std::string dateOfSerial(double serial, bool mac1904);
+// The date of a whole serial as YYYY-MM-DD, or nothing when it is no date of a four-digit year.
+std::optional<std::string> dateOfDay(long long day, bool mac1904);
 
 // What a workbook's reader holds of its cells: their text, and a string's worth for each cell and
 // each entry of a list a cell refers to (shared strings, number formats). It is capped (at 32 MiB,
