@@ -64,6 +64,22 @@ std::string unescaped(std::string_view text)
     return plain;
 }
 
+// The format that a part's leading "[html]", "[moodle]", "[markdown]" or "[plain]" names, taken off
+// the part; nothing, and the part as it is, without one. Moodle's export writes one before any part
+// whose format differs from its question's.
+std::optional<QuestionTextFormat> takeFormatPrefix(std::string_view &text)
+{
+    for (const auto &[prefix, format] : {std::pair{"[html]", QuestionTextFormat::Html},
+                                         {"[moodle]", QuestionTextFormat::Html},
+                                         {"[markdown]", QuestionTextFormat::Markdown},
+                                         {"[plain]", QuestionTextFormat::Plain}})
+        if (text.starts_with(prefix)) {
+            text.remove_prefix(std::string_view(prefix).size());
+            return format;
+        }
+    return std::nullopt;
+}
+
 struct GiftOption {
     bool correctMark = false; // "=" rather than "~"
     double weight = 0;        // its "%50%", or 100 for "=" without one
@@ -120,15 +136,7 @@ public:
             const std::size_t close = text.find("::", 2);
             text = trimmedView(close == std::string_view::npos ? "" : text.substr(close + 2));
         }
-        format_ = QuestionTextFormat::Html;
-        for (const auto &[tag, format] : {std::pair{"[html]", QuestionTextFormat::Html},
-                                          {"[moodle]", QuestionTextFormat::Html},
-                                          {"[markdown]", QuestionTextFormat::Markdown},
-                                          {"[plain]", QuestionTextFormat::Plain}})
-            if (text.starts_with(tag)) {
-                format_ = format;
-                text.remove_prefix(std::string_view(tag).size());
-            }
+        format_ = takeFormatPrefix(text).value_or(QuestionTextFormat::Html);
         const std::size_t open = findUnescaped(text, "{");
         if (open == std::string_view::npos) {
             skipped_.add("description");
@@ -149,13 +157,16 @@ public:
     void finish() const { skipped_.report(file_, findings_); }
 
 private:
+    // A part of the question (its text, an answer, an option, a pair's sides) as plain text, in
+    // the format its prefix names or else in its question's.
     std::string plain(std::string_view text) const
     {
         text = trimmedView(text);
+        const QuestionTextFormat format = takeFormatPrefix(text).value_or(format_);
         // Text without escapes, most of it, is not copied first.
         if (text.find('\\') == std::string_view::npos)
-            return plainQuestionText(text, format_);
-        return plainQuestionText(unescaped(text), format_);
+            return plainQuestionText(text, format);
+        return plainQuestionText(unescaped(text), format);
     }
 
     bool add(std::string clue, std::string answer, int line)

@@ -5,6 +5,7 @@
 #include "formats/DelimitedText.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,44 +30,16 @@ constexpr int kWidestSheet = 64;
 constexpr std::size_t kMostSheets = 256;
 
 // A number as a sheet shows it in general format: its shortest decimal form that reads back as
-// the same double, without a trailing ".0" (1990, 0.1, 1e+21), and at most the 15 significant
-// digits a spreadsheet keeps (0.1 + 0.2 is 0.3, 1/3 is 0.333333333333333).
+// the same double, without a trailing ".0", with an exponent only when very large or very small
+// (1990, 0.1, 1000000, 1e+21), and at most the 15 significant digits a spreadsheet keeps (0.1 +
+// 0.2 is 0.3, 1/3 is 0.333333333333333).
 std::string shortestNumber(double value);
 // A spreadsheet date serial as YYYY-MM-DD: days since 1899-12-30, or since 1904-01-01 in a
 // workbook of the old Mac date system; the time of day is dropped. A serial that is no date of a
 // four-digit year (not a number, infinite, or too far either way) is shown as the number.
 std::string dateOfSerial(double serial, bool mac1904);
-
-// What a number format shows of a number, read from its code.
-struct NumberFormat {
-    bool date = false; // year, month or day
-    bool hours = false;
-    bool minutes = false;
-    bool seconds = false;
-    // The unit in brackets ('h', 'm' or 's', as in "[h]:mm:ss"), which counts on past the next
-    // larger unit, and how many digits it shows at least.
-    char elapsed = 0;
-    int elapsedDigits = 1;
-    // The texts of a format of text alone ("TRUE";"TRUE";"FALSE", which LibreOffice gives a
-    // boolean), each shown instead of a number: for a positive number, a negative one and zero,
-    // as many as it has.
-    std::vector<std::string> texts;
-};
-
-// The parts of a number format's code as a spreadsheet reads them. Dates and times come from its
-// first section: letters in quotes, after a backslash or in other brackets ("[Red]", "[$-409]")
-// are text, "m" is minutes after an hour or before seconds and a month otherwise, "General" and
-// "AM/PM" are no date. A code with no part, "0.00" or "General", shows numbers.
-NumberFormat numberFormat(std::string_view code);
-// The code of one of Excel's built-in number formats, which a workbook refers to by number only
-// (14 is a date, 21 a time); "General" for any other number.
-std::string_view excelBuiltInFormat(int id);
-// A number as its format shows it: a format's text for its sign; a date-time serial in one form
-// whatever the format's order and separators: YYYY-MM-DD for a date, HH:MM or HH:MM:SS (MM:SS
-// without hours) for a time, the two joined by a space, an elapsed time with its first unit
-// counting on ("195:18:35"); and shortestNumber for a format of neither or a serial that is no
-// date.
-std::string numberAsShown(double value, const NumberFormat &format, bool mac1904);
+// The date of a whole serial as YYYY-MM-DD, or nothing when it is no date of a four-digit year.
+std::optional<std::string> dateOfDay(long long day, bool mac1904);
 
 // What a workbook's reader holds of its cells: their text, and a string's worth for each cell and
 // each entry of a list a cell refers to (shared strings, number formats). It is capped (at 32 MiB,

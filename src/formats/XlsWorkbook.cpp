@@ -8,6 +8,7 @@
 #include "formats/CompoundFile.h"
 #include "formats/FunctionReader.h"
 #include "formats/ImportRefusal.h"
+#include "formats/NumberFormat.h"
 #include "formats/WorkbookContainer.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
@@ -162,7 +163,7 @@ private:
                 // The built-in formats the workbook uses without writing them out.
                 for (const std::uint16_t id : formatOfStyle_)
                     if (!formats_.contains(id))
-                        formats_[id] = numberFormat(excelBuiltInFormat(id));
+                        formats_[id] = NumberFormat::builtIn(id);
                 return;
             case biff::kFilePass:
                 throw cannotImport(file_, kEncrypted);
@@ -177,7 +178,7 @@ private:
                 const std::uint16_t id = fields.word();
                 const std::string code = text(fields, biff5_);
                 budget_.spend(code.size() + TextBudget::kEntry);
-                formats_[id] = numberFormat(code);
+                formats_[id] = NumberFormat::ofCode(code);
                 break;
             }
             case biff::kExtendedFormat:
@@ -225,7 +226,7 @@ private:
     {
         if (style >= formatOfStyle_.size())
             return shortestNumber(value);
-        return numberAsShown(value, formats_.at(formatOfStyle_[style]), mac1904_);
+        return formats_.at(formatOfStyle_[style]).show(value, mac1904_);
     }
 
     static CellPlace cellPlace(BiffFields &fields)

@@ -33,6 +33,12 @@ bool isNumberOrDate(const std::string &cell)
            });
 }
 
+std::size_t firstFilledColumn(const SourceRecord &row)
+{
+    return static_cast<std::size_t>(std::ranges::find_if_not(row.fields, isBlankCell) -
+                                    row.fields.begin());
+}
+
 std::size_t filledCells(const SourceRecord &row)
 {
     return static_cast<std::size_t>(
@@ -100,9 +106,10 @@ TableStart guessTableStart(const std::vector<SourceRecord> &rows)
     const std::span<const SourceRecord> body(std::next(table), rows.end());
     start.titles = HeaderColumns::namedBy(*table).has_value() || titlesNumbers(*table, body) ||
                    namesKinds(*table);
-    while (start.titles && start.firstColumn + 2 < table->fields.size() &&
-           titlesNumbers(*table, body, start.firstColumn))
-        ++start.firstColumn;
+    start.firstColumn = firstFilledColumn(*table);
+    while (start.titles && start.firstColumn + start.numberingColumns + 2 < table->fields.size() &&
+           titlesNumbers(*table, body, start.firstColumn + start.numberingColumns))
+        ++start.numberingColumns;
     return start;
 }
 

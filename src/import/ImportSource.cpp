@@ -104,11 +104,13 @@ private:
             first = guess.firstRow;
             source_.titles = options_.skipHeader || (!options_.noHeader && guess.titles);
             source_.rowsAboveTable = static_cast<int>(first);
-            if (source_.titles && !options_.columns) {
-                source_.columns = {guess.firstColumn, guess.firstColumn + 1};
-                // A numbering column is passed over on purpose.
-                extraColumnsSeen_ = extraColumnsSeen_ || guess.firstColumn > 0;
+            const std::size_t numbering = source_.titles ? guess.numberingColumns : 0;
+            if (!options_.columns) {
+                const std::size_t clue = guess.firstColumn + numbering;
+                source_.columns = {clue, clue + 1};
             }
+            // A numbering column is passed over on purpose.
+            extraColumnsSeen_ = extraColumnsSeen_ || numbering > 0;
             if (source_.titles)
                 takeHeader(pending_[first++]);
         }
@@ -136,6 +138,10 @@ private:
                       record.line};
         if (options_.swapColumns)
             std::swap(row.clue, row.answer);
+        if (row.clue.empty() && row.answer.empty()) {
+            leaveOutRowBeside(record);
+            return true;
+        }
         if (row.clue.empty() || row.answer.empty()) {
             const bool inClueColumn = row.clue.empty() != options_.swapColumns;
             source_.findings.push_back(rowFinding(
@@ -161,6 +167,23 @@ private:
         }
         source_.rows.push_back(std::move(row));
         return true;
+    }
+
+    // A row with text only beside the clue's and the answer's columns (a note, a total) holds no
+    // question: it is left out, with one warning for all such rows, at the first.
+    void leaveOutRowBeside(const SourceRecord &record)
+    {
+        if (std::exchange(rowBesideSeen_, true))
+            return;
+        const auto text = std::ranges::find_if(
+            record.fields, [](const std::string &field) { return !plainCellText(field).empty(); });
+        source_.findings.push_back(
+            rowFinding(source_, record.line, static_cast<std::size_t>(text - record.fields.begin()),
+                       Severity::Warning,
+                       "this row has text only beside the clue's and the answer's columns (" +
+                           columnLetters(static_cast<int>(source_.columns.clue) + 1) + " and " +
+                           columnLetters(static_cast<int>(source_.columns.answer) + 1) +
+                           "); it is left out, and so is every other such row"));
     }
 
     // Whether the answer column holds option numbers that the titles resolve.
@@ -190,6 +213,7 @@ private:
     bool started_ = false;
     bool extraColumnsSeen_ = false;
     int rowCount_ = 0;
+    bool rowBesideSeen_ = false;
 };
 
 // What a reader said of the file besides its records, and the warnings it found before the rows'.

@@ -56,7 +56,9 @@ TEST_P(MoodleQuestionBanks, GiveTheirUsableQuestions)
     EXPECT_EQ(rows, GetParam().expected);
     // The question with several correct options, and the count of the types left out.
     ASSERT_EQ(table.findings.size(), GetParam().warnings);
-    EXPECT_EQ(table.findings.back().sentence.substr(0, 22), "4 questions are left o");
+    if (GetParam().warnings > 0) {
+        EXPECT_EQ(table.findings.back().sentence.substr(0, 22), "4 questions are left o");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,7 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Hungary", "Budapest"},
                           {"Which of these are capitals?", "Oslo"},
                           {"What is the capital of Norway?", "Oslo"}},
-                         2}));
+                         2},
+        // A format prefix before every part reaches neither the board nor a clue, and each part
+        // is made plain in the format it names.
+        QuestionBankCase{"moodle-export.gift",
+                         "Moodle question bank (GIFT)",
+                         {{"Which planet is closest to the Sun?", "Mercury"},
+                          {"Which planet is called the red planet?", "Mars"},
+                          {"Titan", "Saturn"},
+                          {"Io", "Jupiter"},
+                          {"Phobos", "Mars"},
+                          {"Jupiter is the largest planet.", "True"},
+                          {"Which tag makes text bold?", "<b>"}},
+                         0}));
 
 } // namespace
 } // namespace quorinth

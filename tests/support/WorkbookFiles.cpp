@@ -13,8 +13,7 @@
 namespace quorinth
 {
 
-std::string zipOf(const std::vector<std::pair<std::string, std::string>> &members,
-                  const char *password)
+std::string zipOf(const ZipMembers &members, const char *password)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -39,20 +38,26 @@ std::string zipOf(const std::vector<std::pair<std::string, std::string>> &member
     return bytes;
 }
 
+ZipMembers xlsxParts(const std::string &sheetData, const std::string &sharedStrings,
+                     const std::string &styles)
+{
+    ZipMembers members{{"xl/workbook.xml", "<workbook><sheets><sheet name=\"Sheet1\" r:id=\"rId1\" "
+                                           "xmlns:r=\"r\"/></sheets></workbook>"},
+                       {"xl/_rels/workbook.xml.rels",
+                        "<Relationships><Relationship Id=\"rId1\" "
+                        "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                       {"xl/sharedStrings.xml", sharedStrings},
+                       {"xl/worksheets/sheet1.xml",
+                        "<worksheet><sheetData>" + sheetData + "</sheetData></worksheet>"}};
+    if (!styles.empty())
+        members.emplace_back("xl/styles.xml", styles);
+    return members;
+}
+
 std::string xlsxWith(const std::string &sheetData, const std::string &sharedStrings,
                      const std::string &styles)
 {
-    std::vector<std::pair<std::string, std::string>> members{
-        {"xl/workbook.xml", "<workbook><sheets><sheet name=\"Sheet1\" r:id=\"rId1\" "
-                            "xmlns:r=\"r\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id=\"rId1\" "
-                                       "Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-        {"xl/sharedStrings.xml", sharedStrings},
-        {"xl/worksheets/sheet1.xml",
-         "<worksheet><sheetData>" + sheetData + "</sheetData></worksheet>"}};
-    if (!styles.empty())
-        members.emplace_back("xl/styles.xml", styles);
-    return zipOf(members);
+    return zipOf(xlsxParts(sheetData, sharedStrings, styles));
 }
 
 std::string odsWith(const std::string &spreadsheet)

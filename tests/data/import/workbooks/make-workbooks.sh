@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorinth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the workbooks beside this script from their CSV files with LibreOffice Calc, as a teacher's
-# "Save As" would: run once, and commit what it writes. Needs Debian's libreoffice-calc-nogui.
+# Makes the workbooks beside this script from their CSV files (and a flat OpenDocument file, where
+# cells need formats of their own) with LibreOffice Calc, as a teacher's "Save As" would: run once,
+# and commit what it writes. Needs Debian's libreoffice-calc-nogui.
 # LibreOffice 7.4 (Debian 12) made the committed files.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -27,3 +28,17 @@ soffice --headless --convert-to \
   'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true,false,false,2' \
   --outdir . formulas-dates.xls
 mv formulas-dates-Quiz.csv formulas-dates.csv
+# A table that starts at B3, with a note beside it.
+for format in xlsx ods; do
+  soffice --headless --infilter="CSV:44,34,76,1" --convert-to "$format" --outdir . offset-table.csv
+done
+# Dates with and without their times, and elapsed times, each in a format of its own; what
+# LibreOffice's own CSV export shows of them is kept beside them.
+for format in xlsx ods; do
+  soffice --headless --convert-to "$format" --outdir . dates-times.fods
+done
+shown=$(mktemp -d)
+soffice --headless --convert-to "csv:Text - txt - csv (StarCalc):44,34,76,1" --outdir "$shown" \
+  dates-times.ods
+mv "$shown/dates-times.csv" dates-times-shown.csv
+rmdir "$shown"
