@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/ContentCheck.h"
+#include "content/ContentLimits.h"
 #include "formats/FormatReader.h"
 
 #include <filesystem>
@@ -20,6 +21,10 @@ struct QuestionBank {
     std::vector<SourceRecord> records;
     std::vector<Finding> findings;
 };
+
+// The wrong options kept of one question: with its answer, as many as a board has buttons. A
+// question may list millions.
+constexpr std::size_t kMostWrongOptions = kNameCount - 1;
 
 enum class QuestionTextFormat { Plain, Html, Markdown };
 
