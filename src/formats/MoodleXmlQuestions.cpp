@@ -121,11 +121,12 @@ private:
     static std::vector<std::string> wrongOptionsOf(const MoodleQuestion &question)
     {
         std::vector<std::string> wrong;
+        const bool matching = question.type == "matching";
         for (const MoodleAnswer &answer : question.answers) {
-            const bool unmatched = question.type == "matching" && answer.text.empty();
-            if (wrong.size() < kMostWrongOptions &&
-                (unmatched ? !answer.match.empty() : answer.fraction <= 0))
-                wrong.push_back(unmatched ? answer.match : answer.text);
+            const bool wrongOne =
+                matching ? answer.text.empty() && !answer.match.empty() : answer.fraction <= 0;
+            if (wrongOne && wrong.size() < kMostWrongOptions)
+                wrong.push_back(matching ? answer.match : answer.text);
         }
         return wrong;
     }
