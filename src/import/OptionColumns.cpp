@@ -20,6 +20,9 @@ namespace quorinth
 namespace
 {
 
+// Two digits: no quiz has 100 options.
+constexpr std::size_t kMostOptions = 99;
+
 // Options "A" to "J": no quiz offers more letters.
 bool isOptionLetter(std::string_view word)
 {
@@ -27,7 +30,7 @@ bool isOptionLetter(std::string_view word)
 }
 
 // The number of the option that a title's or a cell's words name: "2", "b" (with bareLetter),
-// "answer 2", "option b", "answer2"; 0 for none. Two digits at most: no quiz has 100 options.
+// "answer 2", "option b", "answer2"; 0 for none.
 int optionNumber(const std::vector<std::string> &words, bool bareLetter)
 {
     if (words.empty() || words.size() > 2)
@@ -58,14 +61,15 @@ std::vector<int> namedOptions(std::string_view cell)
     std::vector<int> named;
     for (std::size_t start = 0; start <= cell.size();) {
         const std::size_t end = std::min(cell.find_first_of(",;", start), cell.size());
-        const std::vector<std::string> words = titleWords(cell.substr(start, end - start));
-        if (!words.empty()) {
-            const int number = optionNumber(words, true);
-            if (number == 0)
-                return {};
-            named.push_back(number);
-        }
+        const std::string_view part = cell.substr(start, end - start);
         start = end + 1;
+        if (trimmed(part).empty())
+            continue;
+        const int number = optionNumber(titleWords(part), true);
+        // A list longer than any quiz's options is text, however it looks.
+        if (number == 0 || named.size() == kMostOptions)
+            return {};
+        named.push_back(number);
     }
     return named;
 }
