@@ -104,6 +104,11 @@ CommandLine::CommandLine()
                                     "clue and the answer, as letters or numbers (\"B,C\" or "
                                     "\"2,3\")."),
                      QStringLiteral("clue,answer"))
+    , noWrongOptionsOption_(
+          QStringLiteral("no-wrong-options"),
+          QStringLiteral("With a file to import, play or check: leave the wrong options of "
+                         "multiple-choice questions off the board, which otherwise fill its "
+                         "buttons beside the answers."))
     , swapOption_(QStringLiteral("swap"),
                   QStringLiteral("With --import: the answers are in the first column and the clues "
                                  "in the second."))
@@ -124,7 +129,7 @@ void CommandLine::describe(QCommandLineParser &parser) const
     parser.addOption(zoomOption_);
     parser.addOption(visualCuesOption_);
     parser.addOptions({importOption_, toOption_, headerOption_, noHeaderOption_, columnsOption_,
-                       swapOption_, forceOption_});
+                       noWrongOptionsOption_, swapOption_, forceOption_});
     parser.addPositionalArgument(
         QStringLiteral("file"),
         QStringLiteral("A folder of content files to play, or a file that --import takes, "
@@ -172,8 +177,8 @@ QString CommandLine::mistake() const
         return QStringLiteral("--header and --no-header say opposite things: give one");
     // A folder may hold one list, opened as if it had been named.
     if (!importing && listChoices() && positional == 0)
-        return QStringLiteral("--header, --no-header and --columns go with a file to import, "
-                              "play or check");
+        return QStringLiteral("--header, --no-header, --columns and --no-wrong-options go with "
+                              "a file to import, play or check");
     if (positional > 1)
         return QStringLiteral("one folder at a time");
     if (positional > 0 && parser_.isSet(contentOption_))
@@ -295,11 +300,12 @@ std::optional<ImportRequest> CommandLine::importRequest() const
 std::optional<ImportOptions> CommandLine::listChoices() const
 {
     if (!parser_.isSet(headerOption_) && !parser_.isSet(noHeaderOption_) &&
-        !parser_.isSet(columnsOption_))
+        !parser_.isSet(columnsOption_) && !parser_.isSet(noWrongOptionsOption_))
         return std::nullopt;
     ImportOptions options;
     options.skipHeader = parser_.isSet(headerOption_);
     options.noHeader = parser_.isSet(noHeaderOption_);
+    options.noWrongOptions = parser_.isSet(noWrongOptionsOption_);
     if (parser_.isSet(columnsOption_))
         options.columns = columnsOf(parser_.value(columnsOption_));
     return options;

@@ -18,8 +18,8 @@ namespace quorinth
 // The program's options: [--zoom N | --zoom fit] [--visual-cues] [--content DIR | DIR | FILE],
 // --help, --version,
 // --check [DIR | FILE] and --import FILE --to DIR [--swap] [--force]; a FILE to play, check or
-// import takes [--header | --no-header] [--columns CLUE,ANSWER]. Folder and file
-// names keep their bytes as given, valid UTF-8 or not; every message about the command line is
+// import takes [--header | --no-header] [--columns CLUE,ANSWER] [--no-wrong-options]. Folder and
+// file names keep their bytes as given, valid UTF-8 or not; every message about the command line is
 // printed escaped.
 class CommandLine
 {
@@ -55,8 +55,8 @@ public:
     bool visualCues() const { return parser_.isSet(visualCuesOption_); }
     // What --import asks for, if it is given.
     std::optional<ImportRequest> importRequest() const;
-    // How the file's sheet is to be read, when --header, --no-header or --columns says it; the
-    // import guesses what is not said.
+    // How the file is to be read, when --header, --no-header, --columns or --no-wrong-options
+    // says it; the import guesses what is not said.
     std::optional<ImportOptions> listChoices() const;
 
 private:
@@ -86,6 +86,7 @@ private:
     QCommandLineOption headerOption_;
     QCommandLineOption noHeaderOption_;
     QCommandLineOption columnsOption_;
+    QCommandLineOption noWrongOptionsOption_;
     QCommandLineOption swapOption_;
     QCommandLineOption forceOption_;
 };

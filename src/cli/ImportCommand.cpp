@@ -5,6 +5,7 @@
 #include "cli/ContentCheckCommand.h"
 #include "content/ContentSet.h"
 #include "import/ContentImport.h"
+#include "import/WrongOptions.h"
 
 #include <string>
 
@@ -18,9 +19,14 @@ void printSets(const ImportReport &report, const std::filesystem::path &director
 {
     for (std::size_t s = 0; s < report.sets.size() && s < kSetFiles.size(); ++s) {
         const ImportedSet &set = report.sets[s];
+        const auto wrong = static_cast<int>(wrongOptionCount(set));
+        const std::string options =
+            wrong == 0 ? ""
+                       : ": " + counted(static_cast<int>(set.names.size()) - wrong, "answer") +
+                             " and " + counted(wrong, "wrong option");
         printLine("wrote set " + std::to_string(s + 1) + ": " +
                   (directory / kSetFiles[s].names).string() + " (" +
-                  counted(static_cast<int>(set.names.size()), "name") + ") and " +
+                  counted(static_cast<int>(set.names.size()), "name") + options + ") and " +
                   kSetFiles[s].pairs + " (" + counted(static_cast<int>(set.pairs.size()), "pair") +
                   ")");
     }

@@ -3,6 +3,7 @@
 #include "formats/GiftQuestions.h"
 
 #include "formats/FunctionReader.h"
+#include "formats/ImportRefusal.h"
 #include "text/Ascii.h"
 #include "text/RuntimeError.h"
 
@@ -169,9 +170,10 @@ private:
         return plainQuestionText(unescaped(text), format);
     }
 
-    bool add(std::string clue, std::string answer, int line)
+    bool add(std::string clue, std::string answer, int line,
+             std::vector<std::string> wrongOptions = {})
     {
-        return sink_({line, {std::move(clue), std::move(answer)}});
+        return sink_({line, {std::move(clue), std::move(answer)}, std::move(wrongOptions)});
     }
 
     bool answers(std::string_view block, std::string clue, int line)
@@ -185,7 +187,7 @@ private:
             return true;
         }
         if (const auto truth = truthNamed(trimmedView(block.substr(0, findUnescaped(block, "#")))))
-            return add(std::move(clue), *truth, line);
+            return add(std::move(clue), *truth, line, {*truth == "True" ? "False" : "True"});
         bool matching = false;
         bool multipleChoice = false;
         forEachOption(block, [&](const GiftOption &option) {
@@ -197,14 +199,16 @@ private:
             return pairs(block, line);
         std::optional<GiftOption> firstCorrect;
         bool severalCorrect = false;
+        std::vector<std::string> wrongOptions;
         forEachOption(block, [&](const GiftOption &option) {
             const bool correct = multipleChoice ? option.weight > 0 : option.weight >= 100;
-            if (!correct)
-                return true;
-            severalCorrect = firstCorrect.has_value();
-            if (!firstCorrect)
+            // A short answer's other spellings are accepted answers, not wrong ones.
+            if (!correct && multipleChoice && wrongOptions.size() < kMostWrongOptions)
+                wrongOptions.push_back(plain(option.text));
+            severalCorrect = severalCorrect || (correct && firstCorrect.has_value());
+            if (correct && !firstCorrect)
                 firstCorrect = option;
-            return !severalCorrect;
+            return true;
         });
         if (!firstCorrect) {
             skipped_.add(multipleChoice ? "multiple choice without a correct option"
@@ -213,7 +217,7 @@ private:
         }
         if (multipleChoice && severalCorrect)
             findings_.push_back(firstOfSeveralCorrect(file_, line));
-        return add(std::move(clue), plain(firstCorrect->text), line);
+        return add(std::move(clue), plain(firstCorrect->text), line, std::move(wrongOptions));
     }
 
     // A matching question's pairs, one record each.

@@ -40,4 +40,10 @@ RuntimeError partDamaged(const std::filesystem::path &file, const std::string &p
     return cannotImport(file, "its part " + part + " is damaged (" + why + ")");
 }
 
+Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line)
+{
+    return {file, line, Severity::Warning,
+            "this question has more than one correct option; the first is the answer"};
+}
+
 } // namespace quorinth

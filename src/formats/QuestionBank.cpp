@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/QuestionBank.h"
 
+#include "formats/ImportRefusal.h"
+
 #include "formats/HtmlText.h"
 
 namespace quorinth
@@ -69,12 +71,6 @@ void SkippedQuestions::report(const std::filesystem::path &file,
     findings.push_back({file, kWholeFile, Severity::Warning,
                         std::to_string(total) + (total == 1 ? " question is" : " questions are") +
                             " left out, of types a board of names cannot ask: " + types});
-}
-
-Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line)
-{
-    return {file, line, Severity::Warning,
-            "this question has more than one correct option; the first is the answer"};
 }
 
 void passQuestions(QuestionBank &&bank, SourceTable &table, const RecordSink &sink)

@@ -79,13 +79,28 @@ bool titlesNumbers(const SourceRecord &header, std::span<const SourceRecord> bod
     return false;
 }
 
+// A word that names a kind ("Country", "Countries"), or two or three words without a number
+// with one such among them ("English word", "Country name", not "Name 1").
+bool namesKind(const std::string &cell)
+{
+    if (namesWhatAColumnHolds(titleKey(cell)))
+        return true;
+    const std::vector<std::string> words = titleWords(cell);
+    return words.size() >= 2 && words.size() <= 3 &&
+           std::ranges::none_of(
+               words,
+               [](const std::string &word) { return std::ranges::any_of(word, isAsciiDigit); }) &&
+           std::ranges::any_of(words,
+                               [](const std::string &word) { return namesWhatAColumnHolds(word); });
+}
+
 bool namesKinds(const SourceRecord &header)
 {
     bool any = false;
     for (const std::string &cell : header.fields) {
         if (isBlankCell(cell))
             continue;
-        if (!namesWhatAColumnHolds(titleKey(cell)))
+        if (!namesKind(cell))
             return false;
         any = true;
     }

@@ -28,10 +28,10 @@ struct TableStart {
 // cells, stand above the table. The table's first row holds titles when its header names the
 // clue and answer columns; when some column below it holds only numbers or dates and it holds
 // words there ("No." over 1, 2, 3); or when each of its cells is a word that names a kind of
-// thing ("Country", "Capital", "Word", "Translation"). A short first question such as "Sun,Star"
-// names no kind and so stays a question. The table starts where its first row does, wherever that
-// lies on the sheet; under titles, leading columns of numbers alone are passed over when two
-// columns remain.
+// thing ("Country", "Capital", "Word", "Translation"), or two or three words with one such among
+// them ("English word", "Country name"). A short first question such as "Sun,Star" names no kind
+// and so stays a question. The table starts where its first row does, wherever that lies on the
+// sheet; under titles, leading columns of numbers alone are passed over when two columns remain.
 TableStart guessTableStart(const std::vector<SourceRecord> &rows);
 
 } // namespace quorinth

@@ -2,16 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportPreview.h"
 
+#include "content/ContentLimits.h"
 #include "content/ContentSet.h"
 #include "formats/CellNames.h"
 #include "import/CaseTwins.h"
 #include "import/ContentWriter.h"
+#include "import/WrongOptions.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -31,25 +34,30 @@ std::string rowName(const ImportSource &source, int line)
     return (source.sheet.empty() ? "line " : "row ") + std::to_string(line);
 }
 
-// The line of the source that a finding about a written content file comes from: a name's first
-// row, or a pair's row. 0 when it names no written line.
-int sourceLineOf(const Finding &finding, const std::vector<ImportedSet> &sets, bool &aboutName)
+// Where in the teacher's file a line of a written content file comes from: a name's first row,
+// or a pair's row.
+struct SourcePlace {
+    int line = 0; // 0 when the finding names no written line
+    bool aboutName = false;
+    std::optional<std::size_t> optionColumn; // of a wrong option's cell
+};
+
+SourcePlace sourcePlaceOf(const Finding &finding, const std::vector<ImportedSet> &sets)
 {
     const std::string name = finding.file.filename().string();
     for (std::size_t set = 0; set < sets.size() && set < kSetFiles.size(); ++set) {
         const auto index = static_cast<std::size_t>(finding.line) - 1;
+        const ImportedSet &imported = sets[set];
         if (name == kSetFiles[set].names && !finding.aboutWholeFile() &&
-            index < sets[set].nameLines.size()) {
-            aboutName = true;
-            return sets[set].nameLines[index];
-        }
+            index < imported.nameLines.size())
+            return {imported.nameLines[index], true,
+                    index < imported.optionColumns.size() ? imported.optionColumns[index]
+                                                          : std::nullopt};
         if (name == kSetFiles[set].pairs && !finding.aboutWholeFile() &&
-            index < sets[set].pairs.size()) {
-            aboutName = false;
-            return sets[set].pairs[index].line;
-        }
+            index < imported.pairs.size())
+            return {imported.pairs[index].line, false, std::nullopt};
     }
-    return 0;
+    return {};
 }
 
 // The check names an earlier line of the same content file ("the same clue as on line 3"): named
@@ -68,8 +76,7 @@ std::string sentenceInSource(const Finding &finding, const std::vector<ImportedS
         std::from_chars(sentence.data() + at + kOnLine.size(), end, earlier.line);
     if (error != std::errc())
         return sentence;
-    bool aboutName = false;
-    const int line = sourceLineOf(earlier, sets, aboutName);
+    const int line = sourcePlaceOf(earlier, sets).line;
     if (line == 0)
         return sentence;
     return sentence.substr(0, at) + (source.sheet.empty() ? "on line " : "in row ") +
@@ -108,24 +115,26 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
                      "the game's " + name + " made from it: " + finding.sentence});
             continue;
         }
-        bool aboutName = false;
-        const int line = sourceLineOf(finding, preview.sets, aboutName);
-        if (line == 0)
+        const SourcePlace place = sourcePlaceOf(finding, preview.sets);
+        if (place.line == 0)
             continue;
         const std::string sentence = sentenceInSource(finding, preview.sets, source);
         if (source.sheet.empty()) {
-            preview.findings.push_back({file, line, finding.severity, sentence});
+            preview.findings.push_back({file, place.line, finding.severity, sentence});
             continue;
         }
-        const std::size_t column = aboutName ? source.columns.answer : source.columns.clue;
+        const std::size_t column = !place.aboutName
+                                       ? source.columns.clue
+                                       : place.optionColumn.value_or(source.columns.answer);
         preview.findings.push_back(
             {file, kWholeFile, finding.severity,
-             cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence});
+             cellName(source.sheet, place.line, static_cast<int>(column) + 1) + ": " + sentence});
     }
 }
 
 // Makes the sets of the source read, as the import would, and checks them with checker.
-void previewSets(ImportPreview &preview, const ContentChecker &checker)
+void previewSets(ImportPreview &preview, const ImportOptions &options,
+                 const ContentChecker &checker)
 {
     const std::filesystem::path &file = preview.source.file;
     warnAboutCaseTwins(preview.source);
@@ -137,6 +146,8 @@ void previewSets(ImportPreview &preview, const ContentChecker &checker)
     if (countOf(preview.findings, Severity::Error) > 0)
         return;
     preview.sets = splitIntoSets(preview.source.rows, file, preview.findings);
+    if (!options.noWrongOptions)
+        addWrongOptions(preview.sets);
     // Texts the game's reader would not read back as written are refused here, as on import.
     const std::vector<ContentFileText> files = contentFilesOf(preview.sets, file, preview.findings);
     if (checker && !files.empty() && countOf(preview.findings, Severity::Error) == 0)
@@ -161,7 +172,7 @@ ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
     try {
         preview.source = file.read(options);
         preview.readable = true;
-        previewSets(preview, checker);
+        previewSets(preview, options, checker);
     } catch (const RuntimeError &error) {
         preview.findings.push_back({error.file(), error.line(), Severity::Error, error.sentence()});
     } catch (const std::bad_alloc &) {
@@ -181,16 +192,27 @@ std::string playedSummary(const ImportPreview &preview)
     const auto names = [](std::size_t sum, const ImportedSet &set) {
         return sum + set.names.size();
     };
-    const std::string counts =
-        counted(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, clues),
-                "clue") +
-        ", " +
-        counted(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, names),
-                "name");
-    if (preview.sets.size() == 1)
-        return counts + ": one board";
-    return counts + ": two boards of " + std::to_string(preview.sets[0].names.size()) + " and " +
-           std::to_string(preview.sets[1].names.size()) + " names; New/Old switches between them";
+    const auto sum = [&preview](auto count) {
+        return std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, count);
+    };
+    const std::size_t wrong = sum(
+        [](std::size_t total, const ImportedSet &set) { return total + wrongOptionCount(set); });
+    const std::size_t leftOut =
+        sum([](std::size_t total, const ImportedSet &set) { return total + set.optionsLeftOut; });
+    const std::string boards =
+        preview.sets.size() == 1 ? "one board"
+                                 : "two boards of " + std::to_string(preview.sets[0].names.size()) +
+                                       " and " + std::to_string(preview.sets[1].names.size()) +
+                                       " names; New/Old switches between them";
+    if (wrong == 0)
+        return counted(sum(clues), "clue") + ", " + counted(sum(names), "name") + ": " + boards;
+    std::string summary = counted(sum(clues), "clue") + "; " +
+                          counted(sum(names) - wrong, "answer") + " and " +
+                          counted(wrong, "wrong option") + " on " + boards;
+    if (leftOut > 0)
+        summary += "; " + counted(leftOut, "more wrong option") + " left out, as a board has " +
+                   std::to_string(kNameCount) + " buttons";
+    return summary;
 }
 
 std::string titlesNote(const ImportPreview &preview)

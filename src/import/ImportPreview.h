@@ -31,8 +31,9 @@ ImportPreview previewImport(const std::filesystem::path &file, const ImportOptio
 ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
                             const ContentChecker &checker = {});
 
-// "24 clues, 24 names: one board", or the two boards the toggle switches between; or why nothing
-// will be played.
+// "24 clues, 24 names: one board", or the two boards the toggle switches between; with wrong
+// options, "10 clues; 10 answers and 26 wrong options on one board"; or why nothing will be
+// played.
 std::string playedSummary(const ImportPreview &preview);
 
 // "row 3 holds column titles; the 2 rows above it are left out", "the first row is a question",

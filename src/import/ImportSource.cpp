@@ -10,6 +10,8 @@
 #include "import/CellText.h"
 #include "import/HeaderColumns.h"
 #include "import/HeaderGuess.h"
+#include "import/OptionColumns.h"
+#include "text/Ascii.h"
 #include "text/RegularFile.h"
 #include "text/RuntimeError.h"
 
@@ -85,8 +87,15 @@ public:
         return pending_.size() < kGuessRows || startTable();
     }
 
-    // Passes on the rows held for the guess, if the source had fewer. False as add().
-    bool finish() { return started_ || startTable(); }
+    // Passes on the rows held for the guess, if the source had fewer, and says what the answers
+    // as a whole turned out to be. False as add().
+    bool finish()
+    {
+        const bool wanted = started_ || startTable();
+        if (const auto refusal = optionNumbers_.refusal(source_.columns.answer))
+            source_.findings.push_back({source_.file, kWholeFile, Severity::Error, *refusal});
+        return wanted;
+    }
 
 private:
     static constexpr int kMostRows = 2 * kMaxPairs;
@@ -132,12 +141,14 @@ private:
         }
         const std::size_t clueColumn = source_.columns.clue;
         const std::size_t answerColumn = source_.columns.answer;
-        ImportRow row{plainCellText(fieldOf(record, clueColumn)),
-                      plainCellText(pickOptions() ? header_->answerOf(record)
-                                                  : fieldOf(record, answerColumn)),
-                      record.line};
-        if (options_.swapColumns)
+        OptionChoice choice = answerOf(record);
+        ImportRow row{plainCellText(fieldOf(record, clueColumn)), std::move(choice.answer),
+                      record.line, std::move(choice.wrongOptions)};
+        if (options_.swapColumns) {
             std::swap(row.clue, row.answer);
+            // They would be wrong clues, which nothing shows.
+            row.wrongOptions.clear();
+        }
         if (row.clue.empty() && row.answer.empty()) {
             leaveOutRowBeside(record);
             return true;
@@ -155,6 +166,10 @@ private:
                                ")")));
             return true;
         }
+        if (!noteOptionChoice(choice, row.line))
+            return true;
+        if (isSheet() && !pickOptions())
+            optionNumbers_.take(row.answer, otherCells(record));
         for (std::size_t extra = 0; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {
             if (extra == clueColumn || extra == answerColumn ||
                 plainCellText(record.fields[extra]).empty())
@@ -186,21 +201,77 @@ private:
                            "); it is left out, and so is every other such row"));
     }
 
-    // Whether the answer column holds option numbers that the titles resolve.
+    // Whether the answer column names one of the options that the titles name.
     bool pickOptions() const
     {
-        return header_ && header_->answerColumn() == source_.columns.answer;
+        return !optionColumns_.empty() && !optionColumns_.holds(source_.columns.answer) &&
+               !options_.swapColumns;
+    }
+
+    // The row's answer: the option its correct-answer cell names, or its answer column's text. A
+    // question bank gives the wrong options with the record.
+    OptionChoice answerOf(const SourceRecord &record) const
+    {
+        if (pickOptions())
+            return optionColumns_.choose(record, source_.columns.answer);
+        OptionChoice choice;
+        choice.answer = plainCellText(fieldOf(record, source_.columns.answer));
+        for (const std::string &option : record.wrongOptions) {
+            std::string text = plainCellText(option);
+            if (!text.empty() && text != choice.answer &&
+                std::ranges::find(choice.wrongOptions, text, &WrongOption::text) ==
+                    choice.wrongOptions.end())
+                choice.wrongOptions.push_back({std::move(text), 0});
+        }
+        return choice;
+    }
+
+    // Adds what choice's correct-answer cell says to the findings; false when it names no option
+    // and so gives no answer.
+    bool noteOptionChoice(const OptionChoice &choice, int line)
+    {
+        const std::size_t column = source_.columns.answer;
+        if (choice.missingOption > 0) {
+            source_.findings.push_back(rowFinding(source_, line, column, Severity::Error,
+                                                  "the correct answer names option " +
+                                                      std::to_string(choice.missingOption) +
+                                                      ", which this row does not fill in"));
+            return false;
+        }
+        if (choice.severalNamed)
+            source_.findings.push_back(
+                rowFinding(source_, line, column, Severity::Warning,
+                           firstOfSeveralCorrect(source_.file, line).sentence));
+        if (choice.numberReadsAsText && !numberReadAsTextSaid_) {
+            numberReadAsTextSaid_ = true;
+            source_.findings.push_back(
+                rowFinding(source_, line, column, Severity::Warning,
+                           "the correct answer is a number, taken as the number of an option, "
+                           "though another option reads the same; here and in every such row"));
+        }
+        return true;
+    }
+
+    // How many cells record fills in besides its clue and answer.
+    std::size_t otherCells(const SourceRecord &record) const
+    {
+        std::size_t others = 0;
+        for (std::size_t column = 0; column < record.fields.size(); ++column)
+            others += column != source_.columns.clue && column != source_.columns.answer &&
+                      !trimmed(record.fields[column]).empty();
+        return others;
     }
 
     void takeHeader(const SourceRecord &record)
     {
         source_.titleLine = record.line;
-        header_ = HeaderColumns::namedBy(record);
-        if (!header_)
+        optionColumns_ = OptionColumns::namedBy(record);
+        const std::optional<HeaderColumns> header = HeaderColumns::namedBy(record);
+        if (!header)
             return;
         if (!options_.columns) {
-            source_.columns = {header_->clueColumn(), header_->answerColumn()};
-            source_.notes += (source_.notes.empty() ? "" : "; ") + header_->description();
+            source_.columns = {header->clueColumn(), header->answerColumn()};
+            source_.notes += (source_.notes.empty() ? "" : "; ") + header->description();
         }
         // The columns a header does not name are left out on purpose.
         extraColumnsSeen_ = true;
@@ -208,10 +279,12 @@ private:
 
     ImportSource &source_;
     const ImportOptions &options_;
-    std::optional<HeaderColumns> header_;
+    OptionColumns optionColumns_;
     std::vector<SourceRecord> pending_;
     bool started_ = false;
     bool extraColumnsSeen_ = false;
+    bool numberReadAsTextSaid_ = false;
+    OptionNumbersWatch optionNumbers_;
     int rowCount_ = 0;
     bool rowBesideSeen_ = false;
 };

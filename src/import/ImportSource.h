@@ -33,14 +33,23 @@ struct ImportOptions {
     bool replaceExisting = false; // the folder's content files may be replaced
     bool noHeader = false;        // the first row is a question like the others
     std::optional<ColumnChoice> columns = std::nullopt; // over those the titles name
+    bool noWrongOptions = false; // a multiple-choice question's wrong options stay off the board
+};
+
+// A wrong option of a multiple-choice question as plainCellText makes it, and in a sheet the
+// column of its cell.
+struct WrongOption {
+    std::string text;
+    std::size_t column = 0;
 };
 
 // A clue and its answer as plainCellText makes them, and the line of the source where its row
-// starts.
+// starts; for a multiple-choice question, its wrong options, each once, none empty or the answer.
 struct ImportRow {
     std::string clue;
     std::string answer;
     int line = 0;
+    std::vector<WrongOption> wrongOptions;
 };
 
 struct ImportSource {

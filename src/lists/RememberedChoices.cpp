@@ -80,7 +80,8 @@ std::string textOf(const RememberedChoices &choices)
     std::string text = "titles=" + std::string(choices.options.skipHeader ? "1" : "0") +
                        "\nclue=" + std::to_string(columns.clue) +
                        "\nanswer=" + std::to_string(columns.answer) +
-                       "\nwidth=" + std::to_string(choices.width) + '\n';
+                       "\nwidth=" + std::to_string(choices.width) +
+                       "\nwrongoptions=" + (choices.options.noWrongOptions ? "0" : "1") + '\n';
     for (const std::string &cell : choices.titleCells)
         text += "title=" + escaped(cell) + '\n';
     return text;
@@ -90,6 +91,8 @@ std::string textOf(const RememberedChoices &choices)
 std::optional<RememberedChoices> choicesOfText(std::string_view text)
 {
     std::optional<std::size_t> titles, clue, answer, width;
+    // A file written before wrong options filled boards has none: they fill it, as for any file.
+    std::optional<std::size_t> wrongOptions = 1;
     RememberedChoices choices;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -115,12 +118,15 @@ std::optional<RememberedChoices> choicesOfText(std::string_view text)
             answer = number(value);
         } else if (key == "width") {
             width = number(value);
+        } else if (key == "wrongoptions") {
+            wrongOptions = number(value);
         }
     }
     if (!titles || *titles > 1 || !clue || !answer || !width || *width > kMostColumns ||
         *clue >= *width || *answer >= *width || *clue == *answer ||
-        choices.titleCells.size() > *width)
+        choices.titleCells.size() > *width || !wrongOptions || *wrongOptions > 1)
         return std::nullopt;
+    choices.options.noWrongOptions = *wrongOptions == 0;
     choices.options.skipHeader = *titles == 1;
     choices.options.noHeader = *titles == 0;
     choices.options.columns = ColumnChoice{*clue, *answer};

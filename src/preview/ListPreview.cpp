@@ -3,6 +3,7 @@
 #include "preview/ListPreview.h"
 
 #include "formats/CellNames.h"
+#include "import/WrongOptions.h"
 #include "window/Announcement.h"
 
 #include <QCheckBox>
@@ -57,6 +58,7 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
     , titles_(new QCheckBox(tr("First row holds column &titles"), this))
     , clueColumn_(new QComboBox(this))
     , answerColumn_(new QComboBox(this))
+    , wrongOptions_(new QCheckBox(tr("Put the &wrong options on the board"), this))
     , clueLabel_(new QLabel(tr("&Clue column:"), this))
     , answerLabel_(new QLabel(tr("&Answer column:"), this))
     , played_(new QLabel(this))
@@ -75,6 +77,7 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
     titles_->setAccessibleName(tr("First row holds column titles"));
     clueColumn_->setAccessibleName(tr("Clue column"));
     answerColumn_->setAccessibleName(tr("Answer column"));
+    wrongOptions_->setAccessibleName(tr("Put the wrong options on the board"));
     // A name would be read instead of the text, which is what a screen reader must say.
     played_->setAccessibleDescription(tr("What will be played"));
     played_->setWordWrap(true);
@@ -98,6 +101,7 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
     layout->addWidget(table_);
     layout->addWidget(titles_);
     layout->addLayout(columns);
+    layout->addWidget(wrongOptions_);
     layout->addWidget(played_);
     layout->addWidget(problems_);
     layout->addWidget(buttons);
@@ -121,6 +125,11 @@ ListPreview::ListPreview(const std::filesystem::path &file, const ImportOptions 
     };
     connect(clueColumn_, &QComboBox::activated, this, columnChosen);
     connect(answerColumn_, &QComboBox::activated, this, columnChosen);
+    connect(wrongOptions_, &QCheckBox::toggled, this, [this](bool onBoard) {
+        options_.noWrongOptions = !onBoard;
+        readAgain();
+        announce(this, played_->text());
+    });
     readAgain();
 }
 
@@ -160,6 +169,12 @@ void ListPreview::showPreview()
     clueColumn_->setEnabled(choosable);
     answerColumn_->setEnabled(choosable);
     fillColumnChoices();
+    {
+        const QSignalBlocker blocker(wrongOptions_);
+        wrongOptions_->setChecked(!options_.noWrongOptions);
+    }
+    // Only a file with multiple-choice questions has wrong options to leave off.
+    wrongOptions_->setEnabled(preview_.readable && offersWrongOptions(source.rows));
     played_->setText(text(playedSummary(preview_)));
     problems_->clear();
     for (Finding finding : preview_.findings) {

@@ -20,7 +20,8 @@ namespace quorinth
 
 // Shows how a teacher's file will be read and played before the game starts: how it was read,
 // its first rows under the column letters, whether the first row holds column titles, the clue
-// and answer columns, what will be played and every problem. Each choice reads the file again,
+// and answer columns, whether wrong options fill the board, what will be played and every
+// problem. Each choice reads the file again,
 // and parses a workbook again only when it changed.
 // Play (the default button) accepts and is disabled while there are errors; Cancel rejects.
 class ListPreview : public QDialog
@@ -53,6 +54,7 @@ private:
     QCheckBox *titles_;
     QComboBox *clueColumn_;
     QComboBox *answerColumn_;
+    QCheckBox *wrongOptions_;
     QLabel *clueLabel_;
     QLabel *answerLabel_;
     QLabel *played_;

@@ -153,5 +153,24 @@ INSTANTIATE_TEST_SUITE_P(
                   "Paris",
                   "France"}));
 
+class TwoColumnTitles : public ::testing::TestWithParam<const char *>
+{
+};
+
+// Common titles were played as a first question ("English word" the clue of "Spanish word").
+TEST_P(TwoColumnTitles, AreTakenForTitles)
+{
+    const ImportSource source =
+        parseImportSource(std::string(GetParam()) + "\nclue,answer\n", "list.csv", {});
+    EXPECT_TRUE(source.titles);
+    ASSERT_EQ(source.rows.size(), 1U);
+    EXPECT_EQ(source.rows[0].answer, "answer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TwoColumnTitles,
+                         ::testing::Values("English word,Spanish word", "Capital city,Country name",
+                                           "Q,A", "Vocabulary,Meaning", "Animal,Sound",
+                                           "Question - max 120 characters,Correct answer(s)"));
+
 } // namespace
 } // namespace quorinth

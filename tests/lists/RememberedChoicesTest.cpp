@@ -37,7 +37,7 @@ protected:
 TEST_P(RememberedChoicesOfASheet, FitTheFileUntilItsTableChanges)
 {
     const auto sheet = home.write("capitals.csv", "No.,Country,Capital\n1,France,Paris\n");
-    ImportOptions chosen{.skipHeader = true, .columns = ColumnChoice{2, 1}};
+    ImportOptions chosen{.skipHeader = true, .columns = ColumnChoice{2, 1}, .noWrongOptions = true};
     rememberChoices(sheet, cache.path(), choicesOf(previewImport(sheet, chosen), chosen));
 
     home.write("capitals.csv", GetParam().after);
@@ -45,6 +45,7 @@ TEST_P(RememberedChoicesOfASheet, FitTheFileUntilItsTableChanges)
     ASSERT_TRUE(remembered);
     EXPECT_EQ(remembered->options.columns, chosen.columns);
     EXPECT_TRUE(remembered->options.skipHeader);
+    EXPECT_TRUE(remembered->options.noWrongOptions);
     EXPECT_EQ(choicesStillFit(*remembered, previewImport(sheet, remembered->options)),
               GetParam().stillFits);
 }

@@ -87,5 +87,18 @@ TEST_F(PreviewWindow, PlayIsDisabledWhileThereAreErrors)
     EXPECT_EQ(played(window), "2 clues, 2 names: one board");
 }
 
+TEST_F(PreviewWindow, WrongOptionsGoOnTheBoardUntilTurnedOff)
+{
+    const auto file = home.write("quiz.csv", "Question,Answer 1,Answer 2,Correct answer\n"
+                                             "Red planet?,Venus,Mars,2\n");
+    ListPreview window(file, {});
+    auto *wrongOptions = named<QCheckBox>(window, "Put the wrong options on the board");
+    ASSERT_TRUE(wrongOptions->isEnabled() && wrongOptions->isChecked());
+    EXPECT_EQ(played(window), "1 clue; 1 answer and 1 wrong option on one board");
+    QTest::keyClick(wrongOptions, Qt::Key_Space);
+    EXPECT_EQ(played(window), "1 clue, 1 name: one board");
+    EXPECT_TRUE(window.choices().noWrongOptions);
+}
+
 } // namespace
 } // namespace quorinth

@@ -13,7 +13,8 @@ trap 'rm -rf "$HOME"' EXIT
 for format in xlsx ods xls; do
   soffice --headless --infilter="CSV:44,34,76,1" --convert-to "$format" --outdir . capitals-40.csv
 done
-soffice --headless --infilter="CSV:44,34,76,1" --convert-to xlsx --outdir . capitals-80.csv quiz-template.csv
+soffice --headless --infilter="CSV:44,34,76,1" --convert-to xlsx --outdir . capitals-80.csv quiz-template.csv \
+  quiz-template-max-characters.csv quiz-template-numbered.csv
 # Numbers and dates detected as such, stored as a spreadsheet stores them.
 for format in xlsx ods xls; do
   soffice --headless --infilter="CSV:44,34,76,1,,0,false,true,true" --convert-to "$format" \
