@@ -12,7 +12,7 @@ source scripts/bench-display.sh
 export XDG_CACHE_HOME=$work/cache
 build-bench/bench/make_workbook "$work"
 
-measure() { build-bench/bench/wait_for_map Quorinth build-bench/quorinth "$1" | cut -d' ' -f1; }
+measure() { build-bench/bench/wait_for_map Quorinth build-bench/quorinth --no-header "$1" | cut -d' ' -f1; }
 csv=() xlsx=() xls=()
 for _ in $(seq "$runs"); do
     csv+=("$(measure "$work/quiz.csv")")

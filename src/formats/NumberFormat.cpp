@@ -103,7 +103,10 @@ std::string padded(long long number, std::size_t width)
 // ".5", ".50": a fraction of tenths, hundredths or thousandths of a second.
 std::string decimals(long long fraction, std::uint8_t digits)
 {
-    return digits == 0 ? "" : "." + padded(fraction, digits);
+    std::string text;
+    if (digits > 0)
+        text.append(1, '.').append(padded(fraction, digits));
+    return text;
 }
 
 long long powerOfTen(std::uint8_t exponent)
@@ -218,9 +221,10 @@ std::string NumberFormat::elapsedTime(double value) const
     const long long lead = lead_ == Lead::ElapsedHours     ? seconds / 3600
                            : lead_ == Lead::ElapsedMinutes ? seconds / 60
                                                            : seconds;
-    std::string text = (units < 0 ? "-" : "") + padded(lead, leadPadded_ ? 2 : 1);
+    std::string text(units < 0 ? "-" : "");
+    text += padded(lead, leadPadded_ ? 2 : 1);
     if (lead_ == Lead::ElapsedHours && minutes_)
-        text += ':' + padded(seconds / 60 % 60, 2);
+        text.append(1, ':').append(padded(seconds / 60 % 60, 2));
     if (lead_ != Lead::ElapsedSeconds && seconds_)
         text += ':' + padded(seconds % 60, 2);
     return text + decimals(std::abs(units) % scale, secondDecimals_);
