@@ -1,0 +1,160 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/GameFixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace quorinth::test
+{
+namespace
+{
+
+class MissedClues : public GameFixture
+{
+protected:
+    // Plays the round to its end, trying the k-th clue met wrong wrongTries[k] times before its
+    // right answer. Returns the clues in the order met.
+    std::vector<std::string> play(const std::vector<int> &wrongTries)
+    {
+        std::vector<std::string> clues;
+        for (const int tries : wrongTries) {
+            clues.push_back(window.clue);
+            for (int i = 0; i < tries; ++i)
+                answerWrong();
+            answerRight();
+        }
+        EXPECT_EQ(window.clue, kGameOverText);
+        return clues;
+    }
+
+    // "Clue k" is answered by "Name k" (pairsText).
+    static MissedClue missed(const std::string &clue, int tries)
+    {
+        return {clue, "Name " + clue.substr(5), tries};
+    }
+};
+
+TEST_F(MissedClues, SummaryCountsTheRoundAndListsTheMissedCluesInTheOrderPlayed)
+{
+    const std::vector<std::vector<int>> rounds = {
+        {0, 0, 0}, {2, 0, 1}, {0, 0, 0, 0, 5}, {1, 1, 1, 1}, {0, 3}};
+    for (const std::vector<int> &wrongTries : rounds) {
+        SCOPED_TRACE(::testing::PrintToString(wrongTries));
+        start(namesText(6), pairsText(static_cast<int>(wrongTries.size())));
+        summary.shown.clear();
+        const std::vector<std::string> clues = play(wrongTries);
+        ASSERT_EQ(summary.shown.size(), 1u);
+        const RoundSummary &shown = summary.shown.front();
+        std::vector<MissedClue> expected;
+        for (std::size_t k = 0; k < clues.size(); ++k) {
+            if (wrongTries[k] > 0)
+                expected.push_back(missed(clues[k], wrongTries[k]));
+        }
+        EXPECT_EQ(shown.missed, expected);
+        EXPECT_EQ(shown.clues, static_cast<int>(wrongTries.size()));
+        EXPECT_EQ(shown.rightAtFirstTry, std::count(wrongTries.begin(), wrongTries.end(), 0));
+        EXPECT_EQ(shown.wrongTries, std::accumulate(wrongTries.begin(), wrongTries.end(), 0));
+    }
+}
+
+TEST_F(MissedClues, SummaryComesOnceTheBoardIsLockedAndNotForAnEmptyDeck)
+{
+    start(namesText(6), pairsText(2));
+    play({1, 0});
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log.back(), "summary");
+    EXPECT_EQ(log[log.size() - 2], "enable 36 off");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "summary"), 1);
+
+    start(namesText(6), "");
+    summary.shown.clear();
+    answerWrong();
+    EXPECT_EQ(window.clue, kGameOverText);
+    EXPECT_TRUE(summary.shown.empty());
+}
+
+TEST_F(MissedClues, ResetAndTheToggleStartANewRecord)
+{
+    writeSet(2, namesText(6), pairsText(2));
+    const std::vector<std::function<void()>> newGames = {[this] { engine->Command2_Click(); },
+                                                         [this] { engine->Command3_Click(); }};
+    for (std::size_t handler = 0; handler < newGames.size(); ++handler) {
+        SCOPED_TRACE(handler == 0 ? "Reset" : "toggle");
+        start(namesText(6), pairsText(2));
+        answerWrong();
+        newGames[handler]();
+        summary.shown.clear();
+        play({0, 0});
+        ASSERT_EQ(summary.shown.size(), 1u);
+        EXPECT_TRUE(summary.shown.front().missed.empty());
+        EXPECT_EQ(summary.shown.front().wrongTries, 0);
+    }
+}
+
+TEST_F(MissedClues, PlaysExactlyTheMissedCluesInANewOrderScoredOutOfTheirNumber)
+{
+    start(namesText(12), pairsText(12));
+    const std::vector<int> wrongTries = {1, 0, 2, 1, 1, 0, 1, 1, 0, 3, 1, 1};
+    const std::vector<std::string> played = play(wrongTries);
+    std::vector<std::string> missedClues;
+    for (std::size_t k = 0; k < played.size(); ++k) {
+        if (wrongTries[k] > 0)
+            missedClues.push_back(played[k]);
+    }
+    log.clear();
+    engine->playMissedClues();
+    EXPECT_EQ(log.front(), "cue Reset");
+    EXPECT_TRUE(window.boardEnabled());
+    EXPECT_EQ(window.score, "Score =  0 / 9");
+
+    summary.shown.clear();
+    const std::vector<std::string> replayed = play(std::vector<int>(9, 0));
+    EXPECT_NE(replayed, missedClues);
+    EXPECT_TRUE(std::is_permutation(replayed.begin(), replayed.end(), missedClues.begin(),
+                                    missedClues.end()));
+    EXPECT_EQ(window.score, "Score =  9 / 9");
+    ASSERT_EQ(summary.shown.size(), 1u);
+    EXPECT_EQ(summary.shown.front().clues, 9);
+}
+
+TEST_F(MissedClues, RoundOfMissedCluesHasItsOwnMissesThenResetPlaysTheWholeDeck)
+{
+    start(namesText(6), pairsText(6));
+    play({1, 1, 0, 0, 1, 0});
+    engine->playMissedClues();
+    const std::vector<std::string> replayed = play({0, 2, 0});
+    EXPECT_EQ(summary.shown.back().missed, (std::vector{missed(replayed[1], 2)}));
+    engine->playMissedClues();
+    EXPECT_EQ(window.clue, replayed[1]);
+    EXPECT_EQ(window.score, "Score =  0 / 1");
+
+    engine->Command2_Click();
+    EXPECT_EQ(window.score, "Score =  0 / 6");
+    std::vector<std::string> whole = play({0, 0, 0, 0, 0, 0});
+    std::sort(whole.begin(), whole.end());
+    EXPECT_EQ(whole, (std::vector<std::string>{"Clue 1", "Clue 2", "Clue 3", "Clue 4", "Clue 5",
+                                               "Clue 6"}));
+}
+
+TEST_F(MissedClues, PlayingThemDoesNothingDuringARoundOrAfterARoundWithoutMisses)
+{
+    start(namesText(6), pairsText(3));
+    answerWrong();
+    log.clear();
+    engine->playMissedClues();
+    EXPECT_TRUE(log.empty());
+
+    engine->Command2_Click();
+    play({0, 0, 0});
+    log.clear();
+    engine->playMissedClues();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(window.clue, kGameOverText);
+}
+
+} // namespace
+} // namespace quorinth::test
