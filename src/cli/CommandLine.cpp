@@ -85,6 +85,11 @@ CommandLine::CommandLine()
                         QStringLiteral("Show each sound cue on the window too: a right answer "
                                        "frames the button, a wrong one crosses it out. Without "
                                        "this, cues are shown only when they cannot be heard."))
+    , noSummaryOption_(QStringLiteral("no-summary"),
+                       QStringLiteral("End each round with \"Game Over - Please Reset\" and the "
+                                      "score alone. Without this, a window opens at the end with "
+                                      "the clues missed, their answers and the wrong tries, to "
+                                      "play the missed clues again, copy or save them."))
     , importOption_(QStringLiteral("import"),
                     QStringLiteral("Make a content set of <file>, told by its content: ") +
                         QString::fromStdString(formatsListed()) +
@@ -124,6 +129,7 @@ CommandLine::CommandLine()
     parser_.addOption(checkOption_);
     parser_.addOption(zoomOption_);
     parser_.addOption(visualCuesOption_);
+    parser_.addOption(noSummaryOption_);
     parser_.addOptions({importOption_, toOption_, headerOption_, noHeaderOption_, columnsOption_,
                         swapOption_, forceOption_});
     parser_.addPositionalArgument(

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QStyle;
 
@@ -44,6 +45,10 @@ public:
     // clicked for an answer, on the clue box for Reset and the set toggle (see CueMark). For a
     // player who cannot hear the cues; it changes nothing else.
     void showVisualCue(SoundCue cue);
+
+    // Runs handlers that a control outside the window started as if a click of the window's own
+    // had: a screen reader hears what they wrote to the window.
+    void runAsClick(const std::function<void()> &handlers) { announcer_.click(handlers); }
 
     // Greys the set toggle out, for content with no other set to switch to, and gives why as its
     // accessible description, for a player who cannot see it greyed.

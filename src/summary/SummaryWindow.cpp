@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "summary/SummaryWindow.h"
+
+#include "summary/SummaryText.h"
+#include "text/RuntimeError.h"
+#include "window/Announcement.h"
+#include "window/ErrorReport.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace quorinth
+{
+namespace
+{
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+QTableWidgetItem *cell(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    // A clue cut off at the column's edge shows whole when pointed at.
+    item->setToolTip(text);
+    return item;
+}
+
+} // namespace
+
+SummaryWindow::SummaryWindow(QWidget *parent)
+    : QDialog(parent)
+    , counts_(new QLabel(this))
+    , missedTitle_(new QLabel(this))
+    , missed_(new QTableWidget(0, 3, this))
+{
+    setWindowTitle(tr("Quorinth: summary"));
+    missed_->setHorizontalHeaderLabels({tr("Clue"), tr("Answer"), tr("Wrong tries")});
+    missed_->setAccessibleName(tr("Missed clues"));
+    missed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    missed_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    missed_->setTabKeyNavigation(false);
+    missed_->setWordWrap(false);
+    missed_->verticalHeader()->hide();
+    // Columns sized to the rows in view only: 500 rows would all be measured otherwise.
+    QHeaderView *header = missed_->horizontalHeader();
+    header->setResizeContentsPrecision(0);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    missedTitle_->setBuddy(missed_);
+
+    auto *buttons = new QDialogButtonBox(this);
+    play_ = buttons->addButton(tr("&Play the missed clues"), QDialogButtonBox::ActionRole);
+    copy_ = buttons->addButton(tr("&Copy"), QDialogButtonBox::ActionRole);
+    save_ = buttons->addButton(tr("&Save…"), QDialogButtonBox::ActionRole);
+    close_ = buttons->addButton(QDialogButtonBox::Close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(counts_);
+    layout->addWidget(missedTitle_);
+    layout->addWidget(missed_);
+    layout->addWidget(buttons);
+    resize(480, 360);
+
+    connect(play_, &QPushButton::clicked, this, [this] {
+        accept();
+        emit playMissedClues();
+    });
+    connect(copy_, &QPushButton::clicked, this, &SummaryWindow::copy);
+    connect(save_, &QPushButton::clicked, this, &SummaryWindow::save);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void SummaryWindow::setSummary(const RoundSummary &summary)
+{
+    summary_ = summary;
+    counts_->setText(text(countsText(summary)));
+    const bool anyMissed = !summary.missed.empty();
+    missedTitle_->setText(anyMissed ? tr("&Missed at least once:")
+                                    : tr("Every clue was right at the first try."));
+    missed_->setVisible(anyMissed);
+    missed_->setRowCount(static_cast<int>(summary.missed.size()));
+    for (int row = 0; row < missed_->rowCount(); ++row) {
+        const MissedClue &missed = summary.missed[static_cast<std::size_t>(row)];
+        missed_->setItem(row, 0, cell(text(missed.clue)));
+        missed_->setItem(row, 1, cell(text(missed.answer)));
+        auto *tries = new QTableWidgetItem(QString::number(missed.wrongTries));
+        tries->setTextAlignment(Qt::AlignCenter);
+        // Read out as "2 wrong tries", not a bare number.
+        tries->setData(Qt::AccessibleTextRole, text(wrongTriesText(missed.wrongTries)));
+        missed_->setItem(row, 2, tries);
+    }
+    play_->setEnabled(anyMissed);
+    save_->setEnabled(anyMissed);
+    QPushButton *defaultButton = anyMissed ? play_ : close_;
+    defaultButton->setDefault(true);
+    defaultButton->setFocus();
+}
+
+void SummaryWindow::copy()
+{
+    QGuiApplication::clipboard()->setText(text(summaryText(summary_)));
+    // The focus stays on Copy, so nothing else would tell.
+    announce(this, tr("The summary is on the clipboard."));
+}
+
+void SummaryWindow::save()
+{
+    QFileDialog chooser(this, tr("Save the missed clues"));
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setNameFilter(tr("CSV files (*.csv)"));
+    chooser.setDefaultSuffix(QStringLiteral("csv"));
+    chooser.selectFile(QDir::home().filePath(tr("missed-clues.csv")));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return;
+    const QByteArray file = QFile::encodeName(chooser.selectedFiles().constFirst());
+    try {
+        writeSummaryCsv(file.toStdString(), summary_);
+    } catch (const RuntimeError &error) {
+        reportError(this, error.what());
+    }
+}
+
+} // namespace quorinth

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/GameBinding.h"
+#include "engine/QuizEngine.h"
+#include "summary/SummaryOnScreen.h"
+#include "support/AnswerButton.h"
+#include "support/ContentDirectory.h"
+#include "support/RecordingFakes.h"
+#include "support/SeededRandom.h"
+#include "window/CaptionButton.h"
+#include "window/Form1.h"
+#include "window/TextBox.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace quorinth
+{
+namespace
+{
+
+// The game window clicked as a player does, with the summary or without it (--no-summary).
+struct ClickedGame {
+    explicit ClickedGame(const test::ContentDirectory &dir, bool withSummary)
+        : engine(form, sound, random, dir.path(), withSummary ? &summary : nullptr)
+    {
+        binding.bindSummary(summary);
+        engine.Form_Load();
+        form.show();
+    }
+    void click(bool right)
+    {
+        const QuizState &state = engine.state();
+        form.Command1(right ? test::buttonWithTheAnswer(form, state)
+                            : test::buttonWithoutTheAnswer(form, state))
+            ->click();
+    }
+
+    test::CallLog log;
+    test::FakeSound sound{log};
+    test::SeededRandom random;
+    Form1 form;
+    SummaryOnScreen summary{form};
+    QuizEngine engine;
+    GameBinding binding{form, engine, [](const RuntimeError &) {}};
+};
+
+TEST(SummaryOverGame, OpensOverTheGameWindowLeftAsDesignedAndPlaysTheMissedClue)
+{
+    test::ContentDirectory dir;
+    dir.write(kFirstNamesFile, "Decoy\nAlpha\nBeta\n");
+    dir.write(kFirstPairsFile, "First,Alpha\nSecond,Beta\n");
+    ClickedGame designed(dir, false);
+    ClickedGame summed(dir, true);
+    for (ClickedGame *game : {&designed, &summed}) {
+        game->click(false);
+        game->click(true);
+        game->click(true);
+    }
+    EXPECT_EQ(designed.summary.window(), nullptr);
+    SummaryWindow *window = summed.summary.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget(), &summed.form);
+    EXPECT_EQ(window->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(summed.form.grab().toImage(), designed.form.grab().toImage());
+    EXPECT_EQ(summed.form.Text1()->text(), "Game Over - Please Reset");
+
+    const QString missed = window->missedTable()->item(0, 0)->text();
+    window->playButton()->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(summed.form.Text1()->text(), missed);
+    EXPECT_EQ(summed.form.Text2()->text(), "Score =  0 / 1");
+}
+
+} // namespace
+} // namespace quorinth
