@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/SummaryWindow.h"
 
+#include "summary/MissedCluesModel.h"
 #include "summary/SummaryText.h"
 #include "text/RuntimeError.h"
 #include "window/Announcement.h"
@@ -15,7 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace quorinth
@@ -28,24 +29,17 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-QTableWidgetItem *cell(const QString &text)
-{
-    auto *item = new QTableWidgetItem(text);
-    // A clue cut off at the column's edge shows whole when pointed at.
-    item->setToolTip(text);
-    return item;
-}
-
 } // namespace
 
 SummaryWindow::SummaryWindow(QWidget *parent)
     : QDialog(parent)
     , counts_(new QLabel(this))
     , missedTitle_(new QLabel(this))
-    , missed_(new QTableWidget(0, 3, this))
+    , missedModel_(new MissedCluesModel(this))
+    , missed_(new QTableView(this))
 {
     setWindowTitle(tr("Quorinth: summary"));
-    missed_->setHorizontalHeaderLabels({tr("Clue"), tr("Answer"), tr("Wrong tries")});
+    missed_->setModel(missedModel_);
     missed_->setAccessibleName(tr("Missed clues"));
     missed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     missed_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -55,9 +49,9 @@ SummaryWindow::SummaryWindow(QWidget *parent)
     // Columns sized to the rows in view only: 500 rows would all be measured otherwise.
     QHeaderView *header = missed_->horizontalHeader();
     header->setResizeContentsPrecision(0);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(MissedCluesModel::Clue, QHeaderView::Stretch);
+    header->setSectionResizeMode(MissedCluesModel::Answer, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(MissedCluesModel::WrongTries, QHeaderView::ResizeToContents);
     missedTitle_->setBuddy(missed_);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -90,17 +84,7 @@ void SummaryWindow::setSummary(const RoundSummary &summary)
     missedTitle_->setText(anyMissed ? tr("&Missed at least once:")
                                     : tr("Every clue was right at the first try."));
     missed_->setVisible(anyMissed);
-    missed_->setRowCount(static_cast<int>(summary.missed.size()));
-    for (int row = 0; row < missed_->rowCount(); ++row) {
-        const MissedClue &missed = summary.missed[static_cast<std::size_t>(row)];
-        missed_->setItem(row, 0, cell(text(missed.clue)));
-        missed_->setItem(row, 1, cell(text(missed.answer)));
-        auto *tries = new QTableWidgetItem(QString::number(missed.wrongTries));
-        tries->setTextAlignment(Qt::AlignCenter);
-        // Read out as "2 wrong tries", not a bare number.
-        tries->setData(Qt::AccessibleTextRole, text(wrongTriesText(missed.wrongTries)));
-        missed_->setItem(row, 2, tries);
-    }
+    missedModel_->setMissed(summary.missed);
     play_->setEnabled(anyMissed);
     save_->setEnabled(anyMissed);
     QPushButton *defaultButton = anyMissed ? play_ : close_;

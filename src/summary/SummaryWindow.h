@@ -8,10 +8,12 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace quorinth
 {
+
+class MissedCluesModel;
 
 // What a round came to: the counts, then the clues missed at least once with their answers and
 // wrong tries, in the order played. "Play the missed clues" (the default button when any were
@@ -32,7 +34,7 @@ public:
     QPushButton *copyButton() const { return copy_; }
     QPushButton *saveButton() const { return save_; }
     QPushButton *closeButton() const { return close_; }
-    QTableWidget *missedTable() const { return missed_; }
+    QTableView *missedTable() const { return missed_; }
 
 signals:
     void playMissedClues();
@@ -44,7 +46,8 @@ private:
     RoundSummary summary_;
     QLabel *counts_;
     QLabel *missedTitle_;
-    QTableWidget *missed_;
+    MissedCluesModel *missedModel_;
+    QTableView *missed_;
     QPushButton *play_;
     QPushButton *copy_;
     QPushButton *save_;

@@ -12,7 +12,7 @@
 #include "window/TextBox.h"
 
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ TEST(SummaryOverGame, OpensOverTheGameWindowLeftAsDesignedAndPlaysTheMissedClue)
     EXPECT_EQ(summed.form.grab().toImage(), designed.form.grab().toImage());
     EXPECT_EQ(summed.form.Text1()->text(), "Game Over - Please Reset");
 
-    const QString missed = window->missedTable()->item(0, 0)->text();
+    const QString missed = window->missedTable()->model()->index(0, 0).data().toString();
     window->playButton()->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(summed.form.Text1()->text(), missed);

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,11 +83,13 @@ protected:
 TEST_F(Summary, ListsTheMissedCluesInOrderAndEnterPlaysThem)
 {
     open(kTwoMissed);
-    const QTableWidget *table = window.missedTable();
+    const QAbstractItemModel *table = window.missedTable()->model();
     ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(1, 0)->text(), "Say \"hi\", twice");
-    EXPECT_EQ(table->item(1, 1)->text(), "Hello");
-    EXPECT_EQ(table->item(1, 2)->text(), "2");
+    const auto cell = [table](int row, int column) { return table->index(row, column).data(); };
+    EXPECT_EQ(cell(1, 0), "Say \"hi\", twice");
+    EXPECT_EQ(cell(1, 1), "Hello");
+    EXPECT_EQ(cell(1, 2), 2);
+    EXPECT_EQ(table->index(1, 2).data(Qt::AccessibleTextRole), "2 wrong tries");
     EXPECT_TRUE(window.findChild<QLabel *>()->text().contains("Right at the first try: 2"));
     EXPECT_EQ(QApplication::focusWidget(), window.playButton());
     press(Qt::Key_Return);
