@@ -25,6 +25,14 @@ std::string csvField(const std::string &field)
     return quoted + '"';
 }
 
+inline constexpr const char *kMissedTitle = "Missed at least once:";
+inline constexpr const char *kNoneMissed = "Every clue was right at the first try.";
+
+std::string missedLine(const MissedClue &missed)
+{
+    return missed.clue + ": " + missed.answer + ", " + wrongTriesText(missed.wrongTries);
+}
+
 } // namespace
 
 std::string countsText(const RoundSummary &summary)
@@ -43,12 +51,24 @@ std::string summaryText(const RoundSummary &summary)
 {
     std::string text = countsText(summary) + "\n\n";
     if (summary.missed.empty())
-        return text + "Every clue was right at the first try.\n";
-    text += "Missed at least once:\n";
+        return text + kNoneMissed + "\n";
+    text += std::string(kMissedTitle) + "\n";
     for (const MissedClue &missed : summary.missed)
-        text +=
-            missed.clue + ": " + missed.answer + " (" + wrongTriesText(missed.wrongTries) + ")\n";
+        text += missedLine(missed) + "\n";
     return text;
+}
+
+std::string spokenSummary(const RoundSummary &summary)
+{
+    std::string spoken = "Game over. Clues: " + std::to_string(summary.clues) +
+                         ". Right at the first try: " + std::to_string(summary.rightAtFirstTry) +
+                         ". Wrong tries: " + std::to_string(summary.wrongTries) + ". ";
+    if (summary.missed.empty())
+        return spoken + kNoneMissed;
+    spoken += kMissedTitle;
+    for (const MissedClue &missed : summary.missed)
+        spoken += " " + missedLine(missed) + ".";
+    return spoken;
 }
 
 std::string summaryCsv(const RoundSummary &summary)

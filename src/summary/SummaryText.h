@@ -16,8 +16,10 @@ std::string countsText(const RoundSummary &summary);
 std::string wrongTriesText(int tries);
 
 // The summary as plain text, for a message or a report: the counts, then each missed clue as
-// "CLUE: ANSWER (N wrong tries)" in the order played. Lines end in "\n".
+// "CLUE: ANSWER, N wrong tries" in the order played. Lines end in "\n".
 std::string summaryText(const RoundSummary &summary);
+// The same in sentences for a screen reader, after "Game over.", as one line.
+std::string spokenSummary(const RoundSummary &summary);
 
 // The missed clues as CSV (RFC 4180): the title row "Clue,Answer,Wrong tries", then a row for
 // each, in the order played. A field holding a comma, a quote or a line end is quoted, its

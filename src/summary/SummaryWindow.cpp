@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorinth
@@ -79,17 +80,31 @@ SummaryWindow::SummaryWindow(QWidget *parent)
 void SummaryWindow::setSummary(const RoundSummary &summary)
 {
     summary_ = summary;
+    unheard_ = true;
     counts_->setText(text(countsText(summary)));
     const bool anyMissed = !summary.missed.empty();
     missedTitle_->setText(anyMissed ? tr("&Missed at least once:")
                                     : tr("Every clue was right at the first try."));
     missed_->setVisible(anyMissed);
     missedModel_->setMissed(summary.missed);
+    // The focus reaching the table lands on the first clue, which a screen reader then reads.
+    missed_->setCurrentIndex(missedModel_->index(0, MissedCluesModel::Clue));
     play_->setEnabled(anyMissed);
     save_->setEnabled(anyMissed);
     QPushButton *defaultButton = anyMissed ? play_ : close_;
     defaultButton->setDefault(true);
     defaultButton->setFocus();
+}
+
+void SummaryWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !unheard_)
+        return;
+    unheard_ = false;
+    // Once the focus has moved in too: a screen reader cuts short what it is saying to tell
+    // where the focus went, and the summary would be lost.
+    QTimer::singleShot(0, this, [this] { announce(this, text(spokenSummary(summary_))); });
 }
 
 void SummaryWindow::copy()

@@ -19,7 +19,8 @@ class MissedCluesModel;
 // wrong tries, in the order played. "Play the missed clues" (the default button when any were
 // missed) asks for a round of them and closes the window; "Copy" puts the summary on the
 // clipboard as text; "Save…" writes it as CSV where the player chooses; "Close" and Escape close
-// it. A screen reader hears the counts as the window opens and the list when the focus reaches it.
+// it. A screen reader hears the whole summary once the window has the keyboard, after the button
+// that has the focus.
 class SummaryWindow : public QDialog
 {
     Q_OBJECT
@@ -39,11 +40,16 @@ public:
 signals:
     void playMissedClues();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void copy();
     void save();
 
     RoundSummary summary_;
+    // A screen reader is yet to hear summary_.
+    bool unheard_ = false;
     QLabel *counts_;
     QLabel *missedTitle_;
     MissedCluesModel *missedModel_;

@@ -111,7 +111,7 @@ TEST_F(Summary, CopyPutsTheSummaryOnTheClipboardAsText)
     QTest::mouseClick(window.copyButton(), Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(),
               "Clues: 4\nRight at the first try: 2\nWrong tries: 3\n\nMissed at least once:\n"
-              "Capital of France: Paris (1 wrong try)\nSay \"hi\", twice: Hello (2 wrong tries)\n");
+              "Capital of France: Paris, 1 wrong try\nSay \"hi\", twice: Hello, 2 wrong tries\n");
 }
 
 TEST_F(Summary, NextRoundWithNothingMissedLeavesOnlyClose)
