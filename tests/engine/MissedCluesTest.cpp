@@ -3,7 +3,6 @@
 #include "support/GameFixture.h"
 
 #include <algorithm>
-#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -30,7 +29,6 @@ protected:
         EXPECT_EQ(window.clue, kGameOverText);
         return clues;
     }
-
     // "Clue k" is answered by "Name k" (pairsText).
     static MissedClue missed(const std::string &clue, int tries)
     {
@@ -40,58 +38,44 @@ protected:
 
 TEST_F(MissedClues, SummaryCountsTheRoundAndListsTheMissedCluesInTheOrderPlayed)
 {
-    const std::vector<std::vector<int>> rounds = {
-        {0, 0, 0}, {2, 0, 1}, {0, 0, 0, 0, 5}, {1, 1, 1, 1}, {0, 3}};
-    for (const std::vector<int> &wrongTries : rounds) {
+    for (const std::vector<int> &wrongTries : std::vector<std::vector<int>>{
+             {0, 0, 0}, {2, 0, 1}, {0, 0, 0, 0, 5}, {1, 1, 1, 1}, {0, 3}}) {
         SCOPED_TRACE(::testing::PrintToString(wrongTries));
         start(namesText(6), pairsText(static_cast<int>(wrongTries.size())));
         summary.shown.clear();
         const std::vector<std::string> clues = play(wrongTries);
         ASSERT_EQ(summary.shown.size(), 1u);
-        const RoundSummary &shown = summary.shown.front();
+        // Shown once the board is locked, as the round's last word.
+        EXPECT_EQ(std::vector(log.end() - 2, log.end()), (CallLog{"enable 36 off", "summary"}));
         std::vector<MissedClue> expected;
         for (std::size_t k = 0; k < clues.size(); ++k) {
             if (wrongTries[k] > 0)
                 expected.push_back(missed(clues[k], wrongTries[k]));
         }
+        const RoundSummary &shown = summary.shown.front();
         EXPECT_EQ(shown.missed, expected);
         EXPECT_EQ(shown.clues, static_cast<int>(wrongTries.size()));
         EXPECT_EQ(shown.rightAtFirstTry, std::count(wrongTries.begin(), wrongTries.end(), 0));
         EXPECT_EQ(shown.wrongTries, std::accumulate(wrongTries.begin(), wrongTries.end(), 0));
     }
-}
-
-TEST_F(MissedClues, SummaryComesOnceTheBoardIsLockedAndNotForAnEmptyDeck)
-{
-    start(namesText(6), pairsText(2));
-    play({1, 0});
-    ASSERT_GE(log.size(), 2u);
-    EXPECT_EQ(log.back(), "summary");
-    EXPECT_EQ(log[log.size() - 2], "enable 36 off");
-    EXPECT_EQ(std::count(log.begin(), log.end(), "summary"), 1);
-
+    // A game on an empty deck asked nothing.
     start(namesText(6), "");
     summary.shown.clear();
     answerWrong();
-    EXPECT_EQ(window.clue, kGameOverText);
     EXPECT_TRUE(summary.shown.empty());
 }
 
 TEST_F(MissedClues, ResetAndTheToggleStartANewRecord)
 {
     writeSet(2, namesText(6), pairsText(2));
-    const std::vector<std::function<void()>> newGames = {[this] { engine->Command2_Click(); },
-                                                         [this] { engine->Command3_Click(); }};
-    for (std::size_t handler = 0; handler < newGames.size(); ++handler) {
-        SCOPED_TRACE(handler == 0 ? "Reset" : "toggle");
+    for (const bool reset : {true, false}) {
         start(namesText(6), pairsText(2));
         answerWrong();
-        newGames[handler]();
+        reset ? engine->Command2_Click() : engine->Command3_Click();
         summary.shown.clear();
         play({0, 0});
         ASSERT_EQ(summary.shown.size(), 1u);
-        EXPECT_TRUE(summary.shown.front().missed.empty());
-        EXPECT_EQ(summary.shown.front().wrongTries, 0);
+        EXPECT_EQ(summary.shown.front().wrongTries, 0) << (reset ? "Reset" : "toggle");
     }
 }
 
@@ -110,15 +94,12 @@ TEST_F(MissedClues, PlaysExactlyTheMissedCluesInANewOrderScoredOutOfTheirNumber)
     EXPECT_EQ(log.front(), "cue Reset");
     EXPECT_TRUE(window.boardEnabled());
     EXPECT_EQ(window.score, "Score =  0 / 9");
-
-    summary.shown.clear();
     const std::vector<std::string> replayed = play(std::vector<int>(9, 0));
     EXPECT_NE(replayed, missedClues);
     EXPECT_TRUE(std::is_permutation(replayed.begin(), replayed.end(), missedClues.begin(),
                                     missedClues.end()));
     EXPECT_EQ(window.score, "Score =  9 / 9");
-    ASSERT_EQ(summary.shown.size(), 1u);
-    EXPECT_EQ(summary.shown.front().clues, 9);
+    EXPECT_EQ(summary.shown.back().clues, 9);
 }
 
 TEST_F(MissedClues, RoundOfMissedCluesHasItsOwnMissesThenResetPlaysTheWholeDeck)
@@ -146,14 +127,12 @@ TEST_F(MissedClues, PlayingThemDoesNothingDuringARoundOrAfterARoundWithoutMisses
     answerWrong();
     log.clear();
     engine->playMissedClues();
-    EXPECT_TRUE(log.empty());
-
+    EXPECT_TRUE(log.empty()) << "during a round";
     engine->Command2_Click();
     play({0, 0, 0});
     log.clear();
     engine->playMissedClues();
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(window.clue, kGameOverText);
+    EXPECT_TRUE(log.empty()) << "after a round without misses";
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "app/GameBinding.h"
 #include "engine/QuizEngine.h"
 #include "summary/SummaryOnScreen.h"
-#include "support/AnswerButton.h"
 #include "support/ContentDirectory.h"
 #include "support/RecordingFakes.h"
 #include "support/SeededRandom.h"
@@ -13,7 +12,6 @@
 
 #include <QAccessible>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -21,7 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <string>
+#include <vector>
 
 namespace quorinth
 {
@@ -39,23 +38,43 @@ void recordAnnouncement(QAccessibleEvent *event)
         announced.push_back(object->text(QAccessible::Name).toStdString());
 }
 
-// The game window clicked as a player does, with the summary or without it (--no-summary).
+// Assistive technology listening, for as long as it lives; the platform's own bridge is replaced
+// by the recorder.
+struct ScreenReaderListening {
+    ScreenReaderListening()
+    {
+        QAccessible::installUpdateHandler(recordAnnouncement);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~ScreenReaderListening()
+    {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+};
+
+// The game window clicked as a player does, with the summary or without it (--no-summary), on
+// two clues; the first is answered wrong once.
 struct ClickedGame {
-    explicit ClickedGame(const test::ContentDirectory &dir, bool withSummary)
+    explicit ClickedGame(bool withSummary)
         : engine(form, sound, random, dir.path(), withSummary ? &summary : nullptr)
     {
+        dir.write(kFirstNamesFile, "Decoy\nAlpha\n");
+        dir.write(kFirstPairsFile, "First,Alpha\nSecond,Alpha\n");
         binding.bindSummary(summary);
         engine.Form_Load();
         form.show();
     }
-    void click(bool right)
+    // Returns the clue missed.
+    QString playWithOneMiss()
     {
-        const QuizState &state = engine.state();
-        form.Command1(right ? test::buttonWithTheAnswer(form, state)
-                            : test::buttonWithoutTheAnswer(form, state))
-            ->click();
+        const QString missed = form.Text1()->text();
+        for (const std::int16_t button : {1, 2, 2})
+            form.Command1(button)->click();
+        return missed;
     }
 
+    test::ContentDirectory dir;
     test::CallLog log;
     test::FakeSound sound{log};
     test::SeededRandom random;
@@ -67,16 +86,10 @@ struct ClickedGame {
 
 TEST(SummaryOverGame, OpensOverTheGameWindowLeftAsDesignedAndPlaysTheMissedClue)
 {
-    test::ContentDirectory dir;
-    dir.write(kFirstNamesFile, "Decoy\nAlpha\nBeta\n");
-    dir.write(kFirstPairsFile, "First,Alpha\nSecond,Beta\n");
-    ClickedGame designed(dir, false);
-    ClickedGame summed(dir, true);
-    for (ClickedGame *game : {&designed, &summed}) {
-        game->click(false);
-        game->click(true);
-        game->click(true);
-    }
+    ClickedGame designed(false);
+    ClickedGame summed(true);
+    designed.playWithOneMiss();
+    const QString missed = summed.playWithOneMiss();
     EXPECT_EQ(designed.summary.window(), nullptr);
     SummaryWindow *window = summed.summary.window();
     ASSERT_NE(window, nullptr);
@@ -86,7 +99,6 @@ TEST(SummaryOverGame, OpensOverTheGameWindowLeftAsDesignedAndPlaysTheMissedClue)
     EXPECT_EQ(summed.form.grab().toImage(), designed.form.grab().toImage());
     EXPECT_EQ(summed.form.Text1()->text(), "Game Over - Please Reset");
 
-    const QString missed = window->missedTable()->model()->index(0, 0).data().toString();
     window->playButton()->click();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(summed.form.Text1()->text(), missed);
@@ -97,17 +109,11 @@ TEST(SummaryOverGame, OpensOverTheGameWindowLeftAsDesignedAndPlaysTheMissedClue)
 // is told only once its window has the keyboard.
 TEST(SummaryOverGame, ScreenReaderHearsTheSummaryAndTheMissedClueOnceTheirWindowIsActive)
 {
-    test::ContentDirectory dir;
-    dir.write(kFirstNamesFile, "Decoy\nAlpha\nBeta\n");
-    dir.write(kFirstPairsFile, "First,Alpha\nSecond,Alpha\n");
-    QAccessible::installUpdateHandler(recordAnnouncement);
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
-    ClickedGame game(dir, true);
+    const ScreenReaderListening listening;
+    ClickedGame game(true);
     game.form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&game.form));
-    const std::string missed = game.form.Text1()->text().toStdString();
-    for (const bool right : {false, true, true})
-        game.click(right);
+    const std::string missed = game.playWithOneMiss().toStdString();
     announced.clear();
     EXPECT_TRUE(QTest::qWaitFor([] { return !announced.empty(); }));
     EXPECT_EQ(announced, (std::vector<std::string>{
@@ -122,8 +128,6 @@ TEST(SummaryOverGame, ScreenReaderHearsTheSummaryAndTheMissedClueOnceTheirWindow
     game.form.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([] { return !announced.empty(); }));
     EXPECT_EQ(announced, (std::vector<std::string>{missed + ". Score =  0 / 1"}));
-    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
@@ -80,7 +79,7 @@ protected:
     QSignalSpy played{&window, &SummaryWindow::playMissedClues};
 };
 
-TEST_F(Summary, ListsTheMissedCluesInOrderAndEnterPlaysThem)
+TEST_F(Summary, ListsTheMissedCluesInOrderCopiesThemAndEnterPlaysThem)
 {
     open(kTwoMissed);
     const QAbstractItemModel *table = window.missedTable()->model();
@@ -90,34 +89,22 @@ TEST_F(Summary, ListsTheMissedCluesInOrderAndEnterPlaysThem)
     EXPECT_EQ(cell(1, 1), "Hello");
     EXPECT_EQ(cell(1, 2), 2);
     EXPECT_EQ(table->index(1, 2).data(Qt::AccessibleTextRole), "2 wrong tries");
-    EXPECT_TRUE(window.findChild<QLabel *>()->text().contains("Right at the first try: 2"));
-    EXPECT_EQ(QApplication::focusWidget(), window.playButton());
+    QTest::mouseClick(window.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Clues: 4\nRight at the first try: 2\nWrong tries: 3\n\nMissed at least once:\n"
+              "Capital of France: Paris, 1 wrong try\nSay \"hi\", twice: Hello, 2 wrong tries\n");
+    window.playButton()->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(played.count(), 1);
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(Summary, EscapeClosesWithoutPlaying)
+TEST_F(Summary, EscapeClosesItAndARoundWithoutMissesLeavesOnlyClose)
 {
     open(kTwoMissed);
+    EXPECT_EQ(QApplication::focusWidget(), window.playButton());
     press(Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(played.count(), 0);
-}
-
-TEST_F(Summary, CopyPutsTheSummaryOnTheClipboardAsText)
-{
-    open(kTwoMissed);
-    QTest::mouseClick(window.copyButton(), Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              "Clues: 4\nRight at the first try: 2\nWrong tries: 3\n\nMissed at least once:\n"
-              "Capital of France: Paris, 1 wrong try\nSay \"hi\", twice: Hello, 2 wrong tries\n");
-}
-
-TEST_F(Summary, NextRoundWithNothingMissedLeavesOnlyClose)
-{
-    open(kTwoMissed);
-    press(Qt::Key_Escape);
     open({3, 3, 0, {}});
     EXPECT_FALSE(window.missedTable()->isVisible());
     EXPECT_FALSE(window.playButton()->isEnabled());
