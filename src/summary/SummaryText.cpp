@@ -66,8 +66,11 @@ std::string spokenSummary(const RoundSummary &summary)
     if (summary.missed.empty())
         return spoken + kNoneMissed;
     spoken += kMissedTitle;
-    for (const MissedClue &missed : summary.missed)
-        spoken += " " + missedLine(missed) + ".";
+    for (const MissedClue &missed : summary.missed) {
+        spoken += ' ';
+        spoken += missedLine(missed);
+        spoken += '.';
+    }
     return spoken;
 }
 
