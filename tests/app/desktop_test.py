@@ -12,9 +12,9 @@
   summary  a game with one wrong answer ends with a summary naming that clue and its answer; its
         missed clue is played again alone, then Reset plays the whole set; read over AT-SPI.
 Usage: desktop_test.py PROGRAM PART [PICTURE_DIR]. Each part runs in a process of its own: the
-AT-SPI library keeps the first accessibility bus that a process uses. QUORINTH_TEST_DISPLAY
-(":91") names the X display to use, on a machine whose displays are shared out; without it, the
-first free one is taken."""
+AT-SPI library keeps the first accessibility bus that a process uses. On a machine whose X
+displays are shared out, QUORINTH_TEST_DISPLAYS (":91 :92") names those the tests may take, the
+first free one each time; without it, they take the first free one there is."""
 
 import os
 import re
@@ -39,13 +39,20 @@ class Desktop:
                         PULSE_SERVER="unix:" + os.path.join(work, "no-server"))
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("QT_SCALE_FACTOR", None)
-        read_end, write_end = os.pipe()
-        chosen = os.environ.get("QUORINTH_TEST_DISPLAY", "").split()
-        self.start("Xvfb", *chosen, "-displayfd", str(write_end), "-screen", "0",
-                   f"{width}x{height}x24", "-nolisten", "tcp", "-noreset", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            self.env["DISPLAY"] = ":" + display.readline().strip()
+        # The first of the displays given that is free; without any, the first free one.
+        for chosen in os.environ.get("QUORINTH_TEST_DISPLAYS", "").split() or [None]:
+            read_end, write_end = os.pipe()
+            self.start("Xvfb", *([chosen] if chosen else []), "-displayfd", str(write_end),
+                       "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset",
+                       pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as display:
+                number = display.readline().strip()
+            if number:
+                self.env["DISPLAY"] = ":" + number
+                break
+        else:
+            raise RuntimeError("no free display among QUORINTH_TEST_DISPLAYS")
 
     def start(self, *command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
