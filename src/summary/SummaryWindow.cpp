@@ -47,9 +47,10 @@ SummaryWindow::SummaryWindow(QWidget *parent)
     missed_->setTabKeyNavigation(false);
     missed_->setWordWrap(false);
     missed_->verticalHeader()->hide();
-    // Columns sized to the rows in view only: 500 rows would all be measured otherwise.
+    // Columns sized to the first rows, about a screenful: the rows are filled while the window is
+    // hidden, and a hidden table would measure all of them (500 take some 3 ms).
     QHeaderView *header = missed_->horizontalHeader();
-    header->setResizeContentsPrecision(0);
+    header->setResizeContentsPrecision(20);
     header->setSectionResizeMode(MissedCluesModel::Clue, QHeaderView::Stretch);
     header->setSectionResizeMode(MissedCluesModel::Answer, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(MissedCluesModel::WrongTries, QHeaderView::ResizeToContents);
