@@ -16,7 +16,7 @@ namespace quorinth
 
 std::optional<int> openListInFolder(const std::filesystem::path &directory, bool check,
                                     const std::optional<std::filesystem::path> &programDirectory,
-                                    VisualCues visualCues,
+                                    const PlayOptions &play,
                                     const std::optional<ImportOptions> &choices)
 {
     std::error_code unused;
@@ -27,7 +27,7 @@ std::optional<int> openListInFolder(const std::filesystem::path &directory, bool
         return std::nullopt;
     if (lists.size() == 1)
         return check ? exitCode(checkOpenedFile(lists.front(), choices))
-                     : playOpenedFile(lists.front(), programDirectory, visualCues, choices);
+                     : playOpenedFile(lists.front(), programDirectory, play, choices);
     std::string names;
     for (const std::filesystem::path &list : lists)
         names += (names.empty() ? "" : ", ") + list.filename().string();

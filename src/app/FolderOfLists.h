@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/CuesOnScreen.h"
+#include "app/Game.h"
 #include "import/ImportSource.h"
 
 #include <filesystem>
@@ -19,7 +19,7 @@ namespace quorinth
 // content folder. Needs a QApplication.
 std::optional<int> openListInFolder(const std::filesystem::path &directory, bool check,
                                     const std::optional<std::filesystem::path> &programDirectory,
-                                    VisualCues visualCues,
+                                    const PlayOptions &play,
                                     const std::optional<ImportOptions> &choices);
 
 } // namespace quorinth

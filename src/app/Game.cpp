@@ -9,6 +9,7 @@
 #include "engine/QuizEngine.h"
 #include "platform/ContentLocation.h"
 #include "sound/CuePlayer.h"
+#include "summary/SummaryOnScreen.h"
 #include "window/ErrorReport.h"
 #include "window/Form1.h"
 
@@ -21,17 +22,20 @@ namespace quorinth
 {
 
 int playGame(const std::filesystem::path &contentDirectory,
-             const std::optional<std::filesystem::path> &programDirectory, VisualCues visualCues)
+             const std::optional<std::filesystem::path> &programDirectory,
+             const PlayOptions &options)
 {
     Form1 form;
     // A teacher's content without cue files of its own plays the game's own.
     CuePlayer player(contentDirectory, moduleDirectoriesOf(programDirectory),
                      gameDataDirectories(programDirectory));
-    CuesOnScreen cues(player, form, visualCues);
+    CuesOnScreen cues(player, form, options.visualCues);
     ClockRandomSource random;
-    QuizEngine engine(form, cues, random, contentDirectory);
+    SummaryOnScreen summary(form);
+    QuizEngine engine(form, cues, random, contentDirectory, options.summary ? &summary : nullptr);
     GameBinding binding(form, engine,
                         [&form](const RuntimeError &error) { reportError(&form, error.what()); });
+    binding.bindSummary(summary);
 
     // The window's Load: the first game is set up before the window is first shown.
     try {

@@ -81,13 +81,13 @@ std::optional<ImportOptions> chooseInPreview(const std::filesystem::path &file,
 
 int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
-                   VisualCues visualCues, const std::optional<ImportOptions> &choices)
+                   const PlayOptions &play, const std::optional<ImportOptions> &choices)
 {
     const std::filesystem::path root = importCacheRoot();
     std::optional<ImportOptions> options = choices;
     if (!options) {
         if (const auto imported = importRemembered(file, root))
-            return playGame(imported->directory, programDirectory, visualCues);
+            return playGame(imported->directory, programDirectory, play);
         options = chooseInPreview(file, root);
         if (!options)
             return 0;
@@ -97,7 +97,7 @@ int playOpenedFile(const std::filesystem::path &file,
         reportError(nullptr, refusal(file, imported.report));
         return exitCode(exitStatusOf(imported.report));
     }
-    return playGame(imported.directory, programDirectory, visualCues);
+    return playGame(imported.directory, programDirectory, play);
 }
 
 ExitStatus checkOpenedFile(const std::filesystem::path &file,

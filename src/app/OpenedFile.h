@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/CuesOnScreen.h"
+#include "app/Game.h"
 #include "cli/ExitStatus.h"
 #include "import/ImportSource.h"
 
@@ -21,7 +21,7 @@ namespace quorinth
 // cache that cannot be written, with Unreadable. Needs a QApplication.
 int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
-                   VisualCues visualCues, const std::optional<ImportOptions> &choices);
+                   const PlayOptions &play, const std::optional<ImportOptions> &choices);
 
 // "quorinth --check FILE": prints on stdout what the preview window would show (how the file was
 // read, the column titles and columns, what will be played, every problem at the file's own line

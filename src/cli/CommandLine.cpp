@@ -86,6 +86,11 @@ CommandLine::CommandLine()
                         QStringLiteral("Show each sound cue on the window too: a right answer "
                                        "frames the button, a wrong one crosses it out. Without "
                                        "this, cues are shown only when they cannot be heard."))
+    , noSummaryOption_(QStringLiteral("no-summary"),
+                       QStringLiteral("End each round with \"Game Over - Please Reset\" and the "
+                                      "score alone. Without this, a window opens at the end with "
+                                      "the clues missed, their answers and the wrong tries, to "
+                                      "play the missed clues again, copy or save them."))
     // Described only for the help, which alone lists the formats: that loads their readers.
     , importOption_(QStringLiteral("import"), QString(), QStringLiteral("file"))
     , toOption_(QStringLiteral("to"),
@@ -128,6 +133,7 @@ void CommandLine::describe(QCommandLineParser &parser) const
     parser.addOption(checkOption_);
     parser.addOption(zoomOption_);
     parser.addOption(visualCuesOption_);
+    parser.addOption(noSummaryOption_);
     parser.addOptions({importOption_, toOption_, headerOption_, noHeaderOption_, columnsOption_,
                        noWrongOptionsOption_, swapOption_, forceOption_});
     parser.addPositionalArgument(

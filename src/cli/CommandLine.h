@@ -15,7 +15,8 @@
 namespace quorinth
 {
 
-// The program's options: [--zoom N | --zoom fit] [--visual-cues] [--content DIR | DIR | FILE],
+// The program's options: [--zoom N | --zoom fit] [--visual-cues] [--no-summary]
+// [--content DIR | DIR | FILE],
 // --help, --version,
 // --check [DIR | FILE] and --import FILE --to DIR [--swap] [--force]; a FILE to play, check or
 // import takes [--header | --no-header] [--columns CLUE,ANSWER] [--no-wrong-options]. Folder and
@@ -53,6 +54,8 @@ public:
     bool zoomToFit() const;
     // Whether --visual-cues asks to see every sound cue, heard or not.
     bool visualCues() const { return parser_.isSet(visualCuesOption_); }
+    // Whether a summary window opens at each round's end; --no-summary says no.
+    bool summary() const { return !parser_.isSet(noSummaryOption_); }
     // What --import asks for, if it is given.
     std::optional<ImportRequest> importRequest() const;
     // How the file is to be read, when --header, --no-header, --columns or --no-wrong-options
@@ -81,6 +84,7 @@ private:
     QCommandLineOption checkOption_;
     QCommandLineOption zoomOption_;
     QCommandLineOption visualCuesOption_;
+    QCommandLineOption noSummaryOption_;
     QCommandLineOption importOption_;
     QCommandLineOption toOption_;
     QCommandLineOption headerOption_;

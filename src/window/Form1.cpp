@@ -257,6 +257,13 @@ void Form1::moveEvent(QMoveEvent *event)
     }
 }
 
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        announcer_.windowActivated();
+}
+
 void Form1::centreOnScreen()
 {
     // The frame's top left is where move() puts a top-level window; before the frame is known the

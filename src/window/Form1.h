@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QStyle;
 
@@ -45,6 +46,14 @@ public:
     // player who cannot hear the cues; it changes nothing else.
     void showVisualCue(SoundCue cue);
 
+    // Runs handlers that another window started as it closed (the summary's "Play the missed
+    // clues") as a click of this window's: a screen reader hears what they wrote once this window
+    // has the keyboard back.
+    void runAsClick(const std::function<void()> &handlers)
+    {
+        announcer_.clickFromElsewhere(handlers);
+    }
+
     // Greys the set toggle out, for content with no other set to switch to, and gives why as its
     // accessible description, for a player who cannot see it greyed.
     void disableToggle(const QString &why);
@@ -65,6 +74,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 signals:
     void nameClicked(std::int16_t index);

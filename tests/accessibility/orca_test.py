@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Quorinth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the choices of a teacher's list in its preview, then plays a short game, with the keyboard
-alone under Orca, the screen reader, and checks what Orca says after each key (the SPEECH OUTPUT
-lines of its debug log). Usage: orca_test.py PROGRAM.
+"""Makes the choices of a teacher's list in its preview, then plays a short game to its summary,
+with the keyboard alone under Orca, the screen reader, and checks what Orca says after each key
+(the SPEECH OUTPUT lines of its debug log). Usage: orca_test.py PROGRAM.
 
 Everything runs in a private PID namespace: its own X server, window manager, session and
 accessibility buses, sound server, Orca, speech-dispatcher and the game. No other Orca on the
@@ -206,7 +206,8 @@ def play(game, program, content):
                        env=game.env, timeout=START_LIMIT, check=True, stdout=subprocess.DEVNULL)
     except subprocess.TimeoutExpired:
         raise StepFailed(f"window opens: no window within {START_LIMIT} s")
-    first = "(First letter|Also first)."
+    clue = "(First letter|Also first)"
+    first = clue + "."
     game.expect("window opens", ["Quorinth.", "Clue read only text.", first], mark)
     game.press("Tab", "score box", ["Score read only text.", "Score =  0 / 2."])
     game.press("Tab", "name button", ["Decoy push button."])
@@ -214,9 +215,16 @@ def play(game, program, content):
     game.press("space", "wrong answer", ["Score =  0 / 2."], exactly=True)
     game.press("Tab", "name button", ["Alpha push button."])
     game.press("Return", "right answer", [first + " Score =  1 / 2."], exactly=True)
-    # The board locks, and the focus goes on to Reset.
-    game.press("Return", "game over",
-               ["Reset push button.", "Game Over - Please Reset. Score =  2 / 2."], exactly=True)
+    # The board locks, and a summary opens over the game: its default button, then the summary.
+    game.press("Return", "game over", [
+        "Play the missed clues push button.", "Game over. Clues: 2. Right at the first try: 1. "
+        f"Wrong tries: 1. Missed at least once: {clue}: Alpha, 1 wrong try."])
+    game.press("shift+Tab", "missed clues", ["Missed clues.", "table with 1 row 3 columns."])
+    game.press("Tab", "summary's default", ["Play the missed clues push button."])
+    game.press("Tab", "copy button", ["Copy push button."])
+    game.press("space", "copy", ["The summary is on the clipboard."], exactly=True)
+    # Escape closes it, and the focus is back on Reset.
+    game.press("Escape", "summary closed", ["Quorinth.", "Reset push button."])
     game.press("Return", "Reset", [first + " Score =  0 / 2."], exactly=True)
     game.press("Tab", "set toggle", ["New push button."])
     game.press("space", "toggle", ["Old. Third letter. Score =  0 / 1."], exactly=True)

@@ -9,8 +9,12 @@
   keys  arrow keys pressed with xdotool, the focus read back over AT-SPI;
   one-set  on content without a second set, the toggle greyed and saying why over AT-SPI, and a
         click on it that reports nothing.
+  summary  a game with one wrong answer ends with a summary naming that clue and its answer; its
+        missed clue is played again alone, then Reset plays the whole set; read over AT-SPI.
 Usage: desktop_test.py PROGRAM PART [PICTURE_DIR]. Each part runs in a process of its own: the
-AT-SPI library keeps the first accessibility bus that a process uses."""
+AT-SPI library keeps the first accessibility bus that a process uses. On a machine whose X
+displays are shared out, QUORINTH_TEST_DISPLAYS (":91 :92") names those the tests may take, the
+first free one each time; without it, they take the first free one there is."""
 
 import os
 import re
@@ -35,12 +39,20 @@ class Desktop:
                         PULSE_SERVER="unix:" + os.path.join(work, "no-server"))
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("QT_SCALE_FACTOR", None)
-        read_end, write_end = os.pipe()
-        self.start("Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                   "-nolisten", "tcp", "-noreset", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            self.env["DISPLAY"] = ":" + display.readline().strip()
+        # The first of the displays given that is free; without any, the first free one.
+        for chosen in os.environ.get("QUORINTH_TEST_DISPLAYS", "").split() or [None]:
+            read_end, write_end = os.pipe()
+            self.start("Xvfb", *([chosen] if chosen else []), "-displayfd", str(write_end),
+                       "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset",
+                       pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as display:
+                number = display.readline().strip()
+            if number:
+                self.env["DISPLAY"] = ":" + number
+                break
+        else:
+            raise RuntimeError("no free display among QUORINTH_TEST_DISPLAYS")
 
     def start(self, *command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
@@ -262,6 +274,71 @@ def check_one_set(program, work, content):
     return desktop.failures
 
 
+def check_summary(program, work, content):
+    import pyatspi
+
+    desktop = Desktop(work, 1024, 768)
+    try:
+        start_accessibility_bus(desktop)
+        # The manager gives the keyboard back to the game when the summary closes, as a desktop's
+        # does; with none, the X server gives it to nobody.
+        desktop.start_window_manager()
+        _, window = desktop.start_game(program, content)
+        desktop.run("xdotool", "windowactivate", "--sync", window)
+
+        def text_of(name):
+            box = game_object(pyatspi,
+                              lambda o: o.name == name and o.getRole() == pyatspi.ROLE_TEXT)
+            return box.queryText().getText(0, -1) if box else None
+
+        def summary_says():
+            """The names of the summary's labels and table cells, once it is showing."""
+            dialog = game_object(pyatspi, lambda o: o.name == "Quorinth: summary" and
+                                 o.getState().contains(pyatspi.STATE_SHOWING))
+            if not dialog:
+                return None
+            found = pyatspi.findAllDescendants(dialog, lambda o: o.getRole() in (
+                pyatspi.ROLE_LABEL, pyatspi.ROLE_TABLE_CELL))
+            return [o.name for o in found]
+
+        def click_alpha():
+            alpha = game_object(pyatspi, lambda o: o.name == "Alpha" and
+                                o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+            box = alpha.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            desktop.run("xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                        str(box.y + box.height // 2), "click", "1")
+
+        missed = desktop.wait_for(lambda: text_of("Clue"))
+        desktop.run("xdotool", "key", "--delay", "100", "Tab", "Tab", "space")  # Decoy: wrong
+        desktop.run("xdotool", "key", "--delay", "100", "Tab", "space", "space")  # Alpha, Alpha
+        said = desktop.wait_for(summary_says) or []
+        desktop.expect(f"the summary does not name {missed!r}, Alpha and 1 wrong try: {said}",
+                       missed in said and "Alpha" in said and "1 wrong try" in said)
+        desktop.expect(f"the game under the summary shows {text_of('Clue')!r}",
+                       text_of("Clue") == "Game Over - Please Reset")
+
+        desktop.run("xdotool", "key", "Return")  # Play the missed clues, the default button
+        replay = (missed, "Score =  0 / 1")
+        shown = desktop.wait_for(lambda: (text_of("Clue"), text_of("Score")) == replay)
+        desktop.expect(f"the missed clues' round shows {text_of('Clue')!r}, "
+                       f"{text_of('Score')!r}, not {replay}", shown)
+        click_alpha()  # its one clue answered: the round is over
+        perfect = "Every clue was right at the first try."
+        desktop.expect(f"the missed clue's round ends without saying {perfect!r}",
+                       desktop.wait_for(lambda: perfect in (summary_says() or [])))
+
+        desktop.run("xdotool", "key", "Escape")
+        reset = desktop.wait_for(lambda: game_object(pyatspi, lambda o: o.name == "Reset" and
+                                 o.getState().contains(pyatspi.STATE_FOCUSED)))
+        desktop.expect("Escape leaves the focus off Reset", reset)
+        desktop.run("xdotool", "key", "Return")
+        desktop.expect(f"Reset plays {text_of('Score')!r}",
+                       desktop.wait_for(lambda: text_of("Score") == "Score =  0 / 2"))
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
 def main():
     program, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     with tempfile.TemporaryDirectory() as work:
@@ -277,6 +354,8 @@ def main():
             failures = check_cues(program, work, content, pictures)
         elif part == "one-set":
             failures = check_one_set(program, work, content)
+        elif part == "summary":
+            failures = check_summary(program, work, content)
         else:
             failures = check_keys(program, work, content)
     print("\n".join(failures) or "passed")
