@@ -35,12 +35,14 @@ std::unique_ptr<CueBank> CueBank::bind(const std::vector<std::filesystem::path> 
         qCWarning(lcSound, "No sound cues: found no audio output%s", qUtf8Printable(reason));
         return nullptr;
     }
-    return std::unique_ptr<CueBank>(new CueBank(cueDirectories));
+    return std::unique_ptr<CueBank>(new CueBank(cueDirectories, MutedOutputWatch::start()));
 }
 
-CueBank::CueBank(const std::vector<std::filesystem::path> &cueDirectories)
+CueBank::CueBank(const std::vector<std::filesystem::path> &cueDirectories,
+                 std::unique_ptr<MutedOutputWatch> outputWatch)
+    : outputWatch_(std::move(outputWatch))
     // A warning held back already belongs to a bank made before, which has said it or will.
-    : toldServerWarning_(!serverWarnings_.firstHeldBack().isEmpty())
+    , toldServerWarning_(!serverWarnings_.firstHeldBack().isEmpty())
 {
     QStringList directories;
     for (const std::filesystem::path &directory : cueDirectories) {
@@ -92,7 +94,8 @@ void CueBank::load()
 
 bool CueBank::audible(SoundCue cue) const
 {
-    return copies_[static_cast<std::size_t>(cue)] && serverWarnings_.firstHeldBack().isEmpty();
+    return copies_[static_cast<std::size_t>(cue)] && serverWarnings_.firstHeldBack().isEmpty() &&
+           !(outputWatch_ && outputWatch_->muted());
 }
 
 void CueBank::PlaySoundCue(SoundCue cue)
