@@ -5,6 +5,7 @@
 #include "formats/FormatTable.h"
 #include "text/PrintableText.h"
 #include "text/Utf8.h"
+#include "window/GameShortcuts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -84,7 +85,8 @@ CommandLine::CommandLine()
     , visualCuesOption_(QStringLiteral("visual-cues"),
                         QStringLiteral("Show each sound cue on the window too: a right answer "
                                        "frames the button, a wrong one crosses it out. Without "
-                                       "this, cues are shown only when they cannot be heard."))
+                                       "this, cues are shown only when they cannot be heard: no "
+                                       "sound, or the output muted or at zero volume."))
     , importOption_(QStringLiteral("import"),
                     QStringLiteral("Make a content set of <file>, told by its content: ") +
                         QString::fromStdString(formatsListed()) +
@@ -117,7 +119,10 @@ CommandLine::CommandLine()
                    QStringLiteral("With --import: replace the content files the folder holds."))
 {
     parser_.setApplicationDescription(
-        QStringLiteral("A quiz game: click the name that the clue describes."));
+        QStringLiteral("A quiz game: click the name that the clue describes.\n\nIn the game, Tab "
+                       "and the arrow keys move between the controls, and Space or\nEnter presses "
+                       "the one that has the focus.\n") +
+        gameShortcutsSentence());
     parser_.addHelpOption();
     parser_.addVersionOption();
     parser_.addOption(contentOption_);

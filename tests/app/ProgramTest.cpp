@@ -109,6 +109,9 @@ TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--check"), std::string::npos) << help.out;
     EXPECT_NE(help.out.find("--import <file>"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Ctrl+R or F5 presses Reset and Ctrl+T the set toggle"),
+              std::string::npos)
+        << help.out;
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--no-such-option")}, runtime).exitCode, 1);
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--import"), QStringLiteral("quiz.csv")}, runtime)
                   .exitCode,
