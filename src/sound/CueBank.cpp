@@ -22,6 +22,9 @@ namespace quorinth
 
 std::unique_ptr<CueBank> CueBank::bind(const std::vector<std::filesystem::path> &cueDirectories)
 {
+    // Asked first, so that the server answers while Qt looks for the output and the cue files
+    // are read.
+    std::unique_ptr<MutedOutputWatch> outputWatch = MutedOutputWatch::start();
     bool hasOutput = false;
     QString serverWarning;
     {
@@ -35,14 +38,15 @@ std::unique_ptr<CueBank> CueBank::bind(const std::vector<std::filesystem::path> 
         qCWarning(lcSound, "No sound cues: found no audio output%s", qUtf8Printable(reason));
         return nullptr;
     }
-    return std::unique_ptr<CueBank>(new CueBank(cueDirectories, MutedOutputWatch::start()));
+    std::unique_ptr<CueBank> bank(new CueBank(cueDirectories));
+    if (outputWatch && outputWatch->reached())
+        bank->outputWatch_ = std::move(outputWatch);
+    return bank;
 }
 
-CueBank::CueBank(const std::vector<std::filesystem::path> &cueDirectories,
-                 std::unique_ptr<MutedOutputWatch> outputWatch)
-    : outputWatch_(std::move(outputWatch))
+CueBank::CueBank(const std::vector<std::filesystem::path> &cueDirectories)
     // A warning held back already belongs to a bank made before, which has said it or will.
-    , toldServerWarning_(!serverWarnings_.firstHeldBack().isEmpty())
+    : toldServerWarning_(!serverWarnings_.firstHeldBack().isEmpty())
 {
     QStringList directories;
     for (const std::filesystem::path &directory : cueDirectories) {

@@ -54,8 +54,7 @@ public:
     bool audible(SoundCue cue) const override;
 
 private:
-    CueBank(const std::vector<std::filesystem::path> &cueDirectories,
-            std::unique_ptr<MutedOutputWatch> outputWatch);
+    explicit CueBank(const std::vector<std::filesystem::path> &cueDirectories);
     // On the thread that plays them: the cues are loaded at the first one played.
     void load();
 

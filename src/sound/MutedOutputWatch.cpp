@@ -21,13 +21,19 @@ struct MutedOutputWatch::Callbacks {
 std::unique_ptr<MutedOutputWatch> MutedOutputWatch::start()
 {
     std::unique_ptr<MutedOutputWatch> watch(new MutedOutputWatch);
-    if (!watch->connect())
-        return nullptr;
-    watch->waitForFirstAnswer();
-    pa_threaded_mainloop_lock(watch->loop_);
-    const bool connected = PA_CONTEXT_IS_GOOD(pa_context_get_state(watch->context_));
-    pa_threaded_mainloop_unlock(watch->loop_);
-    return connected ? std::move(watch) : nullptr;
+    return watch->connect() ? std::move(watch) : nullptr;
+}
+
+bool MutedOutputWatch::reached()
+{
+    {
+        std::unique_lock locked(answerLock_);
+        answer_.wait_until(locked, started_ + kFirstAnswerWait, [this] { return answered_; });
+    }
+    pa_threaded_mainloop_lock(loop_);
+    const bool connected = PA_CONTEXT_IS_GOOD(pa_context_get_state(context_));
+    pa_threaded_mainloop_unlock(loop_);
+    return connected;
 }
 
 MutedOutputWatch::~MutedOutputWatch()
@@ -54,12 +60,6 @@ bool MutedOutputWatch::connect()
     pa_context_set_state_callback(context_, &Callbacks::stateChanged, this);
     return pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
            pa_threaded_mainloop_start(loop_) >= 0;
-}
-
-void MutedOutputWatch::waitForFirstAnswer()
-{
-    std::unique_lock locked(answerLock_);
-    answer_.wait_for(locked, kFirstAnswerWait, [this] { return answered_; });
 }
 
 void MutedOutputWatch::answered()

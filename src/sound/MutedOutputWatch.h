@@ -22,15 +22,20 @@ namespace quorinth
 class MutedOutputWatch
 {
 public:
-    // How long start() waits for the server's first answer: a server that answered Qt a moment
-    // ago answers in a few milliseconds.
+    // How long reached() waits from start() for the server's first answer: a server that answers
+    // Qt answers in a few milliseconds.
     static constexpr std::chrono::milliseconds kFirstAnswerWait{500};
 
-    // Connects to the sound server that every PulseAudio client of this process reaches
-    // (PULSE_SERVER and the client configuration; never starting one) and waits at most
-    // kFirstAnswerWait for the output's state. Null when the server cannot be reached: then no
-    // output counts as muted. An answer that comes later is taken when it comes.
+    // Starts to connect to the sound server that every PulseAudio client of this process reaches
+    // (PULSE_SERVER and the client configuration; never starting one) and to ask for the output's
+    // state, and returns at once, so that the answer comes while the caller does other work. Null
+    // when libpulse cannot even start.
     static std::unique_ptr<MutedOutputWatch> start();
+
+    // Waits for the server's first answer, until kFirstAnswerWait after start() at most; false
+    // when the server cannot be reached, which leaves the watch of no use. An answer that comes
+    // later is taken when it comes.
+    bool reached();
 
     // Ends the watch's thread: not from that thread.
     ~MutedOutputWatch();
@@ -43,7 +48,6 @@ public:
 private:
     MutedOutputWatch() = default;
     bool connect();
-    void waitForFirstAnswer();
 
     // What libpulse calls on the watch's thread.
     struct Callbacks;
@@ -57,6 +61,7 @@ private:
     std::mutex answerLock_;
     std::condition_variable answer_;
     bool answered_ = false;
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 } // namespace quorinth

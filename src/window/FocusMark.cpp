@@ -16,6 +16,17 @@ constexpr QColor kFrameBlack(0, 0, 0);
 constexpr QColor kEdgeWhite(255, 255, 255);
 constexpr int kWhiteEdge = 1;
 
+// A frame of the given width just inside rect, filled band by band: a wide pen's outline would
+// cost a tenth of the window's paint.
+void fillFrame(QPainter &painter, const QRect &rect, int width, const QColor &colour)
+{
+    const int side = rect.height() - 2 * width;
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+    painter.fillRect(QRect(rect.left(), rect.top() + width, width, side), colour);
+    painter.fillRect(QRect(rect.right() - width + 1, rect.top() + width, width, side), colour);
+}
+
 } // namespace
 
 FocusMark::FocusMark(QWidget *window)
@@ -76,13 +87,8 @@ void FocusMark::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int black = kOutside + kInside - kWhiteEdge;
-    painter.setPen(QPen(kFrameBlack, black, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = black / 2.0;
-    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-    painter.setPen(QPen(kEdgeWhite, kWhiteEdge, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    const qreal edge = black + kWhiteEdge / 2.0;
-    painter.drawRect(QRectF(rect()).adjusted(edge, edge, -edge, -edge));
+    fillFrame(painter, rect(), black, kFrameBlack);
+    fillFrame(painter, rect().adjusted(black, black, -black, -black), kWhiteEdge, kEdgeWhite);
 }
 
 } // namespace quorinth
