@@ -177,9 +177,11 @@ void Form1::createShortcuts()
 {
     const auto bind = [this](const auto &keys, CaptionButton *button) {
         for (const QKeyCombination key : keys) {
+            auto *shortcut = new QShortcut(QKeySequence(key), this);
+            // Holding the key down starts one round, as holding Space presses a button once.
+            shortcut->setAutoRepeat(false);
             // A greyed-out button ignores its click.
-            connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, button,
-                    &QAbstractButton::click);
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
         }
     };
     bind(kResetKeys, command2_);
