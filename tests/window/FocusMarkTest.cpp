@@ -97,7 +97,8 @@ class NewRoundKeys : public FocusMark, public ::testing::WithParamInterface<NewR
 };
 
 // A player on the keyboard lands on the board for the new round, a mouse player where they
-// clicked; the keys start one from anywhere in the window, as --help says.
+// clicked; the keys start one from anywhere in the window, as --help says. (The keyboard's
+// Space, Enter, F5 and Ctrl+T are played through in KeyPressAnnouncement.)
 TEST_P(NewRoundKeys, StartTheRoundAndSendTheFocusWhereThePlayerGoesOn)
 {
     const NewRound &row = GetParam();
@@ -121,16 +122,8 @@ void keyOn(QWidget *control, QKeyCombination key)
 INSTANTIATE_TEST_SUITE_P(
     Form1, NewRoundKeys,
     ::testing::Values(
-        NewRound{"SpaceOnReset", [](Form1 &f) { keyOn(f.Command2(), Qt::Key_Space); }, 1, 0,
-                 "Command1_1"},
-        NewRound{"EnterOnTheToggle", [](Form1 &f) { keyOn(f.Command3(), Qt::Key_Return); }, 0, 1,
-                 "Command1_1"},
         NewRound{"CtrlRInTheClueBox", [](Form1 &f) { keyOn(f.Text1(), Qt::CTRL | Qt::Key_R); }, 1,
                  0, "Command1_1"},
-        NewRound{"F5OnAName", [](Form1 &f) { keyOn(f.Command1(20), Qt::Key_F5); }, 1, 0,
-                 "Command1_1"},
-        NewRound{"CtrlTOnReset", [](Form1 &f) { keyOn(f.Command2(), Qt::CTRL | Qt::Key_T); }, 0, 1,
-                 "Command1_1"},
         NewRound{"CtrlTWithOneSet", [](Form1 &f) { keyOn(f.Text2(), Qt::CTRL | Qt::Key_T); }, 0, 0,
                  "Text2", true},
         NewRound{"MouseOnReset", [](Form1 &f) { QTest::mouseClick(f.Command2(), Qt::LeftButton); },
