@@ -6,6 +6,7 @@
 #include "text/PrintableText.h"
 #include "text/RuntimeError.h"
 #include "text/Utf8.h"
+#include "window/GameShortcuts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -85,7 +86,8 @@ CommandLine::CommandLine()
     , visualCuesOption_(QStringLiteral("visual-cues"),
                         QStringLiteral("Show each sound cue on the window too: a right answer "
                                        "frames the button, a wrong one crosses it out. Without "
-                                       "this, cues are shown only when they cannot be heard."))
+                                       "this, cues are shown only when they cannot be heard: no "
+                                       "sound, or the output muted or at zero volume."))
     , noSummaryOption_(QStringLiteral("no-summary"),
                        QStringLiteral("End each round with \"Game Over - Please Reset\" and the "
                                       "score alone. Without this, a window opens at the end with "
@@ -126,7 +128,10 @@ CommandLine::CommandLine()
 void CommandLine::describe(QCommandLineParser &parser) const
 {
     parser.setApplicationDescription(
-        QStringLiteral("A quiz game: click the name that the clue describes."));
+        QStringLiteral("A quiz game: click the name that the clue describes.\n\nIn the game, Tab "
+                       "and the arrow keys move between the controls, and Space or\nEnter presses "
+                       "the one that has the focus.\n") +
+        gameShortcutsSentence());
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(contentOption_);

@@ -225,11 +225,22 @@ def play(game, program, content):
     game.press("space", "copy", ["The summary is on the clipboard."], exactly=True)
     # Escape closes it, and the focus is back on Reset.
     game.press("Escape", "summary closed", ["Quorinth.", "Reset push button."])
-    game.press("Return", "Reset", [first + " Score =  0 / 2."], exactly=True)
-    game.press("Tab", "set toggle", ["New push button."])
-    game.press("space", "toggle", ["Old. Third letter. Score =  0 / 1."], exactly=True)
-    game.press("space", "toggle back", ["New. " + first + " Score =  0 / 2."], exactly=True)
-    game.press("Tab", "clue box", ["Clue read only text."])
+    # A new round from the keyboard brings the focus to the first name, named before the clue.
+    game.press("Return", "Reset",
+               ["Decoy push button.", "Name button 1.", first + " Score =  0 / 2."], exactly=True)
+    # The arrow keys go along the board's row, then up to the toggle above it.
+    game.press("Right", "second name", ["Alpha push button."])
+    game.press("Up", "set toggle", ["New push button."])
+    game.press("space", "toggle",
+               ["Gamma push button.", "Name button 1.", "Old. Third letter. Score =  0 / 1."],
+               exactly=True)
+    game.press("Right", "second name again", ["Alpha push button."])
+    game.press("Up", "set toggle again", ["Old push button."])
+    game.press("space", "toggle back",
+               ["Decoy push button.", "Name button 1.", "New. " + first + " Score =  0 / 2."],
+               exactly=True)
+    game.press("Up", "score box above the board", ["Score read only text.", "Score =  0 / 2."])
+    game.press("Up", "clue box", ["Clue read only text."])
 
 
 def preview(game, program):

@@ -7,6 +7,8 @@
   cues  screenshots during a wrong answer's visual cue and after it, without sound and with
         --visual-cues;
   keys  arrow keys pressed with xdotool, the focus read back over AT-SPI;
+  focus  screenshots of the frame that keys put round the focused button, and of its going at a
+        mouse click;
   one-set  on content without a second set, the toggle greyed and saying why over AT-SPI, and a
         click on it that reports nothing.
   summary  a game with one wrong answer ends with a summary naming that clue and its answer; its
@@ -193,6 +195,61 @@ def check_cues(program, work, content, pictures):
     return failures
 
 
+def pixel(path, x, y):
+    """The red, green and blue of one pixel of a picture, 0 to 255."""
+    colour = subprocess.run(["convert", path, "-format", f"%[fx:int(255*p{{{x},{y}}}.r+0.5)],"
+                             f"%[fx:int(255*p{{{x},{y}}}.g+0.5)],%[fx:int(255*p{{{x},{y}}}.b+0.5)]",
+                             "info:"], capture_output=True, text=True).stdout
+    return tuple(int(c) for c in colour.split(","))
+
+
+def pixels_from_twips(*twips):
+    return [(t * 2 + 15) // 30 for t in twips]
+
+
+def differing_within(first, second, left, top, width, height, scratch):
+    """How many pixels differ between two pictures within one rectangle; the cut-outs go in
+    scratch."""
+    crops = []
+    for number, path in enumerate((first, second)):
+        crops.append(os.path.join(scratch, f"crop{number}.png"))
+        subprocess.run(["convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage",
+                        crops[-1]], check=True)
+    return differing_pixels(*crops)
+
+
+def check_focus(program, work, content, pictures):
+    """A key puts a thick black frame round the focused button, in the red just outside it; a
+    mouse click takes it away, and the window is the design's again."""
+    left, top, width, height = pixels_from_twips(120, 1080, 1095, 250)  # Decoy, name button 1
+    beside = (left - 1, top + height // 2)
+    black, red = (0, 0, 0), (255, 0, 0)
+    desktop = Desktop(work, 1024, 768)
+    try:
+        _, window = desktop.start_game(program, content)
+        desktop.run("xdotool", "windowfocus", "--sync", window)
+        time.sleep(0.5)
+        design = screenshot(desktop, window, os.path.join(pictures, "focus-design.png"))
+        desktop.expect(f"before a key, the pixel beside the first name is {pixel(design, *beside)}",
+                       pixel(design, *beside) == red)
+        desktop.run("xdotool", "key", "Tab", "Tab")  # the score box, then Decoy
+        keys = os.path.join(pictures, "focus-keys.png")
+        marked = desktop.wait_for(lambda: pixel(screenshot(desktop, window, keys), *beside) == black)
+        desktop.expect("Tab Tab: no black frame round the first name", marked)
+        # A wrong answer at 0: its cue, shown as no sound is heard, is gone a second later.
+        desktop.run("xdotool", "mousemove", "--window", window, str(left + width // 2),
+                    str(top + height // 2), "click", "1")
+        time.sleep(1.5)
+        mouse = screenshot(desktop, window, os.path.join(pictures, "focus-mouse.png"))
+        ring = differing_within(design, mouse, left - 2, top - 2, width + 4, height + 4, work) - \
+            differing_within(design, mouse, left, top, width, height, work)
+        desktop.expect(f"after a click, {ring} pixels round the first name are not the design's",
+                       ring == 0)
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
 def start_accessibility_bus(desktop):
     bus = desktop.start("dbus-daemon", "--session", "--nofork", "--print-address=1",
                         stdout=subprocess.PIPE, text=True)
@@ -227,9 +284,11 @@ def check_keys(program, work, content):
 
         # Each key, and the focused button's name and description afterwards.
         steps = [("Tab Tab", ("Decoy", "Name button 1")), ("Down", ("blank", "Name button 4")),
-                 ("Up", ("Decoy", "Name button 1")), ("Up", ("Decoy", "Name button 1")),
+                 ("Up", ("Decoy", "Name button 1")), ("Up", ("Score", "")),
+                 ("Down", ("Decoy", "Name button 1")),
                  ("Left", ("Decoy", "Name button 1")), ("Right Right", ("blank", "Name button 3")),
-                 ("Right", ("blank", "Name button 3")), ("End", ("blank", "Name button 36")),
+                 ("Right", ("blank", "Name button 3")), ("Up", ("Reset", "")),
+                 ("Down", ("blank", "Name button 3")), ("End", ("blank", "Name button 36")),
                  ("Down", ("blank", "Name button 36")), ("Home", ("Decoy", "Name button 1")),
                  ("Tab", ("Alpha", "Name button 2"))]
         for keys, expected in steps:
@@ -352,6 +411,9 @@ def main():
         elif part == "cues":
             pictures = sys.argv[3] if len(sys.argv) > 3 else work
             failures = check_cues(program, work, content, pictures)
+        elif part == "focus":
+            pictures = sys.argv[3] if len(sys.argv) > 3 else work
+            failures = check_focus(program, work, content, pictures)
         elif part == "one-set":
             failures = check_one_set(program, work, content)
         elif part == "summary":
