@@ -152,5 +152,5 @@ int main(int argc, char *argv[])
     }
     if (commandLine.check())
         return quorinth::exitCode(quorinth::runContentCheck(*contentDirectory));
-    return quorinth::playGame(*contentDirectory, programDirectory, visualCues);
+    return quorinth::playGame({*contentDirectory, std::nullopt, {}}, programDirectory, visualCues);
 }
