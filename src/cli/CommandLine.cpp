@@ -117,7 +117,10 @@ CommandLine::CommandLine()
                    QStringLiteral("With --import: replace the content files the folder holds."))
 {
     parser_.setApplicationDescription(
-        QStringLiteral("A quiz game: click the name that the clue describes."));
+        QStringLiteral("A quiz game: click the name that the clue describes.\n"
+                       "In the game, Ctrl+O (or the window's context menu) opens another list or "
+                       "content folder, as does dropping one on the window; Ctrl+Shift+O shows "
+                       "again how the list in play is read."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     parser_.addOption(contentOption_);

@@ -8,7 +8,10 @@
         --visual-cues;
   keys  arrow keys pressed with xdotool, the focus read back over AT-SPI;
   one-set  on content without a second set, the toggle greyed and saying why over AT-SPI, and a
-        click on it that reports nothing.
+        click on it that reports nothing;
+  open-list  Ctrl+O in the game, a CSV chosen in Qt's own file dialog and played with its titles
+        taken for a question, then put right with Ctrl+Shift+O in the same window;
+  folder-of-lists  a folder with two lists and no content asks which one to play.
 Usage: desktop_test.py PROGRAM PART [PICTURE_DIR]. Each part runs in a process of its own: the
 AT-SPI library keeps the first accessibility bus that a process uses."""
 
@@ -262,6 +265,82 @@ def check_one_set(program, work, content):
     return desktop.failures
 
 
+def window_named(desktop, title):
+    found = desktop.wait_for(lambda: desktop.run("xdotool", "search", "--onlyvisible", "--name",
+                                                 title).split())
+    desktop.expect(f"no window named {title}", found)
+    return found[0] if found else None
+
+
+def press_in(desktop, window, *keys):
+    desktop.run("xdotool", "windowactivate", "--sync", window)
+    desktop.run("xdotool", "key", "--delay", "100", *keys)
+
+
+def check_open_list(program, work, content):
+    import pyatspi
+
+    sheet = os.path.join(work, "capitals.csv")
+    with open(sheet, "w", encoding="utf-8") as file:
+        file.write("Country,Capital\nFrance,Paris\nItaly,Rome\n")
+    desktop = Desktop(work, 1024, 768)
+    desktop.env.pop("QT_QPA_PLATFORMTHEME", None)  # Qt's own file dialog, which keys drive
+    desktop.env["XDG_CACHE_HOME"] = os.path.join(work, "cache")
+    try:
+        desktop.start_window_manager()
+        start_accessibility_bus(desktop)
+        game, window = desktop.start_game(program, content)
+
+        def names():
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == "quorinth":
+                    return {o.name for o in pyatspi.findAllDescendants(
+                        app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)}
+            return set()
+
+        press_in(desktop, window, "ctrl+o")
+        if dialog := window_named(desktop, "^Open a list$"):
+            desktop.run("xdotool", "windowactivate", "--sync", dialog)
+            desktop.run("xdotool", "type", sheet)
+            press_in(desktop, dialog, "Return")
+        # The titles taken for a question: "Capital" becomes a name.
+        if preview := window_named(desktop, "^Quorinth: capitals.csv$"):
+            press_in(desktop, preview, "Tab", "space", "Return")
+        played = desktop.wait_for(lambda: {"Capital", "Paris", "Decoy"} & names()
+                                  == {"Capital", "Paris"})
+        desktop.expect(f"Ctrl+O and Play left the names {names()}", played)
+        press_in(desktop, window, "ctrl+shift+o")
+        if preview := window_named(desktop, "^Quorinth: capitals.csv$"):
+            press_in(desktop, preview, "Tab", "space", "Return")
+        mended = desktop.wait_for(lambda: {"Capital", "Paris"} & names() == {"Paris"})
+        desktop.expect(f"Ctrl+Shift+O left the names {names()}", mended)
+        desktop.expect("the game's window changed", desktop.run(
+            "xdotool", "search", "--onlyvisible", "--name", "^Quorinth$").split() == [window])
+        desktop.expect("the game ended", game.poll() is None)
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
+def check_folder_of_lists(program, work):
+    lists = os.path.join(work, "lists")
+    os.mkdir(lists)
+    for name, text in (("Capitals.CSV", "France;Paris\n"), ("anki.txt", "#separator:tab\nA\tB\n")):
+        with open(os.path.join(lists, name), "w", encoding="utf-8") as file:
+            file.write(text)
+    desktop = Desktop(work, 1024, 768)
+    desktop.env["XDG_CACHE_HOME"] = os.path.join(work, "cache")
+    try:
+        desktop.start_window_manager()
+        desktop.start(program, lists)
+        if chooser := window_named(desktop, "^Quorinth: lists$"):
+            press_in(desktop, chooser, "Return")
+            window_named(desktop, "^Quorinth: Capitals.CSV$")
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
 def main():
     program, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     with tempfile.TemporaryDirectory() as work:
@@ -277,6 +356,10 @@ def main():
             failures = check_cues(program, work, content, pictures)
         elif part == "one-set":
             failures = check_one_set(program, work, content)
+        elif part == "open-list":
+            failures = check_open_list(program, work, content)
+        elif part == "folder-of-lists":
+            failures = check_folder_of_lists(program, work)
         else:
             failures = check_keys(program, work, content)
     print("\n".join(failures) or "passed")
