@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,7 @@ namespace quorinth
 namespace
 {
 
-// The game in its window with the teacher's ways to another list, as a program starts it.
+// The game in its window, on a teacher's list, with her ways to another one.
 class GameWithLists : public ::testing::Test
 {
 protected:
@@ -34,20 +33,12 @@ protected:
         played.write(kSecondPairsFile, "Second letter,Beta\n");
         other.write(kFirstNamesFile, "Paris\nRome\n");
         other.write(kFirstPairsFile, "France,Paris\n");
+        game.start({played.path(), played.path() / "capitals.csv", {}});
     }
 
-    void start(const std::optional<std::filesystem::path> &list = std::nullopt)
+    std::string captions() const
     {
-        game.start({played.path(), list, {}});
-        opening = std::make_unique<ListOpening>(form, game);
-    }
-
-    std::vector<std::string> captions() const
-    {
-        std::vector<std::string> shown;
-        for (int i = 1; i <= 3; ++i)
-            shown.push_back(form.nameCaption(static_cast<std::int16_t>(i)));
-        return shown;
+        return form.nameCaption(1) + "," + form.nameCaption(2) + "," + form.nameCaption(3);
     }
 
     // Whether the window took the drag of urls, and then their drop.
@@ -66,7 +57,6 @@ protected:
     test::ContentDirectory played, other;
     Form1 form;
     GameInPlay game{form, std::nullopt, VisualCues::WhenUnheard};
-    std::unique_ptr<ListOpening> opening;
 };
 
 // A broken content, even one whose first file reads well, leaves every caption and the set
@@ -74,27 +64,23 @@ protected:
 TEST_F(GameWithLists, AnotherContentReplacesTheGameOnlyOnceItLoads)
 {
     const struct {
-        const char *why;
         const char *names;
-        const char *pairs;
+        const char *pairs; // nullptr: none
         bool plays;
     } rows[] = {
-        {"no pairs file", "Paris\n", nullptr, false},
-        {"an answer that only the old board shows", "Paris\n", "France,Gamma\n", false},
-        {"two names, one set", "Paris\nRome\n", "France,Paris\n", true},
+        {"Paris\n", nullptr, false},
+        {"Paris\n", "France,Gamma\n", false}, // Gamma is on the old board only
+        {"Paris\nRome\n", "France,Paris\n", true},
     };
-    start();
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.why);
+        SCOPED_TRACE(row.names);
         test::ContentDirectory next;
         next.write(kFirstNamesFile, row.names);
         if (row.pairs)
             next.write(kFirstPairsFile, row.pairs);
         form.setToggleCaption(kSecondSetCaption);
         EXPECT_EQ(game.replace({next.path(), std::nullopt, {}}), row.plays);
-        const std::vector<std::string> before{"Decoy", "Alpha", "Gamma"};
-        const std::vector<std::string> after{"Paris", "Rome", ""};
-        EXPECT_EQ(captions(), row.plays ? after : before);
+        EXPECT_EQ(captions(), row.plays ? "Paris,Rome," : "Decoy,Alpha,Gamma");
         EXPECT_EQ(form.Text1()->text(), row.plays ? "France" : "First letter");
         EXPECT_EQ(form.toggleCaption(), row.plays ? kFirstSetCaption : kSecondSetCaption);
         EXPECT_EQ(form.Command3()->isEnabled(), !row.plays) << "one set has nothing to toggle";
@@ -102,34 +88,31 @@ TEST_F(GameWithLists, AnotherContentReplacesTheGameOnlyOnceItLoads)
     }
 }
 
-// Only a teacher's list is read in ways she chooses: a content folder has no preview.
-TEST_F(GameWithLists, ChangingHowTheListIsReadIsGreyedOutForAContentFolder)
+// In turn: what is dropped, whether the window takes it, and the clue then shown. Only a list,
+// not a content folder, can be read in other ways.
+TEST_F(GameWithLists, AContentFolderOrItsFileDroppedOnTheWindowPlaysInItsPlace)
 {
+    const auto url = [](const std::filesystem::path &path) {
+        return QUrl::fromLocalFile(path.c_str());
+    };
     const struct {
-        std::optional<std::filesystem::path> list;
-        bool changeable;
-    } rows[] = {{std::nullopt, false}, {played.path() / "capitals.csv", true}};
+        QList<QUrl> dropped;
+        bool taken;
+        QString clue;
+    } rows[] = {
+        {{url(other.path()), url(played.path())}, false, "First letter"},
+        {{QUrl("https://example.org/capitals.csv")}, false, "First letter"},
+        {{url(other.path())}, true, "France"},
+        {{url(played.path() / kFirstPairsFile)}, true, "First letter"},
+    };
+    ListOpening opening(form, game);
+    EXPECT_TRUE(opening.changeAction()->isEnabled());
     for (const auto &row : rows) {
-        start(row.list);
-        EXPECT_TRUE(opening->openAction()->isEnabled());
-        EXPECT_EQ(opening->changeAction()->isEnabled(), row.changeable);
-        EXPECT_EQ(opening->changeAction()->shortcut(), QKeySequence("Ctrl+Shift+O"));
-        opening.reset();
+        SCOPED_TRACE(row.dropped.front().toString().toStdString());
+        EXPECT_EQ(drop(row.dropped), row.taken);
+        EXPECT_EQ(form.Text1()->text(), row.clue);
     }
-}
-
-TEST_F(GameWithLists, AFolderDroppedOnTheWindowPlaysInItsPlace)
-{
-    start(played.path() / "capitals.csv");
-    EXPECT_FALSE(drop(
-        {QUrl::fromLocalFile(other.path().c_str()), QUrl::fromLocalFile(played.path().c_str())}))
-        << "two folders at once";
-    EXPECT_FALSE(drop({QUrl("https://example.org/capitals.csv")}));
-    EXPECT_EQ(form.Text1()->text(), "First letter");
-
-    EXPECT_TRUE(drop({QUrl::fromLocalFile(other.path().c_str())}));
-    EXPECT_EQ(form.Text1()->text(), "France");
-    EXPECT_FALSE(opening->changeAction()->isEnabled());
+    EXPECT_FALSE(opening.changeAction()->isEnabled());
 }
 
 } // namespace

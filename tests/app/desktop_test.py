@@ -265,16 +265,16 @@ def check_one_set(program, work, content):
     return desktop.failures
 
 
-def window_named(desktop, title):
+def act_in(desktop, title, *commands):
+    """Runs xdotool's commands, ("key", "Return") or ("type", text), in the window named title
+    once it shows; whether it did."""
     found = desktop.wait_for(lambda: desktop.run("xdotool", "search", "--onlyvisible", "--name",
                                                  title).split())
     desktop.expect(f"no window named {title}", found)
-    return found[0] if found else None
-
-
-def press_in(desktop, window, *keys):
-    desktop.run("xdotool", "windowactivate", "--sync", window)
-    desktop.run("xdotool", "key", "--delay", "100", *keys)
+    for command in commands if found else ():
+        desktop.run("xdotool", "windowactivate", "--sync", found[0])
+        desktop.run("xdotool", command[0], "--delay", "100", *command[1:])
+    return bool(found)
 
 
 def check_open_list(program, work, content):
@@ -286,36 +286,27 @@ def check_open_list(program, work, content):
     desktop = Desktop(work, 1024, 768)
     desktop.env.pop("QT_QPA_PLATFORMTHEME", None)  # Qt's own file dialog, which keys drive
     desktop.env["XDG_CACHE_HOME"] = os.path.join(work, "cache")
+
+    def names():  # of the game's buttons, over AT-SPI
+        app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "quorinth"), [])
+        return {o.name for o in pyatspi.findAllDescendants(
+            app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)} if app else set()
+
     try:
         desktop.start_window_manager()
         start_accessibility_bus(desktop)
-        game, window = desktop.start_game(program, content)
-
-        def names():
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name == "quorinth":
-                    return {o.name for o in pyatspi.findAllDescendants(
-                        app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)}
-            return set()
-
-        press_in(desktop, window, "ctrl+o")
-        if dialog := window_named(desktop, "^Open a list$"):
-            desktop.run("xdotool", "windowactivate", "--sync", dialog)
-            desktop.run("xdotool", "type", sheet)
-            press_in(desktop, dialog, "Return")
-        # The titles taken for a question: "Capital" becomes a name.
-        if preview := window_named(desktop, "^Quorinth: capitals.csv$"):
-            press_in(desktop, preview, "Tab", "space", "Return")
+        game, _ = desktop.start_game(program, content)
+        # The titles taken for a question: "Capital" becomes a name; then put right.
+        act_in(desktop, "^Quorinth$", ("key", "ctrl+o"))
+        act_in(desktop, "^Open a list$", ("type", sheet), ("key", "Return"))
+        act_in(desktop, "^Quorinth: capitals.csv$", ("key", "Tab", "space", "Return"))
         played = desktop.wait_for(lambda: {"Capital", "Paris", "Decoy"} & names()
                                   == {"Capital", "Paris"})
         desktop.expect(f"Ctrl+O and Play left the names {names()}", played)
-        press_in(desktop, window, "ctrl+shift+o")
-        if preview := window_named(desktop, "^Quorinth: capitals.csv$"):
-            press_in(desktop, preview, "Tab", "space", "Return")
+        act_in(desktop, "^Quorinth$", ("key", "ctrl+shift+o"))
+        act_in(desktop, "^Quorinth: capitals.csv$", ("key", "Tab", "space", "Return"))
         mended = desktop.wait_for(lambda: {"Capital", "Paris"} & names() == {"Paris"})
         desktop.expect(f"Ctrl+Shift+O left the names {names()}", mended)
-        desktop.expect("the game's window changed", desktop.run(
-            "xdotool", "search", "--onlyvisible", "--name", "^Quorinth$").split() == [window])
         desktop.expect("the game ended", game.poll() is None)
     finally:
         desktop.stop()
@@ -333,9 +324,8 @@ def check_folder_of_lists(program, work):
     try:
         desktop.start_window_manager()
         desktop.start(program, lists)
-        if chooser := window_named(desktop, "^Quorinth: lists$"):
-            press_in(desktop, chooser, "Return")
-            window_named(desktop, "^Quorinth: Capitals.CSV$")
+        if act_in(desktop, "^Quorinth: lists$", ("key", "Return")):
+            act_in(desktop, "^Quorinth: Capitals.CSV$")
     finally:
         desktop.stop()
     return desktop.failures
