@@ -116,6 +116,7 @@ void ListOpening::chooseAndOpen()
 {
     if (opening_)
         return;
+    const QScopedValueRollback opening(opening_, true);
     QStringList filters;
     for (const std::string &filter : fileDialogFilters())
         filters << QString::fromStdString(filter);
@@ -124,7 +125,7 @@ void ListOpening::chooseAndOpen()
     const QString chosen = QFileDialog::getOpenFileName(
         &form_, tr("Open a list"), QFile::decodeName(lastFolder_.c_str()), filters.join(";;"));
     if (!chosen.isEmpty())
-        open(pathOf(chosen));
+        openPath(pathOf(chosen));
 }
 
 void ListOpening::changeHowListIsRead()
@@ -141,6 +142,11 @@ void ListOpening::open(const std::filesystem::path &path)
     if (opening_)
         return;
     const QScopedValueRollback opening(opening_, true);
+    openPath(path);
+}
+
+void ListOpening::openPath(const std::filesystem::path &path)
+{
     std::error_code notAFolder;
     if (std::filesystem::is_directory(path, notAFolder))
         openFolder(path);

@@ -48,6 +48,7 @@ private:
     void chooseAndOpen();
     void changeHowListIsRead();
     void showContextMenu(const QPoint &position);
+    void openPath(const std::filesystem::path &path);
     void openFolder(const std::filesystem::path &directory);
     void openList(const std::filesystem::path &file);
     void play(const ListImport &list, const std::filesystem::path &file);
