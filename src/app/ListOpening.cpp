@@ -13,6 +13,7 @@
 #include "window/Form1.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -79,14 +80,18 @@ ListOpening::ListOpening(Form1 &form, GameInPlay &game)
             Qt::QueuedConnection);
     connect(changeAction_, &QAction::triggered, this, &ListOpening::changeHowListIsRead,
             Qt::QueuedConnection);
-    form.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&form, &QWidget::customContextMenuRequested, this, &ListOpening::showContextMenu);
     form.setAcceptDrops(true);
     form.installEventFilter(this);
 }
 
 bool ListOpening::eventFilter(QObject *watched, QEvent *event)
 {
+    // A request a control of the window left to it, from the mouse or the keyboard's Menu key.
+    if (event->type() == QEvent::ContextMenu) {
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        showContextMenu(request->globalPos(), request->reason() == QContextMenuEvent::Keyboard);
+        return true;
+    }
     if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove &&
         event->type() != QEvent::Drop)
         return QObject::eventFilter(watched, event);
@@ -103,13 +108,16 @@ bool ListOpening::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void ListOpening::showContextMenu(const QPoint &position)
+void ListOpening::showContextMenu(const QPoint &position, bool fromKeyboard)
 {
     QMenu menu(&form_);
     menu.setAccessibleName(tr("Lists"));
     menu.addAction(openAction_);
     menu.addAction(changeAction_);
-    menu.exec(form_.mapToGlobal(position));
+    // From the keyboard, the first entry is chosen at once, and so a screen reader says it.
+    if (fromKeyboard)
+        QTimer::singleShot(0, &menu, [&menu, this] { menu.setActiveAction(openAction_); });
+    menu.exec(position);
 }
 
 void ListOpening::chooseAndOpen()

@@ -47,7 +47,7 @@ protected:
 private:
     void chooseAndOpen();
     void changeHowListIsRead();
-    void showContextMenu(const QPoint &position);
+    void showContextMenu(const QPoint &position, bool fromKeyboard);
     void openPath(const std::filesystem::path &path);
     void openFolder(const std::filesystem::path &directory);
     void openList(const std::filesystem::path &file);

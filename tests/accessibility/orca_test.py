@@ -256,18 +256,18 @@ def preview(game, program):
         raise StepFailed(f"Escape: the preview was still open after {STEP_LIMIT} s")
 
 
-def hear(game, step, keys, patterns):
+def hear(game, step, keys, patterns, limit=STEP_LIMIT):
     """Presses keys, then waits until Orca has said lines that match patterns, in order."""
     mark = len(game.speech(echoes=False))
     for key in keys:
         subprocess.run(["xdotool", *key.split(" ", 1)], env=game.env, check=True)
-    deadline = time.monotonic() + STEP_LIMIT
+    deadline = time.monotonic() + limit
     while True:
         lines = iter(game.speech(echoes=False)[mark:])
         if all(any(re.search(p, line) for line in lines) for p in patterns):
             return game.wait_quiet()
         if time.monotonic() > deadline:
-            raise StepFailed(f"{step}: expected {patterns} within {STEP_LIMIT} s, heard "
+            raise StepFailed(f"{step}: expected {patterns} within {limit} s, heard "
                              f"{game.speech(echoes=False)[mark:]}")
         time.sleep(0.05)
 
@@ -278,9 +278,10 @@ def open_from_game(game):
     hear(game, "context menu", ["key Menu"], [r"Open a list"])
     hear(game, "menu closed", ["key Escape"], [])
     hear(game, "file dialog", ["key ctrl+o"], [r"Open a list"])
-    sheet = os.path.join(game.work, "capitals.csv")
-    hear(game, "preview from the game", ["type " + sheet, "key Return"],
-         [r"Quorinth: capitals\.csv dialog"])
+    # The dialog starts in the home folder, which holds the list. Orca echoes each letter typed,
+    # about one a second: the name is kept short, and given the time.
+    hear(game, "preview from the game", ["type capitals.csv", "key Return"],
+         [r"Quorinth: capitals\.csv dialog"], limit=4 * STEP_LIMIT)
     hear(game, "the list plays", ["key Return"], [r"(France|Italy)"])
 
 
