@@ -49,55 +49,75 @@ ContentCheckResult checkWithoutFonts(const std::filesystem::path &directory)
 
 // The import of file with the choices she made for it before, when they still fit and neither
 // the reading nor the import finds a problem: then it plays at once.
-std::optional<CachedImport> importRemembered(const std::filesystem::path &file,
-                                             const std::filesystem::path &root)
+std::optional<ListImport> importRemembered(const std::filesystem::path &file,
+                                           const std::filesystem::path &root,
+                                           const RememberedChoices &remembered)
 {
-    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
-    if (!remembered)
+    const ImportPreview preview = previewImport(file, remembered.options);
+    if (!preview.readable || !preview.findings.empty() || !choicesStillFit(remembered, preview))
         return std::nullopt;
-    const ImportPreview preview = previewImport(file, remembered->options);
-    if (!preview.readable || !preview.findings.empty() || !choicesStillFit(*remembered, preview))
-        return std::nullopt;
-    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, remembered->options);
+    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, remembered.options);
     if (imported.report.outcome != ImportOutcome::Written || !imported.report.findings.empty())
         return std::nullopt;
-    return imported;
+    return ListImport{std::move(imported.directory), remembered.options, {}, ExitStatus::Playable};
 }
 
-// The choices she makes in the preview, starting from those she made before; none if she
-// cancels.
-std::optional<ImportOptions> chooseInPreview(const std::filesystem::path &file,
-                                             const std::filesystem::path &root)
+ListImport imported(const std::filesystem::path &file, const std::filesystem::path &root,
+                    const ImportOptions &choices)
 {
-    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
-    ListPreview window(file, remembered ? remembered->options : ImportOptions{}, checkInGameFonts);
+    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, choices);
+    if (imported.report.outcome != ImportOutcome::Written)
+        return {std::nullopt, choices, refusal(file, imported.report),
+                exitStatusOf(imported.report)};
+    return {std::move(imported.directory), choices, {}, ExitStatus::Playable};
+}
+
+// The import with the choices she makes in the preview over parent, starting from initial, and
+// remembered for file; nothing if she cancels.
+ListImport previewed(const std::filesystem::path &file, const std::filesystem::path &root,
+                     const ImportOptions &initial, QWidget *parent)
+{
+    ListPreview window(file, initial, checkInGameFonts, parent);
     if (window.exec() != QDialog::Accepted)
-        return std::nullopt;
+        return {};
     rememberChoices(file, root, choicesOf(window.preview(), window.choices()));
-    return window.choices();
+    return imported(file, root, window.choices());
 }
 
 } // namespace
+
+ListImport importList(const std::filesystem::path &file,
+                      const std::optional<ImportOptions> &choices, QWidget *parent)
+{
+    const std::filesystem::path root = importCacheRoot();
+    if (choices)
+        return imported(file, root, *choices);
+    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
+    if (remembered) {
+        if (std::optional<ListImport> list = importRemembered(file, root, *remembered))
+            return std::move(*list);
+    }
+    return previewed(file, root, remembered ? remembered->options : ImportOptions{}, parent);
+}
+
+ListImport importPreviewed(const std::filesystem::path &file, const ImportOptions &initial,
+                           QWidget *parent)
+{
+    return previewed(file, importCacheRoot(), initial, parent);
+}
 
 int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
                    const PlayOptions &play, const std::optional<ImportOptions> &choices)
 {
-    const std::filesystem::path root = importCacheRoot();
-    std::optional<ImportOptions> options = choices;
-    if (!options) {
-        if (const auto imported = importRemembered(file, root))
-            return playGame(imported->directory, programDirectory, play);
-        options = chooseInPreview(file, root);
-        if (!options)
-            return 0;
+    const ListImport list = importList(file, choices, nullptr);
+    if (!list.refusal.empty()) {
+        reportError(nullptr, list.refusal);
+        return exitCode(list.status);
     }
-    const CachedImport imported = importIntoCache(file, root, checkWithoutFonts, *options);
-    if (imported.report.outcome != ImportOutcome::Written) {
-        reportError(nullptr, refusal(file, imported.report));
-        return exitCode(exitStatusOf(imported.report));
-    }
-    return playGame(imported.directory, programDirectory, play);
+    if (!list.directory)
+        return 0;
+    return playGame({*list.directory, file, list.choices}, programDirectory, play);
 }
 
 ExitStatus checkOpenedFile(const std::filesystem::path &file,

@@ -153,5 +153,5 @@ int main(int argc, char *argv[])
     }
     if (commandLine.check())
         return quorinth::exitCode(quorinth::runContentCheck(*contentDirectory));
-    return quorinth::playGame(*contentDirectory, programDirectory, play);
+    return quorinth::playGame({*contentDirectory, std::nullopt, {}}, programDirectory, play);
 }

@@ -131,7 +131,10 @@ void CommandLine::describe(QCommandLineParser &parser) const
         QStringLiteral("A quiz game: click the name that the clue describes.\n\nIn the game, Tab "
                        "and the arrow keys move between the controls, and Space or\nEnter presses "
                        "the one that has the focus.\n") +
-        gameShortcutsSentence());
+        gameShortcutsSentence() +
+        QStringLiteral("\nCtrl+O (or the window's context menu) opens another list or content "
+                       "folder, as does dropping one on the window; Ctrl+Shift+O shows again how "
+                       "the list in play is read."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(contentOption_);

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Quorinth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the choices of a teacher's list in its preview, then plays a short game to its summary,
-with the keyboard alone under Orca, the screen reader, and checks what Orca says after each key
-(the SPEECH OUTPUT lines of its debug log). Usage: orca_test.py PROGRAM.
+"""Makes the choices of a teacher's list in its preview, then plays a short game to its summary
+and opens that list from it, with the keyboard alone under Orca, the screen reader, and checks
+what Orca says after each key (the SPEECH OUTPUT lines of its debug log). Usage: orca_test.py
+PROGRAM.
 
 Everything runs in a private PID namespace: its own X server, window manager, session and
 accessibility buses, sound server, Orca, speech-dispatcher and the game. No other Orca on the
@@ -275,6 +276,35 @@ def preview(game, program):
         raise StepFailed(f"Escape: the preview was still open after {STEP_LIMIT} s")
 
 
+def hear(game, step, keys, patterns, limit=STEP_LIMIT):
+    """Presses keys, then waits until Orca has said lines that match patterns, in order."""
+    mark = len(game.speech(echoes=False))
+    for key in keys:
+        subprocess.run(["xdotool", *key.split(" ", 1)], env=game.env, check=True)
+    deadline = time.monotonic() + limit
+    while True:
+        lines = iter(game.speech(echoes=False)[mark:])
+        if all(any(re.search(p, line) for line in lines) for p in patterns):
+            return game.wait_quiet()
+        if time.monotonic() > deadline:
+            raise StepFailed(f"{step}: expected {patterns} within {limit} s, heard "
+                             f"{game.speech(echoes=False)[mark:]}")
+        time.sleep(0.05)
+
+
+def open_from_game(game):
+    """The game's context menu names its entries; Ctrl+O opens a list in the file dialog, its
+    preview follows, and Play starts the game on it with its first clue."""
+    hear(game, "context menu", ["key Menu"], [r"Open a list"])
+    hear(game, "menu closed", ["key Escape"], [])
+    hear(game, "file dialog", ["key ctrl+o"], [r"Open a list"])
+    # The dialog starts in the home folder, which holds the list. Orca echoes each letter typed,
+    # about one a second: the name is kept short, and given the time.
+    hear(game, "preview from the game", ["type capitals.csv", "key Return"],
+         [r"Quorinth: capitals\.csv dialog"], limit=4 * STEP_LIMIT)
+    hear(game, "the list plays", ["key Return"], [r"(France|Italy)"])
+
+
 def give_up(signum, frame):
     raise StepFailed(f"the test gave up after {TOTAL_LIMIT} s")
 
@@ -296,6 +326,7 @@ def run_in_namespace(work, program):
         game.start_orca()
         preview(game, program)
         play(game, program, content)
+        open_from_game(game)
         failure = None
     except CannotStart as reason:
         return cannot_start(str(reason))

@@ -10,9 +10,12 @@
   focus  screenshots of the frame that keys put round the focused button, and of its going at a
         mouse click;
   one-set  on content without a second set, the toggle greyed and saying why over AT-SPI, and a
-        click on it that reports nothing.
+        click on it that reports nothing;
   summary  a game with one wrong answer ends with a summary naming that clue and its answer; its
-        missed clue is played again alone, then Reset plays the whole set; read over AT-SPI.
+        missed clue is played again alone, then Reset plays the whole set; read over AT-SPI;
+  open-list  Ctrl+O in the game, a CSV chosen in Qt's own file dialog and played with its titles
+        taken for a question, then put right with Ctrl+Shift+O in the same window;
+  folder-of-lists  a folder with two lists and no content asks which one to play.
 Usage: desktop_test.py PROGRAM PART [PICTURE_DIR]. Each part runs in a process of its own: the
 AT-SPI library keeps the first accessibility bus that a process uses. On a machine whose X
 displays are shared out, QUORINTH_TEST_DISPLAYS (":91 :92") names those the tests may take, the
@@ -398,6 +401,72 @@ def check_summary(program, work, content):
     return desktop.failures
 
 
+def act_in(desktop, title, *commands):
+    """Runs xdotool's commands, ("key", "Return") or ("type", text), in the window named title
+    once it shows; whether it did."""
+    found = desktop.wait_for(lambda: desktop.run("xdotool", "search", "--onlyvisible", "--name",
+                                                 title).split())
+    desktop.expect(f"no window named {title}", found)
+    for command in commands if found else ():
+        desktop.run("xdotool", "windowactivate", "--sync", found[0])
+        desktop.run("xdotool", command[0], "--delay", "100", *command[1:])
+    return bool(found)
+
+
+def check_open_list(program, work, content):
+    import pyatspi
+
+    sheet = os.path.join(work, "capitals.csv")
+    with open(sheet, "w", encoding="utf-8") as file:
+        file.write("Country,Capital\nFrance,Paris\nItaly,Rome\n")
+    desktop = Desktop(work, 1024, 768)
+    desktop.env.pop("QT_QPA_PLATFORMTHEME", None)  # Qt's own file dialog, which keys drive
+    desktop.env["XDG_CACHE_HOME"] = os.path.join(work, "cache")
+
+    def names():  # of the game's buttons, over AT-SPI
+        app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "quorinth"), [])
+        return {o.name for o in pyatspi.findAllDescendants(
+            app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)} if app else set()
+
+    try:
+        desktop.start_window_manager()
+        start_accessibility_bus(desktop)
+        game, _ = desktop.start_game(program, content)
+        # The titles taken for a question: "Capital" becomes a name; then put right.
+        act_in(desktop, "^Quorinth$", ("key", "ctrl+o"))
+        act_in(desktop, "^Open a list$", ("type", sheet), ("key", "Return"))
+        act_in(desktop, "^Quorinth: capitals.csv$", ("key", "Tab", "space", "Return"))
+        played = desktop.wait_for(lambda: {"Capital", "Paris", "Decoy"} & names()
+                                  == {"Capital", "Paris"})
+        desktop.expect(f"Ctrl+O and Play left the names {names()}", played)
+        act_in(desktop, "^Quorinth$", ("key", "ctrl+shift+o"))
+        act_in(desktop, "^Quorinth: capitals.csv$", ("key", "Tab", "space", "Return"))
+        mended = desktop.wait_for(lambda: {"Capital", "Paris"} & names() == {"Paris"})
+        desktop.expect(f"Ctrl+Shift+O left the names {names()}", mended)
+        desktop.expect("the game ended", game.poll() is None)
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
+def check_folder_of_lists(program, work):
+    lists = os.path.join(work, "lists")
+    os.mkdir(lists)
+    for name, text in (("Capitals.CSV", "France;Paris\n"), ("anki.txt", "#separator:tab\nA\tB\n")):
+        with open(os.path.join(lists, name), "w", encoding="utf-8") as file:
+            file.write(text)
+    desktop = Desktop(work, 1024, 768)
+    desktop.env["XDG_CACHE_HOME"] = os.path.join(work, "cache")
+    try:
+        desktop.start_window_manager()
+        desktop.start(program, lists)
+        if act_in(desktop, "^Quorinth: lists$", ("key", "Return")):
+            act_in(desktop, "^Quorinth: Capitals.CSV$")
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
 def main():
     program, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     with tempfile.TemporaryDirectory() as work:
@@ -418,6 +487,10 @@ def main():
             failures = check_one_set(program, work, content)
         elif part == "summary":
             failures = check_summary(program, work, content)
+        elif part == "open-list":
+            failures = check_open_list(program, work, content)
+        elif part == "folder-of-lists":
+            failures = check_folder_of_lists(program, work)
         else:
             failures = check_keys(program, work, content)
     print("\n".join(failures) or "passed")
