@@ -6,6 +6,7 @@
 #include "cli/ContentCheckCommand.h"
 #include "formats/SheetCells.h"
 #include "lists/CachedImport.h"
+#include "lists/ChangeSince.h"
 #include "lists/RememberedChoices.h"
 #include "preview/ListPreview.h"
 #include "text/RuntimeError.h"
@@ -47,23 +48,6 @@ ContentCheckResult checkWithoutFonts(const std::filesystem::path &directory)
     return checkContent(directory, fitsAnywhere, fitsAnywhere);
 }
 
-// The import of file with the choices she made for it before, when they still fit and neither
-// the reading nor the import finds a problem: then it plays at once.
-std::optional<CachedImport> importRemembered(const std::filesystem::path &file,
-                                             const std::filesystem::path &root)
-{
-    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
-    if (!remembered)
-        return std::nullopt;
-    const ImportPreview preview = previewImport(file, remembered->options);
-    if (!preview.readable || !preview.findings.empty() || !choicesStillFit(*remembered, preview))
-        return std::nullopt;
-    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, remembered->options);
-    if (imported.report.outcome != ImportOutcome::Written || !imported.report.findings.empty())
-        return std::nullopt;
-    return imported;
-}
-
 // The choices she makes in the preview, starting from those she made before; none if she
 // cancels.
 std::optional<ImportOptions> chooseInPreview(const std::filesystem::path &file,
@@ -71,6 +55,8 @@ std::optional<ImportOptions> chooseInPreview(const std::filesystem::path &file,
 {
     const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
     ListPreview window(file, remembered ? remembered->options : ImportOptions{}, checkInGameFonts);
+    if (remembered)
+        window.explainReturn(changeSince(*remembered, window.preview()));
     if (window.exec() != QDialog::Accepted)
         return std::nullopt;
     rememberChoices(file, root, choicesOf(window.preview(), window.choices()));
@@ -86,7 +72,7 @@ int playOpenedFile(const std::filesystem::path &file,
     const std::filesystem::path root = importCacheRoot();
     std::optional<ImportOptions> options = choices;
     if (!options) {
-        if (const auto imported = importRemembered(file, root))
+        if (const auto imported = importIfUnchanged(file, root, checkWithoutFonts))
             return playGame(imported->directory, programDirectory, visualCues);
         options = chooseInPreview(file, root);
         if (!options)
@@ -111,7 +97,7 @@ ExitStatus checkOpenedFile(const std::filesystem::path &file,
     if (preview.readable)
         printLine(named + ": read as " + describeSource(preview.source));
     if (const std::string note = titlesNote(preview); !note.empty()) {
-        const ColumnChoice columns = preview.source.columns;
+        const ColumnChoice columns = playedColumns(preview.source);
         printLine(named + ": " + note + "; clues from column " +
                   columnLetters(static_cast<int>(columns.clue) + 1) + ", answers from column " +
                   columnLetters(static_cast<int>(columns.answer) + 1));

@@ -14,8 +14,8 @@ namespace quorinth
 
 // "quorinth FILE": imports the teacher's file into the user's cache (see importIntoCache) and
 // plays what it made. The file's sheet is read as choices says; without them, as she chose in the
-// preview window, which shows first unless the choices she made there before still fit the file
-// and it imports with no error and no warning. Cancel there ends the program with status 0. A
+// preview window, which shows first unless she made choices there before and the file has changed
+// in nothing she would see (see importIfUnchanged). Cancel there ends the program with status 0. A
 // file the import refuses is reported as a content error at start-up is, naming the file and its
 // line, with exit status Faulty; one it cannot read or does not recognise, a missing path, or a
 // cache that cannot be written, with Unreadable. Needs a QApplication.

@@ -19,6 +19,10 @@ namespace quorinth
 struct SourceRecord {
     int line = 0;
     std::vector<std::string> fields;
+    // The record as the program she made the file with numbers it, where that is not by lines:
+    // the row of delimited text (a quoted cell may span lines), the entry of a vocabulary, the
+    // question of a bank (a matching question's pairs share it). 0 where the line is that number.
+    int number = 0;
 };
 
 // Takes each record in turn; returns false to have no more.

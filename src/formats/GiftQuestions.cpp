@@ -116,6 +116,7 @@ public:
         text = trimmedView(text);
         if (text.starts_with("$CATEGORY:"))
             return true;
+        ++questions_;
         if (text.starts_with("::")) {
             const std::size_t close = text.find("::", 2);
             text = trimmedView(close == std::string_view::npos ? "" : text.substr(close + 2));
@@ -160,7 +161,7 @@ private:
 
     bool add(std::string clue, std::string answer, int line)
     {
-        return sink_({line, {std::move(clue), std::move(answer)}});
+        return sink_({line, {std::move(clue), std::move(answer)}, questions_});
     }
 
     bool answers(std::string_view block, std::string clue, int line)
@@ -226,6 +227,7 @@ private:
     const RecordSink &sink_;
     QuestionTextFormat format_ = QuestionTextFormat::Html;
     SkippedQuestions skipped_;
+    int questions_ = 0; // those of every type, as she counts them in her file
 };
 
 // Whether an answer block opens at open: "{=", "{~", "{#", or a true/false answer such as "{T}" or

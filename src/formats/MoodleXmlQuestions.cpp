@@ -110,7 +110,7 @@ private:
 
     void record(const MoodleQuestion &question, std::string clue, std::string answer)
     {
-        bank_.records.push_back({question.line, {std::move(clue), std::move(answer)}});
+        bank_.records.push_back({question.line, {std::move(clue), std::move(answer)}, questions_});
     }
 
     void add(const MoodleQuestion &question)
@@ -118,6 +118,7 @@ private:
         const std::string &type = question.type;
         if (type == "category")
             return;
+        ++questions_;
         if (type == "matching") {
             for (const MoodleAnswer &pair : question.answers)
                 if (!pair.text.empty())
@@ -150,6 +151,7 @@ private:
     std::filesystem::path file_;
     SkippedQuestions skipped_;
     QuestionBank bank_;
+    int questions_ = 0; // those of every type, as she counts them in her file
 };
 
 } // namespace
