@@ -6,6 +6,7 @@
 #include "cli/ContentCheckCommand.h"
 #include "formats/CellNames.h"
 #include "lists/CachedImport.h"
+#include "lists/ChangeSince.h"
 #include "lists/RememberedChoices.h"
 #include "preview/ListPreview.h"
 #include "text/RuntimeError.h"
@@ -47,21 +48,6 @@ ContentCheckResult checkWithoutFonts(const std::filesystem::path &directory)
     return checkContent(directory, fitsAnywhere, fitsAnywhere);
 }
 
-// The import of file with the choices she made for it before, when they still fit and neither
-// the reading nor the import finds a problem: then it plays at once.
-std::optional<ListImport> importRemembered(const std::filesystem::path &file,
-                                           const std::filesystem::path &root,
-                                           const RememberedChoices &remembered)
-{
-    const ImportPreview preview = previewImport(file, remembered.options);
-    if (!preview.readable || !preview.findings.empty() || !choicesStillFit(remembered, preview))
-        return std::nullopt;
-    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, remembered.options);
-    if (imported.report.outcome != ImportOutcome::Written || !imported.report.findings.empty())
-        return std::nullopt;
-    return ListImport{std::move(imported.directory), remembered.options, {}, ExitStatus::Playable};
-}
-
 ListImport imported(const std::filesystem::path &file, const std::filesystem::path &root,
                     const ImportOptions &choices)
 {
@@ -73,11 +59,15 @@ ListImport imported(const std::filesystem::path &file, const std::filesystem::pa
 }
 
 // The import with the choices she makes in the preview over parent, starting from initial, and
-// remembered for file; nothing if she cancels.
+// remembered for file; nothing if she cancels. With the choices she made before, the preview says
+// what changed since.
 ListImport previewed(const std::filesystem::path &file, const std::filesystem::path &root,
-                     const ImportOptions &initial, QWidget *parent)
+                     const ImportOptions &initial, const std::optional<RememberedChoices> &before,
+                     QWidget *parent)
 {
     ListPreview window(file, initial, checkInGameFonts, parent);
+    if (before)
+        window.explainReturn(changeSince(*before, window.preview()));
     if (window.exec() != QDialog::Accepted)
         return {};
     rememberChoices(file, root, choicesOf(window.preview(), window.choices()));
@@ -94,16 +84,17 @@ ListImport importList(const std::filesystem::path &file,
         return imported(file, root, *choices);
     const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
     if (remembered) {
-        if (std::optional<ListImport> list = importRemembered(file, root, *remembered))
-            return std::move(*list);
+        if (std::optional<CachedImport> cached = importIfUnchanged(file, root, checkWithoutFonts))
+            return {std::move(cached->directory), remembered->options, {}, ExitStatus::Playable};
     }
-    return previewed(file, root, remembered ? remembered->options : ImportOptions{}, parent);
+    return previewed(file, root, remembered ? remembered->options : ImportOptions{}, remembered,
+                     parent);
 }
 
 ListImport importPreviewed(const std::filesystem::path &file, const ImportOptions &initial,
                            QWidget *parent)
 {
-    return previewed(file, importCacheRoot(), initial, parent);
+    return previewed(file, importCacheRoot(), initial, std::nullopt, parent);
 }
 
 int playOpenedFile(const std::filesystem::path &file,
@@ -131,7 +122,7 @@ ExitStatus checkOpenedFile(const std::filesystem::path &file,
     if (preview.readable)
         printLine(named + ": read as " + describeSource(preview.source));
     if (const std::string note = titlesNote(preview); !note.empty()) {
-        const ColumnChoice columns = preview.source.columns;
+        const ColumnChoice columns = playedColumns(preview.source);
         printLine(named + ": " + note + "; clues from column " +
                   columnLetters(static_cast<int>(columns.clue) + 1) + ", answers from column " +
                   columnLetters(static_cast<int>(columns.answer) + 1));

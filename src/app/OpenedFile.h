@@ -27,10 +27,10 @@ struct ListImport {
 };
 
 // Imports file into the user's cache (see importIntoCache), read as choices say; without them, as
-// the teacher chooses in the preview window over parent, which shows first unless the choices she
-// made there before still fit the file and it imports with no error and no warning. A file the
-// import refuses is Faulty; one it cannot read or does not recognise, a missing path, or a cache
-// that cannot be written, Unreadable. Needs a QApplication.
+// the teacher chooses in the preview window over parent, which shows first unless she made
+// choices there before and the file has changed in nothing she would see (see
+// importIfUnchanged). A file the import refuses is Faulty; one it cannot read or does not
+// recognise, a missing path, or a cache that cannot be written, Unreadable. Needs a QApplication.
 ListImport importList(const std::filesystem::path &file,
                       const std::optional<ImportOptions> &choices, QWidget *parent);
 

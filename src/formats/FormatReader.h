@@ -26,16 +26,21 @@ constexpr std::size_t kMostWrongOptions = kNameCount - 1;
 struct SourceRecord {
     SourceRecord() = default;
     SourceRecord(int line, std::vector<std::string> fields,
-                 std::vector<std::string> wrongOptions = {})
+                 std::vector<std::string> wrongOptions = {}, int number = 0)
         : line(line)
         , fields(std::move(fields))
         , wrongOptions(std::move(wrongOptions))
+        , number(number)
     {
     }
 
     int line = 0;
     std::vector<std::string> fields;
     std::vector<std::string> wrongOptions;
+    // The record as the program she made the file with numbers it, where that is not by lines:
+    // the row of delimited text (a quoted cell may span lines), the entry of a vocabulary, the
+    // question of a bank (a matching question's pairs share it). 0 where the line is that number.
+    int number = 0;
 };
 
 // Takes each record in turn; returns false to have no more.

@@ -133,6 +133,7 @@ public:
         text = trimmedView(text);
         if (text.starts_with("$CATEGORY:"))
             return true;
+        ++questions_;
         if (text.starts_with("::")) {
             const std::size_t close = text.find("::", 2);
             text = trimmedView(close == std::string_view::npos ? "" : text.substr(close + 2));
@@ -173,7 +174,8 @@ private:
     bool add(std::string clue, std::string answer, int line,
              std::vector<std::string> wrongOptions = {})
     {
-        return sink_({line, {std::move(clue), std::move(answer)}, std::move(wrongOptions)});
+        return sink_(
+            {line, {std::move(clue), std::move(answer)}, std::move(wrongOptions), questions_});
     }
 
     bool answers(std::string_view block, std::string clue, int line)
@@ -241,6 +243,7 @@ private:
     const RecordSink &sink_;
     QuestionTextFormat format_ = QuestionTextFormat::Html;
     SkippedQuestions skipped_;
+    int questions_ = 0; // those of every type, as she counts them in her file
 };
 
 // Whether an answer block opens at open: "{=", "{~", "{#", or a true/false answer such as "{T}" or

@@ -112,8 +112,10 @@ private:
     void record(const MoodleQuestion &question, std::string clue, std::string answer,
                 std::vector<std::string> wrongOptions = {})
     {
-        bank_.records.push_back(
-            {question.line, {std::move(clue), std::move(answer)}, std::move(wrongOptions)});
+        bank_.records.push_back({question.line,
+                                 {std::move(clue), std::move(answer)},
+                                 std::move(wrongOptions),
+                                 questions_});
     }
 
     // A multiple-choice question's options worth nothing; a matching question's answers that
@@ -136,6 +138,7 @@ private:
         const std::string &type = question.type;
         if (type == "category")
             return;
+        ++questions_;
         if (type == "matching") {
             // Given once, with the first pair: the set of its board takes them.
             std::vector<std::string> unmatched = wrongOptionsOf(question);
@@ -175,6 +178,7 @@ private:
     std::filesystem::path file_;
     SkippedQuestions skipped_;
     QuestionBank bank_;
+    int questions_ = 0; // those of every type, as she counts them in her file
 };
 
 } // namespace

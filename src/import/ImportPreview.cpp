@@ -84,9 +84,9 @@ std::string sentenceInSource(const Finding &finding, const std::vector<ImportedS
 }
 
 // Checks the files in a folder of their own, removed at the end, and adds what is found about
-// their lines to preview's findings, named in the teacher's file.
+// them to preview's findings, named in the teacher's file.
 void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &files,
-                  const std::filesystem::path &file, const ContentChecker &checker)
+                  const ContentChecker &checker)
 {
     std::error_code noTemporaryFolder;
     std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
@@ -100,36 +100,7 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
     const ContentCheckResult result = checker(folder);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    const ImportSource &source = preview.source;
-    for (const Finding &finding : result.findings) {
-        if (repeatsCaseTwinWarning(finding, preview.sets))
-            continue;
-        const std::string name = finding.file.filename().string();
-        // About a written file as a whole (too large for the game, say): the import is refused
-        // for it just the same.
-        if (finding.aboutWholeFile()) {
-            if (std::ranges::any_of(files,
-                                    [&name](const ContentFileText &f) { return f.name == name; }))
-                preview.findings.push_back(
-                    {file, kWholeFile, finding.severity,
-                     "the game's " + name + " made from it: " + finding.sentence});
-            continue;
-        }
-        const SourcePlace place = sourcePlaceOf(finding, preview.sets);
-        if (place.line == 0)
-            continue;
-        const std::string sentence = sentenceInSource(finding, preview.sets, source);
-        if (source.sheet.empty()) {
-            preview.findings.push_back({file, place.line, finding.severity, sentence});
-            continue;
-        }
-        const std::size_t column = !place.aboutName
-                                       ? source.columns.clue
-                                       : place.optionColumn.value_or(source.columns.answer);
-        preview.findings.push_back(
-            {file, kWholeFile, finding.severity,
-             cellName(source.sheet, place.line, static_cast<int>(column) + 1) + ": " + sentence});
-    }
+    addCheckFindingsInSource(preview, result.findings);
 }
 
 // Makes the sets of the source read, as the import would, and checks them with checker.
@@ -151,7 +122,7 @@ void previewSets(ImportPreview &preview, const ImportOptions &options,
     // Texts the game's reader would not read back as written are refused here, as on import.
     const std::vector<ContentFileText> files = contentFilesOf(preview.sets, file, preview.findings);
     if (checker && !files.empty() && countOf(preview.findings, Severity::Error) == 0)
-        checkWritten(preview, files, file, checker);
+        checkWritten(preview, files, checker);
     // In her file's order: the check's findings come after the reading's.
     std::ranges::stable_sort(preview.findings, {}, &Finding::line);
 }
@@ -180,6 +151,42 @@ ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
         preview.findings.push_back(tooLargeToImport(file.path()));
     }
     return preview;
+}
+
+void addCheckFindingsInSource(ImportPreview &preview, const std::vector<Finding> &checkFindings)
+{
+    const ImportSource &source = preview.source;
+    const std::filesystem::path &file = source.file;
+    for (const Finding &finding : checkFindings) {
+        if (repeatsCaseTwinWarning(finding, preview.sets))
+            continue;
+        const std::string name = finding.file.filename().string();
+        // About a file made as a whole (too large for the game, say): the import is refused for
+        // it just the same.
+        if (finding.aboutWholeFile()) {
+            for (std::size_t set = 0; set < preview.sets.size() && set < kSetFiles.size(); ++set)
+                if (name == kSetFiles[set].names || name == kSetFiles[set].pairs)
+                    preview.findings.push_back(
+                        {file, kWholeFile, finding.severity,
+                         "the game's " + name + " made from it: " + finding.sentence});
+            continue;
+        }
+        const SourcePlace place = sourcePlaceOf(finding, preview.sets);
+        if (place.line == 0)
+            continue;
+        const std::string sentence = sentenceInSource(finding, preview.sets, source);
+        if (source.sheet.empty()) {
+            preview.findings.push_back({file, place.line, finding.severity, sentence});
+            continue;
+        }
+        const ColumnChoice played = playedColumns(source);
+        const std::size_t column =
+            place.aboutName ? place.optionColumn.value_or(played.answer) : played.clue;
+        preview.findings.push_back(
+            {file, kWholeFile, finding.severity,
+             cellName(source.sheet, place.line, static_cast<int>(column) + 1) + ": " + sentence});
+    }
+    std::ranges::stable_sort(preview.findings, {}, &Finding::line);
 }
 
 std::string playedSummary(const ImportPreview &preview)
@@ -218,15 +225,13 @@ std::string playedSummary(const ImportPreview &preview)
 std::string titlesNote(const ImportPreview &preview)
 {
     const ImportSource &source = preview.source;
-    if (!hasColumnChoices(source) || source.firstRecords.empty())
+    if (!hasColumnChoices(source) || source.tableLine == 0)
         return {};
     std::string note;
     if (source.titles)
         note = rowName(source, source.titleLine) + " holds the column titles";
     else
-        note = "no column titles: " +
-               rowName(source, source.firstRecords[source.rowsAboveTable].line) +
-               " is the first question";
+        note = "no column titles: " + rowName(source, source.tableLine) + " is the first question";
     if (source.rowsAboveTable > 0)
         note += "; " + counted(static_cast<std::size_t>(source.rowsAboveTable), "row") +
                 " above the table left out";

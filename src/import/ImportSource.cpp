@@ -64,12 +64,14 @@ const std::string &fieldOf(const SourceRecord &record, std::size_t column)
 class RowCollector
 {
 public:
-    RowCollector(ImportSource &source, const ImportOptions &options)
+    RowCollector(ImportSource &source, const ImportOptions &options, KeptRecords kept)
         : source_(source)
         , options_(options)
+        , kept_(kept)
     {
         if (options_.columns)
             source_.columns = *options_.columns;
+        source_.swapped = options_.swapColumns;
         // Columns chosen by name leave the others out on purpose.
         extraColumnsSeen_ = options_.columns.has_value();
     }
@@ -77,10 +79,18 @@ public:
     // False once the source holds too many rows. The source's format is known by the first row.
     bool add(SourceRecord &&record)
     {
-        if (isBlankRow(record))
+        const bool kept = kept_ == KeptRecords::All || recordsWithText_ < kFirstRecords;
+        if (isBlankRow(record)) {
+            // Shown empty, as her program shows it, and no more than a list has rows: a file of
+            // nothing but separators is no size to hold.
+            if (kept && blankRowsKept_++ < kMostRows)
+                source_.records.push_back({record.line, {}, {}, record.number});
             return true;
-        if (source_.firstRecords.size() < kPreviewRows)
-            source_.firstRecords.push_back(record);
+        }
+        if (kept) {
+            source_.records.push_back(record);
+            ++recordsWithText_;
+        }
         if (started_)
             return addRow(std::move(record));
         pending_.push_back(std::move(record));
@@ -100,7 +110,6 @@ public:
 private:
     static constexpr int kMostRows = 2 * kMaxPairs;
     static constexpr std::size_t kGuessRows = 12;
-    static constexpr std::size_t kPreviewRows = 20;
 
     bool isSheet() const { return source_.kind == FormatKind::Sheet; }
 
@@ -113,6 +122,8 @@ private:
             first = guess.firstRow;
             source_.titles = options_.skipHeader || (!options_.noHeader && guess.titles);
             source_.rowsAboveTable = static_cast<int>(first);
+            if (first < pending_.size())
+                source_.tableLine = pending_[first].line;
             const std::size_t numbering = source_.titles ? guess.numberingColumns : 0;
             if (!options_.columns) {
                 const std::size_t clue = guess.firstColumn + numbering;
@@ -279,6 +290,7 @@ private:
 
     ImportSource &source_;
     const ImportOptions &options_;
+    const KeptRecords kept_;
     OptionColumns optionColumns_;
     std::vector<SourceRecord> pending_;
     bool started_ = false;
@@ -287,6 +299,8 @@ private:
     OptionNumbersWatch optionNumbers_;
     int rowCount_ = 0;
     bool rowBesideSeen_ = false;
+    int blankRowsKept_ = 0;
+    std::size_t recordsWithText_ = 0;
 };
 
 // What a reader said of the file besides its records, and the warnings it found before the rows'.
@@ -321,12 +335,12 @@ void keepErrorAtItsPlace(ImportSource &source, const FormatReader &reader,
 // Reads source's file with reader: its records become rows as options say; the rows before an
 // error are kept, and so are those held for the header guess.
 void readWith(ImportSource &source, const FormatReader &reader, const SourceInput &input,
-              const ImportOptions &options)
+              const ImportOptions &options, KeptRecords kept)
 {
     source.kind = reader.info().kind;
     SourceTable table;
     try {
-        RowCollector collector(source, options);
+        RowCollector collector(source, options, kept);
         struct FinishOnExit {
             RowCollector &collector;
             ~FinishOnExit() { collector.finish(); }
@@ -413,8 +427,9 @@ ImportSource readImportSource(const std::filesystem::path &file, const ImportOpt
     return parseImportSource(sourceBytes(file), file, options);
 }
 
-SourceFile::SourceFile(std::filesystem::path file)
+SourceFile::SourceFile(std::filesystem::path file, KeptRecords kept)
     : file_(std::move(file))
+    , kept_(kept)
 {
 }
 
@@ -423,7 +438,7 @@ ImportSource SourceFile::read(const ImportOptions &options)
     std::string bytes = sourceBytes(file_);
     const FormatReader *reader = containerReader({file_, bytes, {}});
     if (!reader)
-        return parseImportSource(bytes, file_, options);
+        return parseImportSource(bytes, file_, options, kept_);
     if (!read_ || read_->reader != reader || bytes != bytes_) {
         read_.reset();
         ReadWhole whole{reader, {}, {}};
@@ -434,7 +449,7 @@ ImportSource SourceFile::read(const ImportOptions &options)
             });
         } catch (const RuntimeError &) {
             // Nothing is kept of a workbook a cell stops: read again, the cell is named.
-            return parseImportSource(bytes, file_, options);
+            return parseImportSource(bytes, file_, options, kept_);
         }
         read_ = std::move(whole);
         bytes_ = std::move(bytes);
@@ -442,17 +457,17 @@ ImportSource SourceFile::read(const ImportOptions &options)
     ImportSource source;
     source.file = file_;
     const ReplayedReader replay(*read_->reader, read_->table, read_->records);
-    readWith(source, replay, {file_, bytes_, {}}, options);
+    readWith(source, replay, {file_, bytes_, {}}, options, kept_);
     return source;
 }
 
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
-                               const ImportOptions &options)
+                               const ImportOptions &options, KeptRecords kept)
 {
     ImportSource source;
     source.file = file;
     if (const FormatReader *reader = containerReader({file, bytes, {}})) {
-        readWith(source, *reader, {file, bytes, {}}, options);
+        readWith(source, *reader, {file, bytes, {}}, options, kept);
         return source;
     }
     if (looksBinary(bytes))
@@ -474,8 +489,15 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
         source.findings.push_back({file, decoded.ctrlZLine, Severity::Warning,
                                    "a Ctrl-Z here ends the text, as old editors marked the end "
                                    "of a file; what follows it is left out"});
-    readWith(source, *reader, input, options);
+    readWith(source, *reader, input, options, kept);
     return source;
+}
+
+ColumnChoice playedColumns(const ImportSource &source)
+{
+    if (source.swapped)
+        return {source.columns.answer, source.columns.clue};
+    return source.columns;
 }
 
 std::string describeSource(const ImportSource &source)

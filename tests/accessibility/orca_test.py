@@ -259,16 +259,16 @@ def preview(game, program):
         raise StepFailed(f"preview opens: no window within {START_LIMIT} s")
     game.expect("preview opens", ["Quorinth: capitals.csv dialog Read as text in UTF-8, separated "
                                   "by ','. Line 1 holds the column titles. 2 clues, 2 names: one "
-                                  "board.", "First rows of the file."], mark)
+                                  "board.", "Rows of the file."], mark)
     game.press("Tab", "titles", ["First row holds column titles check box checked."])
     game.press("Tab", "clue column", ["Clue column: A: Country combo box."])
-    # A choice says what it changed, and only that.
-    game.press("Down", "clue choice", ["Clue column B: Capital, answer column B: Capital. Nothing "
-                                       "can be played until the errors below are mended."],
-               exactly=True)
-    game.press("Tab", "answer column", ["Answer column: B: Capital combo box."])
-    game.press("Up", "answer choice", ["Clue column B: Capital, answer column A: Country. 2 "
+    # A choice says what it changed, and only that; the answer's column chosen as the clue's, or
+    # the reverse, exchanges the two.
+    game.press("Down", "clue choice", ["Clue column B: Capital, answer column A: Country. 2 "
                                        "clues, 2 names: one board."], exactly=True)
+    game.press("Tab", "answer column", ["Answer column: A: Country combo box."])
+    game.press("Down", "answer choice", ["Clue column A: Country, answer column B: Capital. 2 "
+                                         "clues, 2 names: one board."], exactly=True)
     subprocess.run(["xdotool", "key", "Escape"], env=game.env, check=True)
     try:
         game.processes[-1].wait(timeout=STEP_LIMIT)
