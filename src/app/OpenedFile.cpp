@@ -60,14 +60,22 @@ ListImport imported(const std::filesystem::path &file, const std::filesystem::pa
 
 // The import with the choices she makes in the preview over parent, starting from initial, and
 // remembered for file; nothing if she cancels. With the choices she made before, the preview says
-// what changed since.
+// what changed since; on a table that is another now, it starts from its own guess of the titles
+// and columns, as the choices made for the old one would name other columns, or none.
 ListImport previewed(const std::filesystem::path &file, const std::filesystem::path &root,
                      const ImportOptions &initial, const std::optional<RememberedChoices> &before,
                      QWidget *parent)
 {
-    ListPreview window(file, initial, checkInGameFonts, parent);
-    if (before)
-        window.explainReturn(changeSince(*before, window.preview()));
+    ImportOptions start = initial;
+    std::string why;
+    if (before) {
+        const ImportPreview then = previewImport(file, before->options);
+        why = changeSince(*before, then);
+        if (tableChanged(*before, then))
+            start = {.swapColumns = initial.swapColumns, .noWrongOptions = initial.noWrongOptions};
+    }
+    ListPreview window(file, start, checkInGameFonts, parent);
+    window.explainReturn(why);
     if (window.exec() != QDialog::Accepted)
         return {};
     rememberChoices(file, root, choicesOf(window.preview(), window.choices()));

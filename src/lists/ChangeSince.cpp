@@ -55,6 +55,12 @@ std::string changeSince(const RememberedChoices &choices, const ImportPreview &p
     return {};
 }
 
+bool tableChanged(const RememberedChoices &choices, const ImportPreview &preview)
+{
+    const RememberedChoices now = choicesOf(preview, choices.options);
+    return now.width != choices.width || now.titleCells != choices.titleCells;
+}
+
 std::optional<CachedImport> importIfUnchanged(const std::filesystem::path &file,
                                               const std::filesystem::path &root,
                                               const ContentChecker &checker)

@@ -20,6 +20,10 @@ namespace quorinth
 // saw.
 std::string changeSince(const RememberedChoices &choices, const ImportPreview &preview);
 
+// Whether the table itself is another than the one she made choices for (its width or its column
+// titles changed), so that the columns she chose would name others, or none.
+bool tableChanged(const RememberedChoices &choices, const ImportPreview &preview);
+
 // The import of file into root's cache (see importIntoCache) with the choices remembered for it,
 // when nothing changed since: neither its reading nor checker's look at what it made finds
 // anything she did not see. Nothing when no choices are remembered, something changed, or the

@@ -21,7 +21,8 @@ namespace
 struct EditedSheet {
     const char *what;
     const char *after;
-    const char *change; // what the preview says when it shows again; empty when it does not
+    const char *change;        // what the preview says when it shows again; empty when it does not
+    bool tableChanged = false; // so that the preview starts from its own guess
 };
 
 void PrintTo(const EditedSheet &sheet, std::ostream *out)
@@ -51,8 +52,9 @@ TEST_P(RememberedChoicesOfASheet, FitTheFileUntilItChanges)
     EXPECT_EQ(remembered->options.columns, chosen.columns);
     EXPECT_TRUE(remembered->options.skipHeader);
     EXPECT_TRUE(remembered->options.noWrongOptions);
-    EXPECT_EQ(changeSince(*remembered, previewImport(sheet, remembered->options)),
-              GetParam().change);
+    const ImportPreview now = previewImport(sheet, remembered->options);
+    EXPECT_EQ(changeSince(*remembered, now), GetParam().change);
+    EXPECT_EQ(tableChanged(*remembered, now), GetParam().tableChanged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         EditedSheet{"two new errors", "No.,Country,Capital\n1,France\n2,Spain\n",
                     "2 new errors, the first at row 2"},
         EditedSheet{"other titles", "No.,Capital,Country\n1,Paris,France\n",
-                    "the column titles changed"},
+                    "the column titles changed", true},
         EditedSheet{"a column added", "No.,Country,Capital,Sea\n1,France,Paris,yes\n",
-                    "the table has 4 columns now, 3 before"},
+                    "the table has 4 columns now, 3 before", true},
         EditedSheet{"the titles removed", "1,France,Paris\n2,Italy,Rome\n",
-                    "the column titles changed"}));
+                    "the column titles changed", true}));
 
 std::string kvtmlOf(std::initializer_list<std::pair<const char *, const char *>> entries)
 {
