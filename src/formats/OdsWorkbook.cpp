@@ -100,13 +100,7 @@ private:
         const std::string name = xml.attribute(u"name").toStdString();
         SheetBuilder builder(file_, name, budget_);
         rows(xml, name, builder);
-        std::vector<SourceRecord> records = builder.take();
-        if (records.empty())
-            return;
-        if (found_.sheetsWithCells++ == 0) {
-            found_.name = name;
-            found_.records = std::move(records);
-        }
+        found_.take(name, builder.take());
     }
 
     // The rows of the current table, row groups and header rows followed into by counting how

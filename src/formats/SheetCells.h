@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorinth
@@ -21,6 +22,15 @@ struct WorkbookSheet {
     // One record for each row with cells, line being the row's number (from 1) and field n the
     // text of column n (from 0); empty trailing columns are left out.
     std::vector<SourceRecord> records;
+
+    // Counts a sheet read in the workbook's order, and keeps it when it is the first with cells.
+    void take(const std::string &sheetName, std::vector<SourceRecord> &&sheetRecords)
+    {
+        if (sheetRecords.empty() || sheetsWithCells++ > 0)
+            return;
+        name = sheetName;
+        records = std::move(sheetRecords);
+    }
 };
 
 // Past these a sheet holds nothing a quiz reads: the last row a spreadsheet program has (Excel's

@@ -119,12 +119,7 @@ public:
             stream_.seek(sheet.offset);
             std::vector<SourceRecord> records = readSheet(sheet.name);
             readUpTo = stream_.offset();
-            if (records.empty())
-                continue;
-            if (found.sheetsWithCells++ == 0) {
-                found.name = sheet.name;
-                found.records = std::move(records);
-            }
+            found.take(sheet.name, std::move(records));
         }
         if (found.sheetsWithCells == 0)
             throw noSheetWithCells(file_);

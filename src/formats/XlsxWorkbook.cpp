@@ -54,13 +54,7 @@ public:
         for (const SheetEntry &sheet : parts_.sheets) {
             if (sheet.member.empty())
                 continue;
-            std::vector<SourceRecord> records = readSheet(sheet);
-            if (records.empty())
-                continue;
-            if (found.sheetsWithCells++ == 0) {
-                found.name = sheet.name;
-                found.records = std::move(records);
-            }
+            found.take(sheet.name, readSheet(sheet));
         }
         if (found.sheetsWithCells == 0)
             throw noSheetWithCells(file_);
