@@ -132,9 +132,10 @@ void CommandLine::describe(QCommandLineParser &parser) const
                        "and the arrow keys move between the controls, and Space or\nEnter presses "
                        "the one that has the focus.\n") +
         gameShortcutsSentence() +
+        // Qt prints the description as it stands: its lines are broken here, as the options' are.
         QStringLiteral("\nCtrl+O (or the window's context menu) opens another list or content "
-                       "folder, as does dropping one on the window; Ctrl+Shift+O shows again how "
-                       "the list in play is read."));
+                       "folder, as\ndoes dropping one on the window; Ctrl+Shift+O shows again how "
+                       "the list in\nplay is read."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(contentOption_);
