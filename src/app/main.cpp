@@ -6,6 +6,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ContentCheckCommand.h"
 #include "cli/ExitStatus.h"
+#include "language/PlayersLanguage.h"
 #include "platform/ContentLocation.h"
 #include "platform/DisplayCheck.h"
 #include "platform/EscapedLogMessages.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace
@@ -33,11 +36,18 @@ void nameTheProgram()
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORINTH_APP_ID));
 }
 
+// The program's texts in the desktop's language, from the translations among its own data.
+void speakPlayersLanguage(const std::optional<std::filesystem::path> &programDirectory)
+{
+    quorinth::speakPlayersLanguage(quorinth::gameDataDirectories(programDirectory));
+}
+
 // Prints what the command line asks for (help, the version, a mistake in it) and ends.
 [[noreturn]] void inform(quorinth::CommandLine &commandLine, int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     nameTheProgram();
+    speakPlayersLanguage(quorinth::programDirectory());
     // Ends the program on every command line that parse() calls Inform.
     commandLine.process(application);
     Q_UNREACHABLE();
@@ -119,12 +129,13 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     nameTheProgram();
+    const auto programDirectory = quorinth::programDirectory();
+    speakPlayersLanguage(programDirectory);
     commandLine.process(application);
 
     if (const auto importRequest = commandLine.importRequest())
         return quorinth::exitCode(quorinth::runImport(*importRequest));
 
-    const auto programDirectory = quorinth::programDirectory();
     if (!programDirectory)
         printProblem("cannot tell the program's own folder from /proc/self/exe: its content and "
                      "modules are not looked for beside it");

@@ -116,7 +116,9 @@ CommandLine::CommandLine()
 void CommandLine::describe(QCommandLineParser &parser) const
 {
     parser.setApplicationDescription(
-        QStringLiteral("A quiz game: click the name that the clue describes."));
+        QStringLiteral("A quiz game: click the name that the clue describes.\n\nIt speaks the "
+                       "desktop's language. To pick another, start it as\nLANGUAGE=fr quorinth "
+                       "(de, es, fr, it, nl, or en for English)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(contentOption_);
