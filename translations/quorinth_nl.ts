@@ -2,9 +2,268 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::CaptionButton</name>
     <message>
         <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CommandLine</name>
+    <message>
+        <source>Play the content files and sounds of &lt;dir&gt; instead of the game&apos;s own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the content files of [file], a folder or a file to import (default: the content the game would play), report every problem and exit: 0 when the game can play both sets, 1 when it cannot, 2 when a file cannot be read at all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw the window &lt;n&gt; times larger, fonts included: a number from 1 to 4, decimals allowed, or &quot;fit&quot; for the largest window that fits the screen (for a projector). A number too large for the screen is lowered to fit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a content set of &lt;file&gt;, told by its content: %1. Clues come from the first column, answers from the second, or a question bank&apos;s questions and their answers. Needs --to. Exits with 0 when written, 1 when the file&apos;s content is refused, 2 when it cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --import: the folder to write the content files in (made if missing).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a file to import, play or check: the first row holds column titles; skip it. Without --header or --no-header this is guessed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a file to import, play or check: the first row is a question like the others.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a file to import, play or check: the columns of the clue and the answer, as letters or numbers (&quot;B,C&quot; or &quot;2,3&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --import: the answers are in the first column and the clues in the second.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --import: replace the content files the folder holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A quiz game: click the name that the clue describes.
+
+It speaks the desktop&apos;s language. To pick another, start it as
+LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder of content files to play, or a file that --import takes, imported into ~/.cache/quorinth and played; with --check: checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--import takes a file and --to &lt;dir&gt;, and no other content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--import needs --to &lt;dir&gt;, the folder to write the content in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--to, --swap and --force go with --import &lt;file&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--header and --no-header say opposite things: give one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--header, --no-header and --columns go with a file to import, play or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one folder at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name the folder once: as an argument or with --content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--content needs a folder, not an empty name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder to play needs a name, not an empty one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--columns takes two different columns, the clue&apos;s and the answer&apos;s, as letters or numbers such as B,C or 2,3, up to ZZZ or %1, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zoom takes a number from 1 to 4, such as 2 or 1.5, or &quot;fit&quot;, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ContentCheckCommand</name>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, %3: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game cannot play this content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game can play the first set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game can play both sets</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ContentLocation</name>
+    <message>
+        <source>no content to play: none of these folders holds %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::FolderOfLists</name>
+    <message>
+        <source>%1 holds no %2 to play, but %3 lists: %4. Open one of them: in the file manager, right-click it and choose Open With Quorinth, or type quorinth followed by its name, as in quorinth &quot;%5&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::Form1</name>
+    <message>
+        <source>Clue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name button %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::Game</name>
+    <message>
+        <source>Only one set: this content has no other set to switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ImportCommand</name>
+    <message numerus="yes">
+        <source>%n names</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pairs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wrote set %1: %2 (%3) and %4 (%5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more different answers than the %1 buttons of one board: two sets, which the New/Old button switches between</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>removed %1, which belonged to the content replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: read as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game can play it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing was written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -80,6 +339,59 @@
     </message>
     <message>
         <source>Clue column %1, answer column %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::OpenedFile</name>
+    <message>
+        <source>cannot import it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1: quorinth --check %2 lists them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more errors</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: read as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2; clues from column %3, answers from column %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: to be played: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game cannot play it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game can play it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::main</name>
+    <message>
+        <source>--zoom %1 does not fit the screen&apos;s free area of %2 x %3 pixels: zoom %4 instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--zoom fit cannot measure the screen here: the window keeps its size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot tell the program&apos;s own folder from /proc/self/exe: its content and modules are not looked for beside it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,8 @@
 #include "lists/ListsInFolder.h"
 #include "window/ErrorReport.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 namespace quorinth
@@ -31,12 +33,17 @@ std::optional<int> openListInFolder(const std::filesystem::path &directory, bool
     std::string names;
     for (const std::filesystem::path &list : lists)
         names += (names.empty() ? "" : ", ") + list.filename().string();
-    reportError(nullptr, directory.string() + " holds no " + kFirstNamesFile + " to play, but " +
-                             std::to_string(lists.size()) + " lists: " + names +
-                             ". Open one of them: in the file manager, right-click it and choose "
-                             "Open With Quorinth, or type quorinth followed by its name, as in "
-                             "quorinth \"" +
-                             lists.front().string() + "\"");
+    reportError(nullptr,
+                QCoreApplication::translate(
+                    "quorinth::FolderOfLists",
+                    "%1 holds no %2 to play, but %3 lists: %4. Open one of them: in the file "
+                    "manager, right-click it and choose Open With Quorinth, or type quorinth "
+                    "followed by its name, as in quorinth \"%5\"")
+                    .arg(QString::fromStdString(directory.string()),
+                         QString::fromLatin1(kFirstNamesFile), QString::number(lists.size()),
+                         QString::fromStdString(names),
+                         QString::fromStdString(lists.front().string()))
+                    .toStdString());
     return check ? exitCode(ExitStatus::Unreadable) : EXIT_FAILURE;
 }
 

@@ -42,8 +42,8 @@ int playGame(const std::filesystem::path &contentDirectory,
     }
     // Without a second set a click on the toggle could only report it missing.
     if (!holdsSecondSet(contentDirectory))
-        form.disableToggle(
-            QStringLiteral("Only one set: this content has no other set to switch to"));
+        form.disableToggle(QCoreApplication::translate(
+            "quorinth::Game", "Only one set: this content has no other set to switch to"));
     form.show();
     const int status = QApplication::exec();
     // Qt's PulseAudio backend would abort the exit under a sound thread left waiting in it; the

@@ -5,11 +5,14 @@
 #include "app/Game.h"
 #include "cli/ContentCheckCommand.h"
 #include "formats/CellNames.h"
+#include "language/CountedText.h"
 #include "lists/CachedImport.h"
 #include "lists/RememberedChoices.h"
 #include "preview/ListPreview.h"
 #include "text/RuntimeError.h"
 #include "window/ErrorReport.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -31,11 +34,20 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     const auto first = std::find_if(report.findings.begin(), report.findings.end(),
                                     [](const Finding &f) { return f.severity == Severity::Error; });
     if (first == report.findings.end())
-        return RuntimeError(file, kWholeFile, "cannot import it").what();
+        return RuntimeError(file, kWholeFile,
+                            QCoreApplication::translate("quorinth::OpenedFile", "cannot import it")
+                                .toStdString())
+            .what();
     std::string message = RuntimeError(first->file, first->line, first->sentence).what();
     if (const int errors = countOf(report.findings, Severity::Error); errors > 1)
-        message += " (" + counted(errors - 1, "more error") + ": quorinth --check " +
-                   file.string() + " lists them)";
+        message +=
+            QCoreApplication::translate("quorinth::OpenedFile",
+                                        " (%1: quorinth --check %2 lists them)")
+                .arg(countedText("quorinth::OpenedFile",
+                                 QT_TRANSLATE_N_NOOP("quorinth::OpenedFile", "%n more errors"),
+                                 "%n more error", errors - 1),
+                     QString::fromStdString(file.string()))
+                .toStdString();
     return message;
 }
 
@@ -109,20 +121,33 @@ ExitStatus checkOpenedFile(const std::filesystem::path &file,
         previewImport(file, choices.value_or(ImportOptions{}), checkInGameFonts);
     const std::string named = file.string();
     if (preview.readable)
-        printLine(named + ": read as " + describeSource(preview.source));
+        printLine(QCoreApplication::translate("quorinth::OpenedFile", "%1: read as %2")
+                      .arg(QString::fromStdString(named),
+                           QString::fromStdString(describeSource(preview.source)))
+                      .toStdString());
     if (const std::string note = titlesNote(preview); !note.empty()) {
         const ColumnChoice columns = preview.source.columns;
-        printLine(named + ": " + note + "; clues from column " +
-                  columnLetters(static_cast<int>(columns.clue) + 1) + ", answers from column " +
-                  columnLetters(static_cast<int>(columns.answer) + 1));
+        printLine(
+            QCoreApplication::translate("quorinth::OpenedFile",
+                                        "%1: %2; clues from column %3, answers from column "
+                                        "%4")
+                .arg(QString::fromStdString(named), QString::fromStdString(note),
+                     QString::fromStdString(columnLetters(static_cast<int>(columns.clue) + 1)),
+                     QString::fromStdString(columnLetters(static_cast<int>(columns.answer) + 1)))
+                .toStdString());
     }
     if (preview.readable)
-        printLine(named + ": to be played: " + playedSummary(preview));
+        printLine(
+            QCoreApplication::translate("quorinth::OpenedFile", "%1: to be played: %2")
+                .arg(QString::fromStdString(named), QString::fromStdString(playedSummary(preview)))
+                .toStdString());
     for (const Finding &finding : preview.findings)
         printLine(formatFinding(finding));
     const bool refused = countOf(preview.findings, Severity::Error) > 0;
-    printLine(summaryLine(named, preview.findings,
-                          refused ? "the game cannot play it" : "the game can play it"));
+    printLine(summaryLine(
+        named, preview.findings,
+        refused ? QCoreApplication::translate("quorinth::OpenedFile", "the game cannot play it")
+                : QCoreApplication::translate("quorinth::OpenedFile", "the game can play it")));
     if (!preview.readable)
         return ExitStatus::Unreadable;
     return refused ? ExitStatus::Faulty : ExitStatus::Playable;

@@ -91,8 +91,9 @@ void zoomWindow(const quorinth::CommandLine &commandLine)
                               layout::pixelsFromTwips(layout::kClientWidthTwips),
                               layout::pixelsFromTwips(layout::kClientHeightTwips), *room));
         if (!commandLine.zoomToFit() && zoom > fitting)
-            printProblem(QStringLiteral("--zoom %1 does not fit the screen's free area of %2 x %3 "
-                                        "pixels: zoom %4 instead")
+            printProblem(QCoreApplication::translate("quorinth::main",
+                                                     "--zoom %1 does not fit the screen's free "
+                                                     "area of %2 x %3 pixels: zoom %4 instead")
                              .arg(zoom)
                              .arg(room->width)
                              .arg(room->height)
@@ -100,7 +101,10 @@ void zoomWindow(const quorinth::CommandLine &commandLine)
                              .toStdString());
         zoom = commandLine.zoomToFit() ? fitting : std::min(zoom, fitting);
     } else if (commandLine.zoomToFit()) {
-        printProblem("--zoom fit cannot measure the screen here: the window keeps its size");
+        printProblem(QCoreApplication::translate(
+                         "quorinth::main",
+                         "--zoom fit cannot measure the screen here: the window keeps its size")
+                         .toStdString());
     }
     if (zoom != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(playersFactor * zoom));
@@ -137,8 +141,11 @@ int main(int argc, char *argv[])
         return quorinth::exitCode(quorinth::runImport(*importRequest));
 
     if (!programDirectory)
-        printProblem("cannot tell the program's own folder from /proc/self/exe: its content and "
-                     "modules are not looked for beside it");
+        printProblem(QCoreApplication::translate(
+                         "quorinth::main",
+                         "cannot tell the program's own folder from /proc/self/exe: its content "
+                         "and modules are not looked for beside it")
+                         .toStdString());
     const auto visualCues =
         commandLine.visualCues() ? quorinth::VisualCues::Always : quorinth::VisualCues::WhenUnheard;
     if (const auto file = commandLine.contentFile())

@@ -5,6 +5,9 @@
 #include "cli/ContentCheckCommand.h"
 #include "content/ContentSet.h"
 #include "import/ContentImport.h"
+#include "language/CountedText.h"
+
+#include <QCoreApplication>
 
 #include <string>
 
@@ -18,18 +21,31 @@ void printSets(const ImportReport &report, const std::filesystem::path &director
 {
     for (std::size_t s = 0; s < report.sets.size() && s < kSetFiles.size(); ++s) {
         const ImportedSet &set = report.sets[s];
-        printLine("wrote set " + std::to_string(s + 1) + ": " +
-                  (directory / kSetFiles[s].names).string() + " (" +
-                  counted(static_cast<int>(set.names.size()), "name") + ") and " +
-                  kSetFiles[s].pairs + " (" + counted(static_cast<int>(set.pairs.size()), "pair") +
-                  ")");
+        const QString names = countedText(
+            "quorinth::ImportCommand", QT_TRANSLATE_N_NOOP("quorinth::ImportCommand", "%n names"),
+            "%n name", static_cast<int>(set.names.size()));
+        const QString pairs = countedText(
+            "quorinth::ImportCommand", QT_TRANSLATE_N_NOOP("quorinth::ImportCommand", "%n pairs"),
+            "%n pair", static_cast<int>(set.pairs.size()));
+        printLine(QCoreApplication::translate("quorinth::ImportCommand",
+                                              "wrote set %1: %2 (%3) and %4 (%5)")
+                      .arg(QString::number(s + 1),
+                           QString::fromStdString((directory / kSetFiles[s].names).string()), names,
+                           QString::fromStdString(kSetFiles[s].pairs), pairs)
+                      .toStdString());
     }
     if (report.sets.size() == 2)
-        printLine("more different answers than the " + std::to_string(kNameCount) +
-                  " buttons of one board: two sets, which the New/Old button switches between");
+        printLine(QCoreApplication::translate(
+                      "quorinth::ImportCommand",
+                      "more different answers than the %1 buttons of one board: two sets, which "
+                      "the New/Old button switches between")
+                      .arg(kNameCount)
+                      .toStdString());
     for (const std::string &name : report.removedFiles)
-        printLine("removed " + (directory / name).string() +
-                  ", which belonged to the content replaced");
+        printLine(QCoreApplication::translate("quorinth::ImportCommand",
+                                              "removed %1, which belonged to the content replaced")
+                      .arg(QString::fromStdString((directory / name).string()))
+                      .toStdString());
 }
 
 } // namespace
@@ -39,15 +55,20 @@ ExitStatus runImport(const ImportRequest &request)
     const ImportReport report =
         importContent(request.source, request.directory, request.options, checkInGameFonts);
     if (!report.sourceDescription.empty())
-        printLine(request.source.string() + ": read as " + report.sourceDescription);
+        printLine(QCoreApplication::translate("quorinth::ImportCommand", "%1: read as %2")
+                      .arg(QString::fromStdString(request.source.string()),
+                           QString::fromStdString(report.sourceDescription))
+                      .toStdString());
     for (const Finding &finding : report.findings)
         printLine(formatFinding(finding));
 
     const bool written = report.outcome == ImportOutcome::Written;
     if (written)
         printSets(report, request.directory);
-    printLine(summaryLine(request.source.string(), report.findings,
-                          written ? "the game can play it" : "nothing was written"));
+    printLine(summaryLine(
+        request.source.string(), report.findings,
+        written ? QCoreApplication::translate("quorinth::ImportCommand", "the game can play it")
+                : QCoreApplication::translate("quorinth::ImportCommand", "nothing was written")));
     if (report.outcome == ImportOutcome::Unreadable)
         return ExitStatus::Unreadable;
     return written ? ExitStatus::Playable : ExitStatus::Faulty;

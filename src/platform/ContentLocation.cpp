@@ -5,6 +5,8 @@
 #include "content/ContentFileName.h"
 #include "content/ContentSet.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
@@ -92,11 +94,13 @@ findContentDirectory(const std::vector<std::filesystem::path> &searchPath)
 
 std::string noContentMessage(const std::vector<std::filesystem::path> &searchPath)
 {
-    std::string message =
-        std::string("no content to play: none of these folders holds ") + kFirstNamesFile + ":";
+    std::string folders;
     for (std::size_t i = 0; i < searchPath.size(); ++i)
-        message += (i == 0 ? " " : ", ") + searchPath[i].string();
-    return message;
+        folders += (i == 0 ? "" : ", ") + searchPath[i].string();
+    return QCoreApplication::translate("quorinth::ContentLocation",
+                                       "no content to play: none of these folders holds %1: %2")
+        .arg(QString::fromLatin1(kFirstNamesFile), QString::fromStdString(folders))
+        .toStdString();
 }
 
 } // namespace quorinth
