@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>quorinth::Checked16</name>
+    <message>
+        <source>overflow: %1 does not fit in a 16-bit integer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::CommandLine</name>
     <message>
         <source>Play the content files and sounds of &lt;dir&gt; instead of the game&apos;s own.</source>
@@ -158,6 +165,81 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
 </context>
 <context>
+    <name>quorinth::ContentCheck</name>
+    <message>
+        <source>; this file seems to use &apos;;&apos; between clue and answer; save it with commas, or bring it in with --import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; this file seems to use tabs between clue and answer; save it with commas, or bring it in with --import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read as Windows-1252 because it is not UTF-8; save it as UTF-8 so that accents show the same everywhere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text after a closing double quote starts a new field, which shifts every field after it; put that text inside the quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;&quot; in a field that does not start with a double quote stays two quotes; enclose the whole field in double quotes to show one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty name leaves its button blank (an empty line counts as a name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already on line %2: two buttons show it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; looks like &quot;%2&quot; on line %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; begins or ends with a blank, which its answers must repeat exactly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too wide for its button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no pairs: the game shows no clue, and the first click on a name ends it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty clue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same clue as on line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clue does not fit in the two lines of the clue box, so the player sees only part of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an empty answer needs a blank button: there is one at start-up, but after the second set none is blank, so the toggle will refuse to bring this set back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing, and so is %1: the game plays the first set alone, with the toggle greyed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: error: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ContentCheckCommand</name>
     <message numerus="yes">
         <source>%n errors</source>
@@ -191,9 +273,76 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
 </context>
 <context>
+    <name>quorinth::ContentFile</name>
+    <message>
+        <source>a content file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ContentLocation</name>
     <message>
         <source>no content to play: none of these folders holds %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ContentSet</name>
+    <message>
+        <source>%1th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 name; a names file holds at most %2 names, one for each button (an empty line counts as an empty name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 pair; a pairs file holds at most %2 pairs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the last clue has no answer: the file ends after it (write the clue, a comma, then the answer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is none of the names (did you mean &quot;%2&quot;?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is none of the names</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::DeckShuffle</name>
+    <message>
+        <source>the random generator gave %1, which is outside 0 to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::FieldReader</name>
+    <message>
+        <source>a double quote opens a field here but is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::FixedArray</name>
+    <message>
+        <source>subscript out of range: %1(%2) is outside 1 to %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -223,6 +372,13 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::Iconv</name>
+    <message>
+        <source>cannot convert text from %1 to %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -264,6 +420,13 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
     <message>
         <source>nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ImportRefusal</name>
+    <message>
+        <source>cannot import</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -377,6 +540,114 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
     <message>
         <source>the game can play it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RegularFile</name>
+    <message>
+        <source>a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MiB is too large for %2 (at most %3 MiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RuntimeError</name>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 it: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an unexpected failure: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::TextDecoding</name>
+    <message>
+        <source>a NUL byte, which no text holds; save the file as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1 %2; save the file as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not valid UTF-16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>looks like UTF-16 without a byte-order mark (a NUL byte at every other position); save it as UTF-8, or as &quot;Unicode&quot; with its byte-order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is neither UTF-8 nor Windows-1252 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::TextHazards</name>
+    <message>
+        <source>the name has a line end inside, which its button cannot show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name has a control character (%1), which shows as a box or not at all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clue has a control character (%1), which shows as a box or not at all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name has a bidirectional control character (%1), which reorders the text around it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clue has a bidirectional control character (%1), which reorders the text around it</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

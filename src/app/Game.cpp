@@ -7,6 +7,7 @@
 #include "content/ContentFileName.h"
 #include "engine/ClockRandomSource.h"
 #include "engine/QuizEngine.h"
+#include "language/SaidMessage.h"
 #include "platform/ContentLocation.h"
 #include "sound/CuePlayer.h"
 #include "window/ErrorReport.h"
@@ -31,13 +32,13 @@ int playGame(const std::filesystem::path &contentDirectory,
     ClockRandomSource random;
     QuizEngine engine(form, cues, random, contentDirectory);
     GameBinding binding(form, engine,
-                        [&form](const RuntimeError &error) { reportError(&form, error.what()); });
+                        [&form](const RuntimeError &error) { reportError(&form, said(error)); });
 
     // The window's Load: the first game is set up before the window is first shown.
     try {
         engine.Form_Load();
     } catch (const std::exception &failure) {
-        reportError(nullptr, RuntimeError::from(failure).what());
+        reportError(nullptr, said(RuntimeError::from(failure)));
         return EXIT_FAILURE;
     }
     // Without a second set a click on the toggle could only report it missing.

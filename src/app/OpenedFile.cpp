@@ -6,6 +6,7 @@
 #include "cli/ContentCheckCommand.h"
 #include "formats/CellNames.h"
 #include "language/CountedText.h"
+#include "language/SaidMessage.h"
 #include "lists/CachedImport.h"
 #include "lists/RememberedChoices.h"
 #include "preview/ListPreview.h"
@@ -38,7 +39,9 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
                             QCoreApplication::translate("quorinth::OpenedFile", "cannot import it")
                                 .toStdString())
             .what();
-    std::string message = RuntimeError(first->file, first->line, first->sentence).what();
+    std::string message =
+        said(RuntimeError(first->file, first->line,
+                          first->message.empty() ? Message(first->sentence) : first->message));
     if (const int errors = countOf(report.findings, Severity::Error); errors > 1)
         message +=
             QCoreApplication::translate("quorinth::OpenedFile",
@@ -142,7 +145,7 @@ ExitStatus checkOpenedFile(const std::filesystem::path &file,
                 .arg(QString::fromStdString(named), QString::fromStdString(playedSummary(preview)))
                 .toStdString());
     for (const Finding &finding : preview.findings)
-        printLine(formatFinding(finding));
+        printLine(said(finding));
     const bool refused = countOf(preview.findings, Severity::Error) > 0;
     printLine(summaryLine(
         named, preview.findings,

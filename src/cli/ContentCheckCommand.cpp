@@ -3,6 +3,7 @@
 #include "cli/ContentCheckCommand.h"
 
 #include "language/CountedText.h"
+#include "language/SaidMessage.h"
 #include "text/PrintableText.h"
 #include "text/RuntimeError.h"
 #include "window/ErrorReport.h"
@@ -58,14 +59,14 @@ ExitStatus runContentCheck(const std::filesystem::path &directory,
     try {
         result = checkInGameFonts(directory);
     } catch (const std::exception &failure) {
-        reportError(nullptr, RuntimeError::from(failure).what());
+        reportError(nullptr, said(RuntimeError::from(failure)));
         return ExitStatus::Unreadable;
     }
     const std::filesystem::path &named = shownAs.empty() ? directory : shownAs;
     for (Finding finding : result.findings) {
         if (finding.file.parent_path() == directory)
             finding.file = named / finding.file.filename();
-        printLine(formatFinding(finding));
+        printLine(said(finding));
     }
 
     const int errors = result.count(Severity::Error);

@@ -6,6 +6,7 @@
 #include "content/ContentSet.h"
 #include "import/ContentImport.h"
 #include "language/CountedText.h"
+#include "language/SaidMessage.h"
 
 #include <QCoreApplication>
 
@@ -60,7 +61,7 @@ ExitStatus runImport(const ImportRequest &request)
                            QString::fromStdString(report.sourceDescription))
                       .toStdString());
     for (const Finding &finding : report.findings)
-        printLine(formatFinding(finding));
+        printLine(said(finding));
 
     const bool written = report.outcome == ImportOutcome::Written;
     if (written)

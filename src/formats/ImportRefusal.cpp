@@ -7,9 +7,10 @@
 namespace quorinth
 {
 
-RuntimeError cannotImport(const std::filesystem::path &file, const std::string &reason)
+RuntimeError cannotImport(const std::filesystem::path &file, const Message &reason)
 {
-    return RuntimeError::unreadable(file, "cannot import", reason);
+    return RuntimeError::unreadable(
+        file, Message(QUORINTH_MESSAGE("quorinth::ImportRefusal", "cannot import")), reason);
 }
 
 RuntimeError passwordProtected(const std::filesystem::path &file)

@@ -12,7 +12,7 @@ namespace quorinth
 
 // A teacher's file that the import refuses whole, about the file as a whole: what() is "cannot
 // import FILE: REASON", the reason saying what the file is or holds in her terms.
-RuntimeError cannotImport(const std::filesystem::path &file, const std::string &reason);
+RuntimeError cannotImport(const std::filesystem::path &file, const Message &reason);
 
 // The refusals that more than one workbook reader words alike.
 RuntimeError passwordProtected(const std::filesystem::path &file);

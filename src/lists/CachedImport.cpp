@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/CachedImport.h"
 
+#include "content/ContentCheck.h"
 #include "formats/ImportRefusal.h"
 #include "text/PrintableText.h"
 #include "text/RuntimeError.h"
@@ -156,7 +157,8 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
             putInPlace(incoming, imported.directory);
     } catch (const RuntimeError &error) {
         report.outcome = ImportOutcome::Unreadable;
-        report.findings.push_back({error.file(), kWholeFile, Severity::Error, error.sentence()});
+        report.findings.push_back(
+            findingOf(error.file(), kWholeFile, Severity::Error, error.sentenceMessage()));
     }
     std::error_code ignored;
     if (!incoming.empty())

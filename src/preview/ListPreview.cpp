@@ -3,6 +3,7 @@
 #include "preview/ListPreview.h"
 
 #include "formats/CellNames.h"
+#include "language/SaidMessage.h"
 #include "window/Announcement.h"
 
 #include <QCheckBox>
@@ -166,7 +167,7 @@ void ListPreview::showPreview()
         // Her file is named above: its name alone says where.
         if (finding.file == file_)
             finding.file = file_.filename();
-        problems_->addItem(text(formatFinding(finding)));
+        problems_->addItem(text(said(finding)));
     }
     if (preview_.findings.empty())
         problems_->addItem(tr("No errors and no warnings."));

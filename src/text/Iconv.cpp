@@ -21,8 +21,9 @@ public:
         : handle_(iconv_open(to, from))
     {
         if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw RuntimeError(std::string("cannot convert text from ") + from + " to " + to +
-                               ": " + std::strerror(errno));
+            throw RuntimeError(Message(
+                QUORINTH_MESSAGE("quorinth::Iconv", "cannot convert text from %1 to %2: %3"),
+                {from, to, std::strerror(errno)}));
     }
     ~IconvHandle() { iconv_close(handle_); }
     IconvHandle(const IconvHandle &) = delete;
