@@ -39,9 +39,7 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
                             QCoreApplication::translate("quorinth::OpenedFile", "cannot import it")
                                 .toStdString())
             .what();
-    std::string message =
-        said(RuntimeError(first->file, first->line,
-                          first->message.empty() ? Message(first->sentence) : first->message));
+    std::string message = said(RuntimeError(first->file, first->line, messageOf(*first)));
     if (const int errors = countOf(report.findings, Severity::Error); errors > 1)
         message +=
             QCoreApplication::translate("quorinth::OpenedFile",
@@ -126,24 +124,24 @@ ExitStatus checkOpenedFile(const std::filesystem::path &file,
     if (preview.readable)
         printLine(QCoreApplication::translate("quorinth::OpenedFile", "%1: read as %2")
                       .arg(QString::fromStdString(named),
-                           QString::fromStdString(describeSource(preview.source)))
+                           QString::fromStdString(said(sourceDescription(preview.source))))
                       .toStdString());
-    if (const std::string note = titlesNote(preview); !note.empty()) {
+    if (const Message note = titlesNoteMessage(preview); !note.empty()) {
         const ColumnChoice columns = preview.source.columns;
         printLine(
             QCoreApplication::translate("quorinth::OpenedFile",
                                         "%1: %2; clues from column %3, answers from column "
                                         "%4")
-                .arg(QString::fromStdString(named), QString::fromStdString(note),
+                .arg(QString::fromStdString(named), QString::fromStdString(said(note)),
                      QString::fromStdString(columnLetters(static_cast<int>(columns.clue) + 1)),
                      QString::fromStdString(columnLetters(static_cast<int>(columns.answer) + 1)))
                 .toStdString());
     }
     if (preview.readable)
-        printLine(
-            QCoreApplication::translate("quorinth::OpenedFile", "%1: to be played: %2")
-                .arg(QString::fromStdString(named), QString::fromStdString(playedSummary(preview)))
-                .toStdString());
+        printLine(QCoreApplication::translate("quorinth::OpenedFile", "%1: to be played: %2")
+                      .arg(QString::fromStdString(named),
+                           QString::fromStdString(said(playedSummaryMessage(preview))))
+                      .toStdString());
     for (const Finding &finding : preview.findings)
         printLine(said(finding));
     const bool refused = countOf(preview.findings, Severity::Error) > 0;

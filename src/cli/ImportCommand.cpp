@@ -58,7 +58,7 @@ ExitStatus runImport(const ImportRequest &request)
     if (!report.sourceDescription.empty())
         printLine(QCoreApplication::translate("quorinth::ImportCommand", "%1: read as %2")
                       .arg(QString::fromStdString(request.source.string()),
-                           QString::fromStdString(report.sourceDescription))
+                           QString::fromStdString(said(report.sourceDescription)))
                       .toStdString());
     for (const Finding &finding : report.findings)
         printLine(said(finding));

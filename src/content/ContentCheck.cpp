@@ -332,6 +332,11 @@ Message findingLine(const Finding &finding, const Message &sentence)
                    {where, sentence});
 }
 
+Message messageOf(const Finding &finding)
+{
+    return finding.message.empty() ? Message(finding.sentence) : finding.message;
+}
+
 Finding findingOf(const std::filesystem::path &file, int line, Severity severity,
                   const Message &message, FindingRule rule)
 {

@@ -65,6 +65,9 @@ std::string formatFinding(const Finding &finding);
 // The same line with sentence for the finding's own: what the player's language says of it.
 Message findingLine(const Finding &finding, const Message &sentence);
 
+// What finding says, as a message: its own, or its English sentence where it has none.
+Message messageOf(const Finding &finding);
+
 // A finding whose sentence is message.
 Finding findingOf(const std::filesystem::path &file, int line, Severity severity,
                   const Message &message, FindingRule rule = FindingRule::Other);

@@ -57,14 +57,20 @@ std::optional<HeaderColumns> HeaderColumns::namedBy(const SourceRecord &header)
             columns.options_.emplace_back(number, column);
     // Said now, from the titles alone: the header's other cells may be long, and are not kept.
     const auto named = [&header](std::size_t column) {
-        return "column " + columnLetters(static_cast<int>(column) + 1) + " \"" +
-               header.fields[column] + "\"";
+        return Message(QUORINTH_MESSAGE("quorinth::HeaderColumns", "column %1 \"%2\""),
+                       {columnLetters(static_cast<int>(column) + 1), header.fields[column]});
     };
-    columns.description_ = "clues from " + named(*clue) + ", answers from " + named(*answer);
-    if (!columns.options_.empty())
-        columns.description_ += " (an option's number picks that option's text, from " +
-                                named(columns.options_.front().second) + " to " +
-                                named(columns.options_.back().second) + ")";
+    if (columns.options_.empty())
+        columns.description_ =
+            Message(QUORINTH_MESSAGE("quorinth::HeaderColumns", "clues from %1, answers from %2"),
+                    {named(*clue), named(*answer)});
+    else
+        columns.description_ =
+            Message(QUORINTH_MESSAGE("quorinth::HeaderColumns",
+                                     "clues from %1, answers from %2 (an option's number picks "
+                                     "that option's text, from %3 to %4)"),
+                    {named(*clue), named(*answer), named(columns.options_.front().second),
+                     named(columns.options_.back().second)});
     return columns;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/FormatReader.h"
+#include "text/Message.h"
 
 #include <optional>
 #include <string>
@@ -28,13 +29,13 @@ public:
     const std::string &answerOf(const SourceRecord &row) const;
     // "clues from column A "Question", answers from column F "Correct answer" (an option's
     // number, picking its text from "Answer 1" to "Answer 4")".
-    const std::string &description() const { return description_; }
+    const Message &description() const { return description_; }
 
 private:
     std::size_t clue_ = 0;
     std::size_t answer_ = 0;
     std::vector<std::pair<int, std::size_t>> options_; // option number, its column
-    std::string description_;
+    Message description_;
 };
 
 } // namespace quorinth

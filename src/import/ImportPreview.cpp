@@ -21,14 +21,12 @@ namespace quorinth
 namespace
 {
 
-std::string counted(std::size_t count, const char *noun)
-{
-    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
-}
+// A cell's name in front of what is wrong with it, the same in every language.
+constexpr MessagePattern kAtCell{nullptr, "%1: %2"};
 
-std::string rowName(const ImportSource &source, int line)
+int asCount(std::size_t count)
 {
-    return (source.sheet.empty() ? "line " : "row ") + std::to_string(line);
+    return static_cast<int>(count);
 }
 
 // The line of the source that a finding about a written content file comes from: a name's first
@@ -104,23 +102,29 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
             if (std::ranges::any_of(files,
                                     [&name](const ContentFileText &f) { return f.name == name; }))
                 preview.findings.push_back(
-                    {file, kWholeFile, finding.severity,
-                     "the game's " + name + " made from it: " + finding.sentence});
+                    findingOf(file, kWholeFile, finding.severity,
+                              Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                                       "the game's %1 made from it: %2"),
+                                      {name, messageOf(finding)})));
             continue;
         }
         bool aboutName = false;
         const int line = sourceLineOf(finding, preview.sets, aboutName);
         if (line == 0)
             continue;
-        const std::string sentence = sentenceInSource(finding, preview.sets, source);
+        const std::string inSource = sentenceInSource(finding, preview.sets, source);
+        // A sentence that names another line names it in her file now, in English alone.
+        const Message sentence =
+            inSource == finding.sentence ? messageOf(finding) : Message(inSource);
         if (source.sheet.empty()) {
-            preview.findings.push_back({file, line, finding.severity, sentence});
+            preview.findings.push_back(findingOf(file, line, finding.severity, sentence));
             continue;
         }
         const std::size_t column = aboutName ? source.columns.answer : source.columns.clue;
         preview.findings.push_back(
-            {file, kWholeFile, finding.severity,
-             cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence});
+            findingOf(file, kWholeFile, finding.severity,
+                      Message(kAtCell, {cellName(source.sheet, line, static_cast<int>(column) + 1),
+                                        sentence})));
     }
 }
 
@@ -131,9 +135,11 @@ void previewSets(ImportPreview &preview, const ContentChecker &checker)
     warnAboutCaseTwins(preview.source);
     preview.findings = preview.source.findings;
     if (preview.source.columns.clue == preview.source.columns.answer)
-        preview.findings.push_back({file, kWholeFile, Severity::Error,
-                                    "the clue and the answer are in the same column: choose two "
-                                    "different columns"});
+        preview.findings.push_back(
+            findingOf(file, kWholeFile, Severity::Error,
+                      Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                               "the clue and the answer are in the same column: "
+                                               "choose two different columns"))));
     if (countOf(preview.findings, Severity::Error) > 0)
         return;
     preview.sets = splitIntoSets(preview.source.rows, file, preview.findings);
@@ -163,7 +169,8 @@ ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
         preview.readable = true;
         previewSets(preview, checker);
     } catch (const RuntimeError &error) {
-        preview.findings.push_back({error.file(), error.line(), Severity::Error, error.sentence()});
+        preview.findings.push_back(
+            findingOf(error.file(), error.line(), Severity::Error, error.sentenceMessage()));
     } catch (const std::bad_alloc &) {
         preview.sets.clear();
         preview.findings.push_back(tooLargeToImport(file.path()));
@@ -173,41 +180,65 @@ ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
 
 std::string playedSummary(const ImportPreview &preview)
 {
+    return playedSummaryMessage(preview).english();
+}
+
+Message playedSummaryMessage(const ImportPreview &preview)
+{
     if (preview.sets.empty() || countOf(preview.findings, Severity::Error) > 0)
-        return "Nothing can be played until the errors below are mended.";
+        return Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                        "Nothing can be played until the errors below are "
+                                        "mended."));
     const auto clues = [](std::size_t sum, const ImportedSet &set) {
         return sum + set.pairs.size();
     };
     const auto names = [](std::size_t sum, const ImportedSet &set) {
         return sum + set.names.size();
     };
-    const std::string counts =
-        counted(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, clues),
-                "clue") +
-        ", " +
-        counted(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, names),
-                "name");
+    const Message clueCount(
+        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n clues", "%n clue"),
+        asCount(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, clues)));
+    const Message nameCount(
+        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n names", "%n name"),
+        asCount(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, names)));
     if (preview.sets.size() == 1)
-        return counts + ": one board";
-    return counts + ": two boards of " + std::to_string(preview.sets[0].names.size()) + " and " +
-           std::to_string(preview.sets[1].names.size()) + " names; New/Old switches between them";
+        return Message(QUORINTH_MESSAGE("quorinth::ImportPreview", "%1, %2: one board"),
+                       {clueCount, nameCount});
+    return Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                    "%1, %2: two boards of %3 and %4 names; New/Old switches "
+                                    "between them"),
+                   {clueCount, nameCount, std::to_string(preview.sets[0].names.size()),
+                    std::to_string(preview.sets[1].names.size())});
 }
 
 std::string titlesNote(const ImportPreview &preview)
 {
+    return titlesNoteMessage(preview).english();
+}
+
+Message titlesNoteMessage(const ImportPreview &preview)
+{
     const ImportSource &source = preview.source;
     if (!hasColumnChoices(source) || source.firstRecords.empty())
         return {};
-    std::string note;
+    const bool sheet = !source.sheet.empty();
+    Message note;
     if (source.titles)
-        note = rowName(source, source.titleLine) + " holds the column titles";
+        note = Message(
+            sheet ? QUORINTH_MESSAGE("quorinth::ImportPreview", "row %1 holds the column titles")
+                  : QUORINTH_MESSAGE("quorinth::ImportPreview", "line %1 holds the column titles"),
+            {std::to_string(source.titleLine)});
     else
-        note = "no column titles: " +
-               rowName(source, source.firstRecords[source.rowsAboveTable].line) +
-               " is the first question";
+        note = Message(sheet ? QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                                "no column titles: row %1 is the first question")
+                             : QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                                "no column titles: line %1 is the first question"),
+                       {std::to_string(source.firstRecords[source.rowsAboveTable].line)});
     if (source.rowsAboveTable > 0)
-        note += "; " + counted(static_cast<std::size_t>(source.rowsAboveTable), "row") +
-                " above the table left out";
+        note = Message(QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview",
+                                                "%1; %n rows above the table left out",
+                                                "%1; %n row above the table left out"),
+                       source.rowsAboveTable, {note});
     return note;
 }
 

@@ -34,10 +34,12 @@ ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
 // "24 clues, 24 names: one board", or the two boards the toggle switches between; or why nothing
 // will be played.
 std::string playedSummary(const ImportPreview &preview);
+Message playedSummaryMessage(const ImportPreview &preview);
 
 // "row 3 holds column titles; the 2 rows above it are left out", "the first row is a question",
 // or empty where a source has no column titles to choose (a question bank, a vocabulary file).
 std::string titlesNote(const ImportPreview &preview);
+Message titlesNoteMessage(const ImportPreview &preview);
 
 // Whether the choices of options are a sheet's to make: column titles and columns.
 bool hasColumnChoices(const ImportSource &source);

@@ -4,6 +4,7 @@
 
 #include "content/ContentCheck.h"
 #include "formats/FormatReader.h"
+#include "text/Message.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -46,9 +47,9 @@ struct ImportRow {
 struct ImportSource {
     std::filesystem::path file;
     FormatKind kind = FormatKind::Sheet; // of the format it was read in
-    std::string description; // what its reader says it is: "an Excel workbook (.xlsx)" ...
-    std::string sheet;       // the sheet of a workbook the rows come from
-    std::string notes;       // which sheet and which columns were taken, when it was a choice
+    Message description; // what its reader says it is: "an Excel workbook (.xlsx)" ...
+    std::string sheet;   // the sheet of a workbook the rows come from
+    Message notes;       // which sheet and which columns were taken, when it was a choice
     std::vector<ImportRow> rows;
     // What a preview shows: the first rows with cells, as read; whether the sheet's table starts
     // with column titles, on which line, after how many rows above it; the columns taken.
@@ -105,6 +106,8 @@ private:
 // "a KDE vocabulary file (kvtml)", "text in UTF-8, separated by ';'", a workbook's sheet and the
 // like, with the notes.
 std::string describeSource(const ImportSource &source);
+// The same, for the player's language.
+Message sourceDescription(const ImportSource &source);
 
 // What an import or a preview of file says when reading it took more memory than there was: a
 // file whose few bytes declare far more than any quiz.

@@ -41,8 +41,7 @@ std::string said(const RuntimeError &error)
 
 std::string said(const Finding &finding)
 {
-    return said(findingLine(finding,
-                            finding.message.empty() ? Message(finding.sentence) : finding.message));
+    return said(findingLine(finding, messageOf(finding)));
 }
 
 } // namespace quorinth

@@ -143,10 +143,11 @@ void ListPreview::readAgain()
 void ListPreview::showPreview()
 {
     const ImportSource &source = preview_.source;
-    QString readAs =
-        preview_.readable ? tr("Read as %1.").arg(text(describeSource(source))) : QString();
-    if (const std::string note = titlesNote(preview_); !note.empty()) {
-        QString sentence = text(note);
+    QString readAs = preview_.readable
+                         ? tr("Read as %1.").arg(text(said(sourceDescription(source))))
+                         : QString();
+    if (const Message note = titlesNoteMessage(preview_); !note.empty()) {
+        QString sentence = text(said(note));
         sentence[0] = sentence[0].toUpper();
         readAs += QLatin1Char(' ') + sentence + QLatin1Char('.');
     }
@@ -161,7 +162,7 @@ void ListPreview::showPreview()
     clueColumn_->setEnabled(choosable);
     answerColumn_->setEnabled(choosable);
     fillColumnChoices();
-    played_->setText(text(playedSummary(preview_)));
+    played_->setText(text(said(playedSummaryMessage(preview_))));
     problems_->clear();
     for (Finding finding : preview_.findings) {
         // Her file is named above: its name alone says where.
