@@ -124,7 +124,9 @@ const FormatReader &ankiNotesReader()
         [](const SourceInput &input) { return looksLikeAnkiNotes(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
             const char separator = readAnkiNotes(input.text, input.file, sink);
-            table.description = describeDelimited("Anki notes", input.encoding, separator);
+            table.description =
+                describeDelimited(Message(QUORINTH_MESSAGE("quorinth::AnkiNotes", "Anki notes")),
+                                  input.encoding, separator);
         });
     return reader;
 }

@@ -137,9 +137,11 @@ public:
         const std::size_t close = findUnescaped(text, "}", open);
         if (close == std::string_view::npos)
             throw RuntimeError(file_, line,
-                               "this question's answers begin with \"{\" but no \"}\" ends them "
-                               "before the next blank line (a brace in a question's text is "
-                               "written \"\\{\")");
+                               Message(QUORINTH_MESSAGE(
+                                   "quorinth::GiftQuestions",
+                                   "this question's answers begin with \"{\" but no \"}\" ends "
+                                   "them before the next blank line (a brace in a question's text "
+                                   "is written \"\\{\")")));
         std::string clue = plain(text.substr(0, open));
         if (const std::string after = plain(text.substr(close + 1)); !after.empty())
             clue += " _____ " + after;
@@ -347,7 +349,8 @@ const FormatReader &giftReader()
          FormatInput::Text},
         [](const SourceInput &input) { return looksLikeGift(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
-            table.description = "a Moodle question bank in GIFT format";
+            table.description = Message(QUORINTH_MESSAGE("quorinth::GiftQuestions",
+                                                         "a Moodle question bank in GIFT format"));
             readGift(input.text, input.file, table.findings, sink);
         });
     return reader;

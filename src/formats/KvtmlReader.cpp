@@ -63,9 +63,12 @@ private:
                 break;
             case QXmlStreamReader::EntityReference:
                 // Defined in an external DTD, which is never read.
-                findings_.push_back({file_, static_cast<int>(xml_.lineNumber()), Severity::Warning,
-                                     "the entity &" + xml_.name().toString().toStdString() +
-                                         "; is not defined in the file and is left out"});
+                findings_.push_back(findingOf(
+                    file_, static_cast<int>(xml_.lineNumber()), Severity::Warning,
+                    Message(QUORINTH_MESSAGE("quorinth::KvtmlReader",
+                                             "the entity &%1; is not defined in the file and is "
+                                             "left out"),
+                            {xml_.name().toString().toStdString()})));
                 break;
             case QXmlStreamReader::EndDocument:
             case QXmlStreamReader::Invalid:
@@ -152,8 +155,10 @@ void readKvtml(std::string_view bytes, const std::filesystem::path &file,
     KvtmlScanner scanner(bytes, file, findings, sink);
     scanner.scan();
     if (scanner.hasError())
-        throw cannotImport(file, "it is XML but no vocabulary file that can be read (" +
-                                     scanner.error() + ")");
+        throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::KvtmlReader",
+                                                          "it is XML but no vocabulary file that "
+                                                          "can be read (%1)"),
+                                         {scanner.error()}));
 }
 
 const FormatReader &kvtmlReader()
@@ -168,7 +173,8 @@ const FormatReader &kvtmlReader()
          FormatInput::Xml},
         [](const SourceInput &input) { return looksLikeXml(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
-            table.description = "a KDE vocabulary file (kvtml)";
+            table.description =
+                Message(QUORINTH_MESSAGE("quorinth::KvtmlReader", "a KDE vocabulary file (kvtml)"));
             readKvtml(input.bytes, input.file, table.findings, sink);
         });
     return reader;

@@ -58,8 +58,10 @@ public:
                 xml_.skipCurrentElement();
         }
         if (xml_.hasError())
-            throw cannotImport(file_, "it is a Moodle XML question bank that cannot be read (" +
-                                          xml_.error() + ")");
+            throw cannotImport(file_, Message(QUORINTH_MESSAGE("quorinth::MoodleXmlQuestions",
+                                                               "it is a Moodle XML question bank "
+                                                               "that cannot be read (%1)"),
+                                              {xml_.error()}));
         skipped_.report(file_, bank_.findings);
         return std::move(bank_);
     }
@@ -184,7 +186,8 @@ const FormatReader &moodleXmlReader()
          FormatInput::Xml},
         [](const SourceInput &input) { return looksLikeMoodleXml(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
-            table.description = "a Moodle question bank in Moodle XML format";
+            table.description = Message(QUORINTH_MESSAGE(
+                "quorinth::MoodleXmlQuestions", "a Moodle question bank in Moodle XML format"));
             passQuestions(readMoodleXml(input.bytes, input.file), table, sink);
         });
     return reader;

@@ -73,8 +73,10 @@ void SkippedQuestions::report(const std::filesystem::path &file,
 
 Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line)
 {
-    return {file, line, Severity::Warning,
-            "this question has more than one correct option; the first is the answer"};
+    return findingOf(file, line, Severity::Warning,
+                     Message(QUORINTH_MESSAGE("quorinth::QuestionBank",
+                                              "this question has more than one correct option; "
+                                              "the first is the answer")));
 }
 
 void passQuestions(QuestionBank &&bank, SourceTable &table, const RecordSink &sink)

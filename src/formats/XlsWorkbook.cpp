@@ -41,8 +41,10 @@ public:
             written += static_cast<std::size_t>(n);
         }
         if (descriptor_ < 0 || written != bytes.size())
-            throw cannotImport(file, std::string("it cannot be handed to the .xls reader: ") +
-                                         std::strerror(errno));
+            throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                              "it cannot be handed to the .xls "
+                                                              "reader: %1"),
+                                             {std::strerror(errno)}));
     }
     ~MemoryFile() { ::close(descriptor_); }
     MemoryFile(const MemoryFile &) = delete;
@@ -86,15 +88,18 @@ std::string cellText(const FreeXL_CellValue &cell)
 WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
 {
     if (bytes.find(kEncryptedPackage) != std::string_view::npos)
-        throw cannotImport(
-            file, "it is an encrypted workbook (protected by a password); save it without a "
-                  "password");
+        throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                          "it is an encrypted workbook (protected "
+                                                          "by a password); save it without a "
+                                                          "password")));
     const MemoryFile memory(bytes, file);
     FreeXlHandle workbook;
     if (const int status = freexl_open(memory.path().c_str(), &workbook.handle_);
         status != FREEXL_OK)
-        throw cannotImport(file, "it is a damaged or unknown binary file (the .xls reader says " +
-                                     std::to_string(status) + ")");
+        throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                          "it is a damaged or unknown binary file "
+                                                          "(the .xls reader says %1)"),
+                                         {std::to_string(status)}));
     unsigned int password = 0;
     if (freexl_get_info(workbook.handle_, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
         password == FREEXL_BIFF_OBFUSCATED)
@@ -105,7 +110,11 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
         throw tooManySheets(file);
 
     TextBudget budget(file);
-    WorkbookSheet found{"an Excel 97-2003 workbook (.xls)", {}, 0, {}};
+    WorkbookSheet found{
+        Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook", "an Excel 97-2003 workbook (.xls)")),
+        {},
+        0,
+        {}};
     for (unsigned short index = 0; index < sheets; ++index) {
         const char *name = nullptr;
         unsigned int lastRow = 0;
@@ -113,7 +122,9 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
         if (freexl_get_worksheet_name(workbook.handle_, index, &name) != FREEXL_OK ||
             freexl_select_active_worksheet(workbook.handle_, index) != FREEXL_OK ||
             freexl_worksheet_dimensions(workbook.handle_, &lastRow, &lastColumn) != FREEXL_OK)
-            throw cannotImport(file, "its sheet " + std::to_string(index + 1) + " is damaged");
+            throw cannotImport(
+                file, Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook", "its sheet %1 is damaged"),
+                              {std::to_string(index + 1)}));
         SheetBuilder builder(file, name != nullptr ? name : "", budget);
         for (unsigned int row = 0; row <= lastRow; ++row)
             for (unsigned short column = 0; column <= lastColumn && column < kWidestSheet;
