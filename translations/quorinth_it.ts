@@ -49,9 +49,62 @@
     </message>
 </context>
 <context>
+    <name>quorinth::AnkiNotes</name>
+    <message>
+        <source>Anki notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CachedImport</name>
+    <message>
+        <source>cannot open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is neither a folder of content nor a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no folder to keep the import in (neither XDG_CACHE_HOME nor HOME names an absolute path to a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::CaptionButton</name>
     <message>
         <source>blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CaseTwins</name>
+    <message>
+        <source>the answer &quot;%1&quot; differs from &quot;%2&quot; on row %3 only in capitals: they make two buttons, and each counts only for its own clues; write them alike if they are one answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; differs from &quot;%2&quot; on line %3 only in capitals: they make two buttons, and each counts only for its own clues; write them alike if they are one answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 row %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -280,6 +333,17 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
 </context>
 <context>
+    <name>quorinth::ContentImport</name>
+    <message>
+        <source>already holds %1; nothing was written (--force replaces them)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds %1, which is not a file; nothing was written or removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ContentLocation</name>
     <message>
         <source>no content to play: none of these folders holds %1: %2</source>
@@ -326,9 +390,59 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
 </context>
 <context>
+    <name>quorinth::ContentWriter</name>
+    <message>
+        <source>the name &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game would not read %1 back exactly; remove control characters such as Ctrl-Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game would not read %1 back exactly (%2); remove control characters such as Ctrl-Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::DeckShuffle</name>
     <message>
         <source>the random generator gave %1, which is outside 0 to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::DelimitedText</name>
+    <message>
+        <source>a double quote opens a field here but is never closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blanks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2, separated by %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -372,6 +486,32 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::GiftQuestions</name>
+    <message>
+        <source>this question&apos;s answers begin with &quot;{&quot; but no &quot;}&quot; ends them before the next blank line (a brace in a question&apos;s text is written &quot;\{&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Moodle question bank in GIFT format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::HeaderColumns</name>
+    <message>
+        <source>column %1 &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clues from %1, answers from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clues from %1, answers from %2 (an option&apos;s number picks that option&apos;s text, from %3 to %4)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -424,9 +564,166 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
 </context>
 <context>
+    <name>quorinth::ImportPreview</name>
+    <message>
+        <source>the game&apos;s %1 made from it: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the clue and the answer are in the same column: choose two different columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be played until the errors below are mended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: one board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: two boards of %3 and %4 names; New/Old switches between them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>row %1 holds the column titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds the column titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no column titles: row %1 is the first question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no column titles: line %1 is the first question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues</source>
+        <comment>%n clue</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names</source>
+        <comment>%n name</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n rows above the table left out</source>
+        <comment>%1; %n row above the table left out</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ImportRefusal</name>
     <message>
         <source>cannot import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is encrypted (protected by a password); save it without a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has more than %1 sheets, far more than any quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none of its sheets has cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 is damaged (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ImportSource</name>
+    <message>
+        <source>it is not text, nor a workbook or anything else this import reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this row has no clue (the clue goes in the first column and the answer in the second)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this row has no answer (the clue goes in the first column and the answer in the second)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this row has no clue (in column %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this row has no answer (in column %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 rows, more than two sets of %2 pairs hold; the rest is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this row has more than two columns; only the clue&apos;s and the answer&apos;s are read, here and in every row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rows of its sheet &quot;%1&quot;, the first of %2 sheets with cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a list to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Ctrl-Z here ends the text, as old editors marked the end of a file; what follows it is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, sheet &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot import it: it is too large to import (reading it took more memory than there is)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::KvtmlReader</name>
+    <message>
+        <source>the entity &amp;%1; is not defined in the file and is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is XML but no vocabulary file that can be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a KDE vocabulary file (kvtml)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -506,6 +803,43 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
 </context>
 <context>
+    <name>quorinth::LoadedFormats</name>
+    <message>
+        <source>cannot load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (the program reads a teacher&apos;s lists with it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no such file (the program reads a teacher&apos;s lists with it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::MoodleXmlQuestions</name>
+    <message>
+        <source>it is a Moodle XML question bank that cannot be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a Moodle question bank in Moodle XML format</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::OdsWorkbook</name>
+    <message>
+        <source>its sheet %1 has text past row %2, the last a sheet can have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an OpenDocument spreadsheet (.ods)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::OpenedFile</name>
     <message>
         <source>cannot import it</source>
@@ -540,6 +874,13 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
     <message>
         <source>the game can play it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::QuestionBank</name>
+    <message>
+        <source>this question has more than one correct option; the first is the answer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -602,6 +943,59 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
 </context>
 <context>
+    <name>quorinth::SetSplit</name>
+    <message>
+        <source>it holds no clue and answer to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 different answers, and a game holds at most %2 (two boards of %3): split the list into files of at most %2 different answers each; the %4rd new answer begins at row %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set %1 would hold %2 pairs (with %3 names); a set holds at most %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SheetCells</name>
+    <message>
+        <source>its cells add up to more than %1 MiB of text, far more than any quiz: it is too large to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sheet %1 has more than %2 cells, far more than any quiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its formula has no saved value; open the workbook in its spreadsheet program and save it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::StagedContent</name>
+    <message>
+        <source>cannot make</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quorinth::TextDecoding</name>
     <message>
         <source>a NUL byte, which no text holds; save the file as UTF-8</source>
@@ -648,6 +1042,94 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     </message>
     <message>
         <source>the clue has a bidirectional control character (%1), which reorders the text around it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::WorkbookSource</name>
+    <message>
+        <source>it is a Word document, not a workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a PowerPoint presentation, not a workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is an Anki package (.apkg); in Anki, export the deck as &quot;Notes in Plain Text&quot; and open that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is an OpenDocument file other than a spreadsheet (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a ZIP archive that holds no workbook</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is an encrypted ZIP archive (protected by a password)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::XlsWorkbook</name>
+    <message>
+        <source>it cannot be handed to the .xls reader: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is an encrypted workbook (protected by a password); save it without a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a damaged or unknown binary file (the .xls reader says %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an Excel 97-2003 workbook (.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sheet %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::XlsxWorkbook</name>
+    <message>
+        <source>an Excel workbook (.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sheet %1 has a row numbered %2, past the last row a sheet can have (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ZipArchive</name>
+    <message>
+        <source>it is a damaged or incomplete ZIP archive (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 has no size in the ZIP directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 unpacks to %2, far more than any quiz (at most %3 for the parts read); it may be a ZIP bomb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 cannot be unpacked (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its part %1 does not unpack to the size its ZIP directory gives</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
