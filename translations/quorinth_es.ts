@@ -1,628 +1,631 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="es_ES">
+<TS version="2.1" language="es">
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: %1</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumentos:</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[opciones]</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida: «%1».</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones desconocidas: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta un valor después de «%1».</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inesperado después de «%1».</translation>
     </message>
 </context>
 <context>
     <name>quorinth::AnkiNotes</name>
     <message>
         <source>Anki notes</source>
-        <translation type="unfinished"></translation>
+        <translation>notas de Anki</translation>
     </message>
 </context>
 <context>
     <name>quorinth::CachedImport</name>
     <message>
         <source>cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir</translation>
     </message>
     <message>
         <source>it is neither a folder of content nor a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es ni una carpeta de contenido ni un archivo</translation>
     </message>
     <message>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir</translation>
     </message>
     <message>
         <source>cannot replace</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede reemplazar</translation>
     </message>
     <message>
         <source>no folder to keep the import in (neither XDG_CACHE_HOME nor HOME names an absolute path to a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna carpeta donde guardar la importación (ni XDG_CACHE_HOME ni HOME indican la ruta absoluta de una carpeta)</translation>
     </message>
     <message>
         <source>cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear</translation>
     </message>
     <message>
         <source>cannot write in</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en</translation>
     </message>
 </context>
 <context>
     <name>quorinth::CaptionButton</name>
     <message>
         <source>blank</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
 </context>
 <context>
     <name>quorinth::CaseTwins</name>
     <message>
         <source>the answer &quot;%1&quot; differs from &quot;%2&quot; on row %3 only in capitals: they make two buttons, and each counts only for its own clues; write them alike if they are one answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta «%1» solo se distingue de «%2», en la fila %3, por las mayúsculas: dan lugar a dos botones, y cada uno vale solo para sus propias pistas; escríbalas igual si son la misma respuesta</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; differs from &quot;%2&quot; on line %3 only in capitals: they make two buttons, and each counts only for its own clues; write them alike if they are one answer</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta «%1» solo se distingue de «%2», en la línea %3, por las mayúsculas: dan lugar a dos botones, y cada uno vale solo para sus propias pistas; escríbalas igual si son la misma respuesta</translation>
     </message>
     <message>
         <source>%1 row %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fila %2: %3</translation>
     </message>
 </context>
 <context>
     <name>quorinth::Checked16</name>
     <message>
         <source>overflow: %1 does not fit in a 16-bit integer</source>
-        <translation type="unfinished"></translation>
+        <translation>desbordamiento: %1 no cabe en un entero de 16 bits</translation>
     </message>
 </context>
 <context>
     <name>quorinth::CommandLine</name>
     <message>
         <source>Play the content files and sounds of &lt;dir&gt; instead of the game&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar con los archivos de contenido y los sonidos de &lt;dir&gt; en lugar de los del juego.</translation>
     </message>
     <message>
         <source>Check the content files of [file], a folder or a file to import (default: the content the game would play), report every problem and exit: 0 when the game can play both sets, 1 when it cannot, 2 when a file cannot be read at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar los archivos de contenido de [file], una carpeta o un archivo que importar (por omisión: el contenido que usaría el juego), informar de cada problema y salir: 0 si el juego puede jugar las dos series, 1 si no puede, 2 si algún archivo no se puede leer en absoluto.</translation>
     </message>
     <message>
         <source>Draw the window &lt;n&gt; times larger, fonts included: a number from 1 to 4, decimals allowed, or &quot;fit&quot; for the largest window that fits the screen (for a projector). A number too large for the screen is lowered to fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar la ventana &lt;n&gt; veces más grande, letra incluida: un número del 1 al 4, con decimales si se quiere, o «fit» para la ventana más grande que quepa en la pantalla (para un proyector). Un número demasiado grande para la pantalla se reduce hasta que quepa.</translation>
     </message>
     <message>
         <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar también en la ventana cada señal sonora: una respuesta correcta enmarca el botón y una incorrecta lo tacha. Sin esta opción, las señales solo se muestran cuando no se pueden oír.</translation>
     </message>
     <message>
         <source>Make a content set of &lt;file&gt;, told by its content: %1. Clues come from the first column, answers from the second, or a question bank&apos;s questions and their answers. Needs --to. Exits with 0 when written, 1 when the file&apos;s content is refused, 2 when it cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una serie de contenido a partir de &lt;file&gt;, reconocido por su contenido: %1. Las pistas salen de la primera columna y las respuestas de la segunda, o de las preguntas de un banco de preguntas y sus respuestas. Requiere --to. Sale con 0 si se escribe, 1 si se rechaza el contenido del archivo, 2 si no se puede leer.</translation>
     </message>
     <message>
         <source>With --import: the folder to write the content files in (made if missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --import: la carpeta donde escribir los archivos de contenido (se crea si no existe).</translation>
     </message>
     <message>
         <source>With a file to import, play or check: the first row holds column titles; skip it. Without --header or --no-header this is guessed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un archivo que importar, jugar o comprobar: la primera fila contiene los títulos de las columnas y se salta. Sin --header ni --no-header, se adivina.</translation>
     </message>
     <message>
         <source>With a file to import, play or check: the first row is a question like the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un archivo que importar, jugar o comprobar: la primera fila es una pregunta como las demás.</translation>
     </message>
     <message>
         <source>With a file to import, play or check: the columns of the clue and the answer, as letters or numbers (&quot;B,C&quot; or &quot;2,3&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con un archivo que importar, jugar o comprobar: las columnas de la pista y de la respuesta, en letras o en números («B,C» o «2,3»).</translation>
     </message>
     <message>
         <source>With --import: the answers are in the first column and the clues in the second.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --import: las respuestas están en la primera columna y las pistas en la segunda.</translation>
     </message>
     <message>
         <source>With --import: replace the content files the folder holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --import: reemplazar los archivos de contenido que haya en la carpeta.</translation>
     </message>
     <message>
         <source>A quiz game: click the name that the clue describes.
 
 It speaks the desktop&apos;s language. To pick another, start it as
 LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un juego de preguntas: haga clic en el nombre que describe la pista.
+
+Habla el idioma del escritorio. Para elegir otro, inícielo así:
+LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     </message>
     <message>
         <source>A folder of content files to play, or a file that --import takes, imported into ~/.cache/quorinth and played; with --check: checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una carpeta de archivos de contenido para jugar, o un archivo que admite --import, que se importa en ~/.cache/quorinth y se juega; con --check, se comprueba.</translation>
     </message>
     <message>
         <source>--import takes a file and --to &lt;dir&gt;, and no other content</source>
-        <translation type="unfinished"></translation>
+        <translation>--import admite un archivo y --to &lt;dir&gt;, y ningún otro contenido</translation>
     </message>
     <message>
         <source>--import needs --to &lt;dir&gt;, the folder to write the content in</source>
-        <translation type="unfinished"></translation>
+        <translation>--import necesita --to &lt;dir&gt;, la carpeta donde escribir el contenido</translation>
     </message>
     <message>
         <source>--to, --swap and --force go with --import &lt;file&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>--to, --swap y --force van con --import &lt;file&gt;</translation>
     </message>
     <message>
         <source>--header and --no-header say opposite things: give one</source>
-        <translation type="unfinished"></translation>
+        <translation>--header y --no-header dicen lo contrario: indique solo uno</translation>
     </message>
     <message>
         <source>--header, --no-header and --columns go with a file to import, play or check</source>
-        <translation type="unfinished"></translation>
+        <translation>--header, --no-header y --columns van con un archivo que importar, jugar o comprobar</translation>
     </message>
     <message>
         <source>one folder at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>una sola carpeta cada vez</translation>
     </message>
     <message>
         <source>name the folder once: as an argument or with --content</source>
-        <translation type="unfinished"></translation>
+        <translation>indique la carpeta una sola vez: como argumento o con --content</translation>
     </message>
     <message>
         <source>--content needs a folder, not an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>--content necesita una carpeta, no un nombre vacío</translation>
     </message>
     <message>
         <source>the folder to play needs a name, not an empty one</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta que jugar necesita un nombre, no uno vacío</translation>
     </message>
     <message>
         <source>--columns takes two different columns, the clue&apos;s and the answer&apos;s, as letters or numbers such as B,C or 2,3, up to ZZZ or %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--columns admite dos columnas distintas, la de la pista y la de la respuesta, en letras o números como B,C o 2,3, hasta ZZZ o %1, no «%2»</translation>
     </message>
     <message>
         <source>--zoom takes a number from 1 to 4, such as 2 or 1.5, or &quot;fit&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom admite un número del 1 al 4, como 2 o 1.5, o «fit», no «%1»</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ContentCheck</name>
     <message>
         <source>; this file seems to use &apos;;&apos; between clue and answer; save it with commas, or bring it in with --import</source>
-        <translation type="unfinished"></translation>
+        <translation>; parece que este archivo separa la pista y la respuesta con «;»: guárdelo con comas, o tráigalo con --import</translation>
     </message>
     <message>
         <source>; this file seems to use tabs between clue and answer; save it with commas, or bring it in with --import</source>
-        <translation type="unfinished"></translation>
+        <translation>; parece que este archivo separa la pista y la respuesta con tabuladores: guárdelo con comas, o tráigalo con --import</translation>
     </message>
     <message>
         <source>read as Windows-1252 because it is not UTF-8; save it as UTF-8 so that accents show the same everywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>leído como Windows-1252 porque no está en UTF-8; guárdelo en UTF-8 para que las tildes se vean igual en todas partes</translation>
     </message>
     <message>
         <source>text after a closing double quote starts a new field, which shifts every field after it; put that text inside the quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>el texto que sigue a unas comillas de cierre empieza un campo nuevo, lo que desplaza todos los campos siguientes; ponga ese texto dentro de las comillas</translation>
     </message>
     <message>
         <source>&quot;&quot; in a field that does not start with a double quote stays two quotes; enclose the whole field in double quotes to show one</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;&quot; en un campo que no empieza con comillas se queda en dos comillas; ponga todo el campo entre comillas para que se vea una sola</translation>
     </message>
     <message>
         <source>an empty name leaves its button blank (an empty line counts as a name)</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre vacío deja su botón en blanco (una línea vacía cuenta como nombre)</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is already on line %2: two buttons show it</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre «%1» ya está en la línea %2: dos botones lo muestran</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; looks like &quot;%2&quot; on line %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre «%1» se parece a «%2», en la línea %3: solo se distinguen por mayúsculas, espacios o caracteres invisibles, así que dos botones se ven iguales y solo uno responde a cada pista</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; begins or ends with a blank, which its answers must repeat exactly</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre «%1» empieza o termina con un espacio, que sus respuestas deben repetir exactamente</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too wide for its button</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre «%1» es demasiado ancho para su botón</translation>
     </message>
     <message>
         <source>no pairs: the game shows no clue, and the first click on a name ends it</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay parejas: el juego no muestra ninguna pista y el primer clic en un nombre lo termina</translation>
     </message>
     <message>
         <source>an empty clue</source>
-        <translation type="unfinished"></translation>
+        <translation>una pista vacía</translation>
     </message>
     <message>
         <source>the same clue as on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la misma pista que en la línea %1</translation>
     </message>
     <message>
         <source>the clue does not fit in the two lines of the clue box, so the player sees only part of it</source>
-        <translation type="unfinished"></translation>
+        <translation>la pista no cabe en las dos líneas del cuadro de pistas, así que el jugador solo ve una parte</translation>
     </message>
     <message>
         <source>an empty answer needs a blank button: there is one at start-up, but after the second set none is blank, so the toggle will refuse to bring this set back</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta vacía necesita un botón en blanco: al empezar hay uno, pero después de la segunda serie ya no queda ninguno, así que el botón de cambio se negará a volver a esta serie</translation>
     </message>
     <message>
         <source>missing, and so is %1: the game plays the first set alone, with the toggle greyed out</source>
-        <translation type="unfinished"></translation>
+        <translation>falta, y también %1: el juego solo juega la primera serie, con el botón de cambio desactivado</translation>
     </message>
     <message>
         <source>%1: error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: error: %2</translation>
     </message>
     <message>
         <source>%1: warning: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: aviso: %2</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ContentCheckCommand</name>
     <message numerus="yes">
         <source>%n errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n warnings</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2, %3: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2, %3: %4</translation>
     </message>
     <message>
         <source>the game cannot play this content</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no puede jugar este contenido</translation>
     </message>
     <message>
         <source>the game can play the first set</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego puede jugar la primera serie</translation>
     </message>
     <message>
         <source>the game can play both sets</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego puede jugar las dos series</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ContentFile</name>
     <message>
         <source>a content file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo de contenido</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ContentImport</name>
     <message>
         <source>already holds %1; nothing was written (--force replaces them)</source>
-        <translation type="unfinished"></translation>
+        <translation>ya contiene %1; no se ha escrito nada (--force los reemplaza)</translation>
     </message>
     <message>
         <source>holds %1, which is not a file; nothing was written or removed</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1, que no es un archivo; no se ha escrito ni borrado nada</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ContentLocation</name>
     <message>
         <source>no content to play: none of these folders holds %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay contenido que jugar: ninguna de estas carpetas contiene %1: %2</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ContentSet</name>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.º</translation>
     </message>
     <message>
         <source>a %1 name; a names file holds at most %2 names, one for each button (an empty line counts as an empty name)</source>
-        <translation type="unfinished"></translation>
+        <translation>un %1 nombre; un archivo de nombres contiene como mucho %2 nombres, uno por botón (una línea vacía cuenta como un nombre vacío)</translation>
     </message>
     <message>
         <source>a %1 pair; a pairs file holds at most %2 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>una %1 pareja; un archivo de parejas contiene como mucho %2 parejas</translation>
     </message>
     <message>
         <source>the last clue has no answer: the file ends after it (write the clue, a comma, then the answer)</source>
-        <translation type="unfinished"></translation>
+        <translation>la última pista no tiene respuesta: el archivo termina después de ella (escriba la pista, una coma y luego la respuesta)</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is none of the names (did you mean &quot;%2&quot;?)</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta «%1» no es ninguno de los nombres (¿quería decir «%2»?)</translation>
     </message>
     <message>
         <source>the answer &quot;%1&quot; is none of the names</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta «%1» no es ninguno de los nombres</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ContentWriter</name>
     <message>
         <source>the name &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre «%1»</translation>
     </message>
     <message>
         <source>this row</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fila</translation>
     </message>
     <message>
         <source>the game would not read %1 back exactly; remove control characters such as Ctrl-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no volvería a leer %1 tal cual; quite los caracteres de control como Ctrl-Z</translation>
     </message>
     <message>
         <source>the game would not read %1 back exactly (%2); remove control characters such as Ctrl-Z</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no volvería a leer %1 tal cual (%2); quite los caracteres de control como Ctrl-Z</translation>
     </message>
     <message>
         <source>the names</source>
-        <translation type="unfinished"></translation>
+        <translation>los nombres</translation>
     </message>
     <message>
         <source>the rows</source>
-        <translation type="unfinished"></translation>
+        <translation>las filas</translation>
     </message>
 </context>
 <context>
     <name>quorinth::DeckShuffle</name>
     <message>
         <source>the random generator gave %1, which is outside 0 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>el generador aleatorio dio %1, que está fuera del intervalo de 0 a 1</translation>
     </message>
 </context>
 <context>
     <name>quorinth::DelimitedText</name>
     <message>
         <source>a double quote opens a field here but is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>unas comillas abren aquí un campo que nunca se cierra</translation>
     </message>
     <message>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabuladores</translation>
     </message>
     <message>
         <source>blanks</source>
-        <translation type="unfinished"></translation>
+        <translation>espacios</translation>
     </message>
     <message>
         <source>%1 in %2, separated by %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2, separado por %3</translation>
     </message>
     <message>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>texto</translation>
     </message>
 </context>
 <context>
     <name>quorinth::FieldReader</name>
     <message>
         <source>a double quote opens a field here but is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>unas comillas abren aquí un campo que nunca se cierra</translation>
     </message>
 </context>
 <context>
     <name>quorinth::FixedArray</name>
     <message>
         <source>subscript out of range: %1(%2) is outside 1 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>índice fuera de rango: %1(%2) está fuera del intervalo de 1 a %3</translation>
     </message>
 </context>
 <context>
     <name>quorinth::FolderOfLists</name>
     <message>
         <source>%1 holds no %2 to play, but %3 lists: %4. Open one of them: in the file manager, right-click it and choose Open With Quorinth, or type quorinth followed by its name, as in quorinth &quot;%5&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ningún %2 que jugar, sino %3 listas: %4. Abra una de ellas: en el gestor de archivos, haga clic derecho sobre ella y elija Abrir con Quorinth, o escriba quorinth seguido de su nombre, por ejemplo quorinth &quot;%5&quot;</translation>
     </message>
 </context>
 <context>
     <name>quorinth::Form1</name>
     <message>
         <source>Clue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Name button %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Botón de nombre %1</translation>
     </message>
 </context>
 <context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo una serie: este contenido no tiene otra serie a la que cambiar</translation>
     </message>
 </context>
 <context>
     <name>quorinth::GiftQuestions</name>
     <message>
         <source>this question&apos;s answers begin with &quot;{&quot; but no &quot;}&quot; ends them before the next blank line (a brace in a question&apos;s text is written &quot;\{&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas de esta pregunta empiezan con «{» pero ninguna «}» las cierra antes de la siguiente línea en blanco (una llave en el texto de una pregunta se escribe «\{»)</translation>
     </message>
     <message>
         <source>a Moodle question bank in GIFT format</source>
-        <translation type="unfinished"></translation>
+        <translation>un banco de preguntas de Moodle en formato GIFT</translation>
     </message>
 </context>
 <context>
     <name>quorinth::HeaderColumns</name>
     <message>
         <source>column %1 &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>la columna %1 «%2»</translation>
     </message>
     <message>
         <source>clues from %1, answers from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pistas de %1, respuestas de %2</translation>
     </message>
     <message>
         <source>clues from %1, answers from %2 (an option&apos;s number picks that option&apos;s text, from %3 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>pistas de %1, respuestas de %2 (el número de una opción elige el texto de esa opción, de %3 a %4)</translation>
     </message>
 </context>
 <context>
     <name>quorinth::Iconv</name>
     <message>
         <source>cannot convert text from %1 to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede convertir el texto de %1 a %2: %3</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ImportCommand</name>
     <message numerus="yes">
         <source>%n names</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nombre</numerusform>
+            <numerusform>%n nombres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pairs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pareja</numerusform>
+            <numerusform>%n parejas</numerusform>
         </translation>
     </message>
     <message>
         <source>wrote set %1: %2 (%3) and %4 (%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>serie %1 escrita: %2 (%3) y %4 (%5)</translation>
     </message>
     <message>
         <source>more different answers than the %1 buttons of one board: two sets, which the New/Old button switches between</source>
-        <translation type="unfinished"></translation>
+        <translation>más respuestas distintas que los %1 botones de un tablero: dos series, entre las que cambia el botón New/Old</translation>
     </message>
     <message>
         <source>removed %1, which belonged to the content replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha borrado %1, que formaba parte del contenido reemplazado</translation>
     </message>
     <message>
         <source>%1: read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: leído como %2</translation>
     </message>
     <message>
         <source>the game can play it</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego puede jugarlo</translation>
     </message>
     <message>
         <source>nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha escrito nada</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ImportPreview</name>
     <message>
         <source>the game&apos;s %1 made from it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el %1 del juego hecho a partir de él: %2</translation>
     </message>
     <message>
         <source>the clue and the answer are in the same column: choose two different columns</source>
-        <translation type="unfinished"></translation>
+        <translation>la pista y la respuesta están en la misma columna: elija dos columnas distintas</translation>
     </message>
     <message>
         <source>Nothing can be played until the errors below are mended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede jugar nada hasta que se corrijan los errores de abajo.</translation>
     </message>
     <message>
         <source>%1, %2: one board</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: un tablero</translation>
     </message>
     <message>
         <source>%1, %2: two boards of %3 and %4 names; New/Old switches between them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: dos tableros de %3 y %4 nombres; New/Old cambia de uno a otro</translation>
     </message>
     <message>
         <source>row %1 holds the column titles</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1 contiene los títulos de las columnas</translation>
     </message>
     <message>
         <source>line %1 holds the column titles</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 contiene los títulos de las columnas</translation>
     </message>
     <message>
         <source>no column titles: row %1 is the first question</source>
-        <translation type="unfinished"></translation>
+        <translation>sin títulos de columnas: la fila %1 es la primera pregunta</translation>
     </message>
     <message>
         <source>no column titles: line %1 is the first question</source>
-        <translation type="unfinished"></translation>
+        <translation>sin títulos de columnas: la línea %1 es la primera pregunta</translation>
     </message>
     <message numerus="yes">
         <source>%n clues</source>
         <comment>%n clue</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pista</numerusform>
+            <numerusform>%n pistas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n names</source>
         <comment>%n name</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nombre</numerusform>
+            <numerusform>%n nombres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1; %n rows above the table left out</source>
         <comment>%1; %n row above the table left out</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1; se deja fuera %n fila por encima de la tabla</numerusform>
+            <numerusform>%1; se dejan fuera %n filas por encima de la tabla</numerusform>
         </translation>
     </message>
 </context>
@@ -630,522 +633,522 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, or en for English).</source>
     <name>quorinth::ImportRefusal</name>
     <message>
         <source>cannot import</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede importar</translation>
     </message>
     <message>
         <source>it is encrypted (protected by a password); save it without a password</source>
-        <translation type="unfinished"></translation>
+        <translation>está cifrado (protegido con contraseña); guárdelo sin contraseña</translation>
     </message>
     <message>
         <source>it has more than %1 sheets, far more than any quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene más de %1 hojas, muchas más que cualquier cuestionario</translation>
     </message>
     <message>
         <source>none of its sheets has cells</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna de sus hojas tiene celdas</translation>
     </message>
     <message>
         <source>its part %1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta su parte %1</translation>
     </message>
     <message>
         <source>its part %1 is damaged (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 está dañada (%2)</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ImportSource</name>
     <message>
         <source>it is not text, nor a workbook or anything else this import reads</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto, ni un libro de cálculo, ni nada que esta importación sepa leer</translation>
     </message>
     <message>
         <source>this row has no clue (the clue goes in the first column and the answer in the second)</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fila no tiene pista (la pista va en la primera columna y la respuesta en la segunda)</translation>
     </message>
     <message>
         <source>this row has no answer (the clue goes in the first column and the answer in the second)</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fila no tiene respuesta (la pista va en la primera columna y la respuesta en la segunda)</translation>
     </message>
     <message>
         <source>this row has no clue (in column %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fila no tiene pista (en la columna %1)</translation>
     </message>
     <message>
         <source>this row has no answer (in column %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fila no tiene respuesta (en la columna %1)</translation>
     </message>
     <message>
         <source>more than %1 rows, more than two sets of %2 pairs hold; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 filas, más de las que caben en dos series de %2 parejas; el resto no se lee</translation>
     </message>
     <message>
         <source>this row has more than two columns; only the clue&apos;s and the answer&apos;s are read, here and in every row</source>
-        <translation type="unfinished"></translation>
+        <translation>esta fila tiene más de dos columnas; solo se leen la de la pista y la de la respuesta, aquí y en todas las filas</translation>
     </message>
     <message>
         <source>the rows of its sheet &quot;%1&quot;, the first of %2 sheets with cells</source>
-        <translation type="unfinished"></translation>
+        <translation>las filas de su hoja «%1», la primera de %2 hojas con celdas</translation>
     </message>
     <message>
         <source>a workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>un libro de cálculo</translation>
     </message>
     <message>
         <source>a list to import</source>
-        <translation type="unfinished"></translation>
+        <translation>una lista que importar</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>a Ctrl-Z here ends the text, as old editors marked the end of a file; what follows it is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí un Ctrl-Z termina el texto, como marcaban el final de un archivo los editores antiguos; lo que sigue se deja fuera</translation>
     </message>
     <message>
         <source>%1, sheet &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, hoja «%2»</translation>
     </message>
     <message>
         <source>cannot import it: it is too large to import (reading it took more memory than there is)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede importar: es demasiado grande (leerlo requería más memoria de la que hay)</translation>
     </message>
 </context>
 <context>
     <name>quorinth::KvtmlReader</name>
     <message>
         <source>the entity &amp;%1; is not defined in the file and is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>la entidad &amp;%1; no está definida en el archivo y se deja fuera</translation>
     </message>
     <message>
         <source>it is XML but no vocabulary file that can be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es XML, pero no un archivo de vocabulario legible (%1)</translation>
     </message>
     <message>
         <source>a KDE vocabulary file (kvtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo de vocabulario de KDE (kvtml)</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ListPreview</name>
     <message>
         <source>First row holds column &amp;titles</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera fila contiene los &amp;títulos de las columnas</translation>
     </message>
     <message>
         <source>&amp;Clue column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de &amp;pistas:</translation>
     </message>
     <message>
         <source>&amp;Answer column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de &amp;respuestas:</translation>
     </message>
     <message>
         <source>Quorinth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorinth: %1</translation>
     </message>
     <message>
         <source>First rows of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeras filas del archivo</translation>
     </message>
     <message>
         <source>First row holds column titles</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera fila contiene los títulos de las columnas</translation>
     </message>
     <message>
         <source>Clue column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de pistas</translation>
     </message>
     <message>
         <source>Answer column</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de respuestas</translation>
     </message>
     <message>
         <source>What will be played</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se jugará</translation>
     </message>
     <message>
         <source>Errors and warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Errores y avisos</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugar</translation>
     </message>
     <message>
         <source>Read as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leído como %1.</translation>
     </message>
     <message>
         <source>No errors and no warnings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún error ni aviso.</translation>
     </message>
     <message>
         <source> (clue)</source>
-        <translation type="unfinished"></translation>
+        <translation> (pista)</translation>
     </message>
     <message>
         <source> (answer)</source>
-        <translation type="unfinished"></translation>
+        <translation> (respuesta)</translation>
     </message>
     <message>
         <source>Clue column: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de pistas: %1</translation>
     </message>
     <message>
         <source>Answer column: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de respuestas: %1</translation>
     </message>
     <message>
         <source>Clue column %1, answer column %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de pistas %1, columna de respuestas %2. %3</translation>
     </message>
 </context>
 <context>
     <name>quorinth::LoadedFormats</name>
     <message>
         <source>cannot load</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede cargar</translation>
     </message>
     <message>
         <source>%1 (the program reads a teacher&apos;s lists with it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (el programa lo usa para leer las listas del profesorado)</translation>
     </message>
     <message>
         <source>there is no such file (the program reads a teacher&apos;s lists with it)</source>
-        <translation type="unfinished"></translation>
+        <translation>ese archivo no existe (el programa lo usa para leer las listas del profesorado)</translation>
     </message>
 </context>
 <context>
     <name>quorinth::MoodleXmlQuestions</name>
     <message>
         <source>it is a Moodle XML question bank that cannot be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es un banco de preguntas Moodle XML que no se puede leer (%1)</translation>
     </message>
     <message>
         <source>a Moodle question bank in Moodle XML format</source>
-        <translation type="unfinished"></translation>
+        <translation>un banco de preguntas de Moodle en formato Moodle XML</translation>
     </message>
 </context>
 <context>
     <name>quorinth::OdsWorkbook</name>
     <message>
         <source>its sheet %1 has text past row %2, the last a sheet can have</source>
-        <translation type="unfinished"></translation>
+        <translation>su hoja %1 tiene texto más allá de la fila %2, la última que puede tener una hoja</translation>
     </message>
     <message>
         <source>an OpenDocument spreadsheet (.ods)</source>
-        <translation type="unfinished"></translation>
+        <translation>una hoja de cálculo OpenDocument (.ods)</translation>
     </message>
 </context>
 <context>
     <name>quorinth::OpenedFile</name>
     <message>
         <source>cannot import it</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede importar</translation>
     </message>
     <message>
         <source> (%1: quorinth --check %2 lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1: quorinth --check %2 los enumera)</translation>
     </message>
     <message numerus="yes">
         <source>%n more errors</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n error más</numerusform>
+            <numerusform>%n errores más</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: read as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: leído como %2</translation>
     </message>
     <message>
         <source>%1: %2; clues from column %3, answers from column %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; pistas de la columna %3, respuestas de la columna %4</translation>
     </message>
     <message>
         <source>%1: to be played: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se jugará: %2</translation>
     </message>
     <message>
         <source>the game cannot play it</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego no puede jugarlo</translation>
     </message>
     <message>
         <source>the game can play it</source>
-        <translation type="unfinished"></translation>
+        <translation>el juego puede jugarlo</translation>
     </message>
 </context>
 <context>
     <name>quorinth::QuestionBank</name>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
-        <translation type="unfinished"></translation>
+        <translation>esta pregunta tiene más de una opción correcta; la primera se toma como respuesta</translation>
     </message>
 </context>
 <context>
     <name>quorinth::RegularFile</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo</translation>
     </message>
     <message>
         <source>not a regular file (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (%1)</translation>
     </message>
     <message>
         <source>cannot open</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir</translation>
     </message>
     <message>
         <source>cannot read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer</translation>
     </message>
     <message>
         <source>%1 MiB is too large for %2 (at most %3 MiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB es demasiado para %2 (como mucho %3 MiB)</translation>
     </message>
 </context>
 <context>
     <name>quorinth::RuntimeError</name>
     <message>
         <source>%1 %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: %3</translation>
     </message>
     <message>
         <source>%1 it: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 el archivo: %2</translation>
     </message>
     <message>
         <source>not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay memoria suficiente</translation>
     </message>
     <message>
         <source>an unexpected failure: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un fallo inesperado: %1</translation>
     </message>
 </context>
 <context>
     <name>quorinth::SetSplit</name>
     <message>
         <source>it holds no clue and answer to import</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ninguna pista ni respuesta que importar</translation>
     </message>
     <message>
         <source>%1 different answers, and a game holds at most %2 (two boards of %3): split the list into files of at most %2 different answers each; the %4rd new answer begins at row %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respuestas distintas, y una partida admite como mucho %2 (dos tableros de %3): divida la lista en archivos de como mucho %2 respuestas distintas cada uno; la %4.ª respuesta nueva empieza en la fila %5</translation>
     </message>
     <message>
         <source>set %1 would hold %2 pairs (with %3 names); a set holds at most %4</source>
-        <translation type="unfinished"></translation>
+        <translation>la serie %1 tendría %2 parejas (con %3 nombres); una serie admite como mucho %4</translation>
     </message>
 </context>
 <context>
     <name>quorinth::SheetCells</name>
     <message>
         <source>its cells add up to more than %1 MiB of text, far more than any quiz: it is too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>sus celdas suman más de %1 MiB de texto, mucho más que cualquier cuestionario: es demasiado grande para importarlo</translation>
     </message>
     <message>
         <source>its sheet %1 has more than %2 cells, far more than any quiz</source>
-        <translation type="unfinished"></translation>
+        <translation>su hoja %1 tiene más de %2 celdas, muchas más que cualquier cuestionario</translation>
     </message>
     <message>
         <source>its formula has no saved value; open the workbook in its spreadsheet program and save it again</source>
-        <translation type="unfinished"></translation>
+        <translation>su fórmula no tiene ningún valor guardado; abra el libro en su programa de hojas de cálculo y vuelva a guardarlo</translation>
     </message>
 </context>
 <context>
     <name>quorinth::StagedContent</name>
     <message>
         <source>cannot make</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear</translation>
     </message>
     <message>
         <source>cannot write</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir</translation>
     </message>
     <message>
         <source>cannot lock</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear</translation>
     </message>
     <message>
         <source>cannot write in</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en</translation>
     </message>
     <message>
         <source>cannot replace</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede reemplazar</translation>
     </message>
 </context>
 <context>
     <name>quorinth::TextDecoding</name>
     <message>
         <source>a NUL byte, which no text holds; save the file as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>un byte NUL, que ningún texto contiene; guarde el archivo en UTF-8</translation>
     </message>
     <message>
         <source>byte %1 %2; save the file as UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el byte %1 %2; guarde el archivo en UTF-8</translation>
     </message>
     <message>
         <source>is not valid UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>no es UTF-16 válido</translation>
     </message>
     <message>
         <source>looks like UTF-16 without a byte-order mark (a NUL byte at every other position); save it as UTF-8, or as &quot;Unicode&quot; with its byte-order mark</source>
-        <translation type="unfinished"></translation>
+        <translation>parece UTF-16 sin marca de orden de bytes (un byte NUL cada dos posiciones); guárdelo en UTF-8, o como «Unicode» con su marca de orden de bytes</translation>
     </message>
     <message>
         <source>is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>no es UTF-8 válido</translation>
     </message>
     <message>
         <source>is neither UTF-8 nor Windows-1252 text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto ni en UTF-8 ni en Windows-1252</translation>
     </message>
 </context>
 <context>
     <name>quorinth::TextHazards</name>
     <message>
         <source>the name has a line end inside, which its button cannot show</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre contiene un salto de línea, que su botón no puede mostrar</translation>
     </message>
     <message>
         <source>the name has a control character (%1), which shows as a box or not at all</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre contiene un carácter de control (%1), que se ve como un cuadrado o no se ve</translation>
     </message>
     <message>
         <source>the clue has a control character (%1), which shows as a box or not at all</source>
-        <translation type="unfinished"></translation>
+        <translation>la pista contiene un carácter de control (%1), que se ve como un cuadrado o no se ve</translation>
     </message>
     <message>
         <source>the name has a bidirectional control character (%1), which reorders the text around it</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre contiene un carácter de control bidireccional (%1), que reordena el texto que lo rodea</translation>
     </message>
     <message>
         <source>the clue has a bidirectional control character (%1), which reorders the text around it</source>
-        <translation type="unfinished"></translation>
+        <translation>la pista contiene un carácter de control bidireccional (%1), que reordena el texto que lo rodea</translation>
     </message>
 </context>
 <context>
     <name>quorinth::WorkbookSource</name>
     <message>
         <source>it is a Word document, not a workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>es un documento de Word, no un libro de cálculo</translation>
     </message>
     <message>
         <source>it is a PowerPoint presentation, not a workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>es una presentación de PowerPoint, no un libro de cálculo</translation>
     </message>
     <message>
         <source>it is an Anki package (.apkg); in Anki, export the deck as &quot;Notes in Plain Text&quot; and open that</source>
-        <translation type="unfinished"></translation>
+        <translation>es un paquete de Anki (.apkg); en Anki, exporte el mazo como «Notas en texto plano» y abra ese archivo</translation>
     </message>
     <message>
         <source>it is an OpenDocument file other than a spreadsheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo OpenDocument que no es una hoja de cálculo (%1)</translation>
     </message>
     <message>
         <source>it is a ZIP archive that holds no workbook</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo ZIP que no contiene ningún libro de cálculo</translation>
     </message>
     <message>
         <source>it is an encrypted ZIP archive (protected by a password)</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo ZIP cifrado (protegido con contraseña)</translation>
     </message>
 </context>
 <context>
     <name>quorinth::XlsWorkbook</name>
     <message>
         <source>it cannot be handed to the .xls reader: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede pasar al lector de .xls: %1</translation>
     </message>
     <message>
         <source>it is an encrypted workbook (protected by a password); save it without a password</source>
-        <translation type="unfinished"></translation>
+        <translation>es un libro cifrado (protegido con contraseña); guárdelo sin contraseña</translation>
     </message>
     <message>
         <source>it is a damaged or unknown binary file (the .xls reader says %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo binario dañado o desconocido (el lector de .xls responde %1)</translation>
     </message>
     <message>
         <source>an Excel 97-2003 workbook (.xls)</source>
-        <translation type="unfinished"></translation>
+        <translation>un libro de Excel 97-2003 (.xls)</translation>
     </message>
     <message>
         <source>its sheet %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>su hoja %1 está dañada</translation>
     </message>
 </context>
 <context>
     <name>quorinth::XlsxWorkbook</name>
     <message>
         <source>an Excel workbook (.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>un libro de Excel (.xlsx)</translation>
     </message>
     <message>
         <source>its sheet %1 has a row numbered %2, past the last row a sheet can have (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>su hoja %1 tiene una fila con el número %2, más allá de la última fila que puede tener una hoja (%3)</translation>
     </message>
     <message>
         <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>remite al texto compartido número %1, que el libro no tiene; el libro está dañado</translation>
     </message>
 </context>
 <context>
     <name>quorinth::ZipArchive</name>
     <message>
         <source>it is a damaged or incomplete ZIP archive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>es un archivo ZIP dañado o incompleto (%1)</translation>
     </message>
     <message>
         <source>its part %1 has no size in the ZIP directory</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 no tiene tamaño en el directorio ZIP</translation>
     </message>
     <message>
         <source>its part %1 unpacks to %2, far more than any quiz (at most %3 for the parts read); it may be a ZIP bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 ocupa %2 al descomprimirla, mucho más que cualquier cuestionario (como mucho %3 para las partes leídas); puede ser una bomba ZIP</translation>
     </message>
     <message>
         <source>its part %1 cannot be unpacked (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 no se puede descomprimir (%2)</translation>
     </message>
     <message>
         <source>its part %1 does not unpack to the size its ZIP directory gives</source>
-        <translation type="unfinished"></translation>
+        <translation>su parte %1 no ocupa al descomprimirla el tamaño que indica su directorio ZIP</translation>
     </message>
 </context>
 <context>
     <name>quorinth::main</name>
     <message>
         <source>--zoom %1 does not fit the screen&apos;s free area of %2 x %3 pixels: zoom %4 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom %1 no cabe en el área libre de la pantalla, de %2 x %3 píxeles: se usa el zoom %4</translation>
     </message>
     <message>
         <source>--zoom fit cannot measure the screen here: the window keeps its size</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom fit no puede medir la pantalla aquí: la ventana conserva su tamaño</translation>
     </message>
     <message>
         <source>cannot tell the program&apos;s own folder from /proc/self/exe: its content and modules are not looked for beside it</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede saber la carpeta del programa a partir de /proc/self/exe: su contenido y sus módulos no se buscan a su lado</translation>
     </message>
 </context>
 </TS>
