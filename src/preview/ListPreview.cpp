@@ -26,6 +26,13 @@ namespace quorinth
 namespace
 {
 
+// The words Qt puts on the Cancel button, as the platform theme without a desktop's own and
+// GNOME's word them, translated along with the program's: Qt's translations are a package apart.
+[[maybe_unused]] constexpr const char *kQtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
+};
+
 QString text(const std::string &utf8)
 {
     return QString::fromStdString(utf8);
