@@ -500,6 +500,41 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::FormatTable</name>
+    <message>
+        <source>Anki notes</source>
+        <translation>Anki-Notizen</translation>
+    </message>
+    <message>
+        <source>spreadsheet text (CSV)</source>
+        <translation>Tabellentext (CSV)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (GIFT)</source>
+        <translation>Moodle-Fragensammlung (GIFT)</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary (KWordQuiz)</source>
+        <translation>KDE-Vokabeln (KWordQuiz)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (Moodle XML)</source>
+        <translation>Moodle-Fragensammlung (Moodle XML)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheet</source>
+        <translation>OpenDocument-Tabelle</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook</source>
+        <translation>Excel-97-2003-Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>Excel-Arbeitsmappe</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>

@@ -500,6 +500,41 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::FormatTable</name>
+    <message>
+        <source>Anki notes</source>
+        <translation>notas de Anki</translation>
+    </message>
+    <message>
+        <source>spreadsheet text (CSV)</source>
+        <translation>texto de hoja de cálculo (CSV)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (GIFT)</source>
+        <translation>banco de preguntas de Moodle (GIFT)</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary (KWordQuiz)</source>
+        <translation>vocabulario de KDE (KWordQuiz)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (Moodle XML)</source>
+        <translation>banco de preguntas de Moodle (Moodle XML)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheet</source>
+        <translation>hoja de cálculo OpenDocument</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook</source>
+        <translation>libro de Excel 97-2003</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>libro de Excel</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>

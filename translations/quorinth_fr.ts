@@ -500,6 +500,41 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     </message>
 </context>
 <context>
+    <name>quorinth::FormatTable</name>
+    <message>
+        <source>Anki notes</source>
+        <translation>notes Anki</translation>
+    </message>
+    <message>
+        <source>spreadsheet text (CSV)</source>
+        <translation>texte de tableur (CSV)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (GIFT)</source>
+        <translation>banque de questions Moodle (GIFT)</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary (KWordQuiz)</source>
+        <translation>vocabulaire KDE (KWordQuiz)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (Moodle XML)</source>
+        <translation>banque de questions Moodle (Moodle XML)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheet</source>
+        <translation>classeur OpenDocument</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook</source>
+        <translation>classeur Excel 97-2003</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>classeur Excel</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>

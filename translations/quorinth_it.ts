@@ -500,6 +500,41 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     </message>
 </context>
 <context>
+    <name>quorinth::FormatTable</name>
+    <message>
+        <source>Anki notes</source>
+        <translation>note di Anki</translation>
+    </message>
+    <message>
+        <source>spreadsheet text (CSV)</source>
+        <translation>testo di foglio di calcolo (CSV)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (GIFT)</source>
+        <translation>archivio di domande Moodle (GIFT)</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary (KWordQuiz)</source>
+        <translation>vocabolario KDE (KWordQuiz)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (Moodle XML)</source>
+        <translation>archivio di domande Moodle (Moodle XML)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheet</source>
+        <translation>foglio di calcolo OpenDocument</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook</source>
+        <translation>cartella di lavoro Excel 97-2003</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>cartella di lavoro Excel</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>

@@ -500,6 +500,41 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::FormatTable</name>
+    <message>
+        <source>Anki notes</source>
+        <translation>Anki-notities</translation>
+    </message>
+    <message>
+        <source>spreadsheet text (CSV)</source>
+        <translation>rekenbladtekst (CSV)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (GIFT)</source>
+        <translation>Moodle-vragenbank (GIFT)</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary (KWordQuiz)</source>
+        <translation>KDE-woordenlijst (KWordQuiz)</translation>
+    </message>
+    <message>
+        <source>Moodle question bank (Moodle XML)</source>
+        <translation>Moodle-vragenbank (Moodle XML)</translation>
+    </message>
+    <message>
+        <source>OpenDocument spreadsheet</source>
+        <translation>OpenDocument-rekenblad</translation>
+    </message>
+    <message>
+        <source>Excel 97-2003 workbook</source>
+        <translation>Excel 97-2003-werkmap</translation>
+    </message>
+    <message>
+        <source>Excel workbook</source>
+        <translation>Excel-werkmap</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>

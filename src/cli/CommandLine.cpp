@@ -102,7 +102,9 @@ void CommandLine::explainOptions()
 {
     QString formats;
     try {
-        formats = QString::fromStdString(formatsListed());
+        formats = QString::fromStdString(formatsListed([](const std::string &name) {
+            return QCoreApplication::translate("quorinth::FormatTable", name.c_str()).toStdString();
+        }));
     } catch (const RuntimeError &error) {
         formats = QString::fromStdString(error.what());
     }

@@ -120,7 +120,12 @@ const FormatReader &ankiNotesReader()
 {
     // Anki exports its notes as .txt.
     static const FunctionReader reader(
-        {"Anki notes", {}, {"txt"}, {"text/plain"}, FormatKind::Vocabulary, FormatInput::Text},
+        {QUORINTH_TEXT("quorinth::FormatTable", "Anki notes"),
+         {},
+         {"txt"},
+         {"text/plain"},
+         FormatKind::Vocabulary,
+         FormatInput::Text},
         [](const SourceInput &input) { return looksLikeAnkiNotes(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
             const char separator = readAnkiNotes(input.text, input.file, sink);

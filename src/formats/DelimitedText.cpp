@@ -161,7 +161,7 @@ const FormatReader &delimitedTextReader()
     // Any text is delimited text, of one column at least: it comes last in the table, and a .txt
     // file is no list by its name alone.
     static const FunctionReader reader(
-        {"spreadsheet text (CSV)",
+        {QUORINTH_TEXT("quorinth::FormatTable", "spreadsheet text (CSV)"),
          {"csv", "tsv", "tab"},
          {},
          {"text/csv", "text/tab-separated-values"},

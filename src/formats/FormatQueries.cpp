@@ -54,12 +54,12 @@ std::vector<std::string> formatMimeTypes()
     return types;
 }
 
-std::string formatsListed()
+std::string formatsListed(const std::function<std::string(const std::string &name)> &shownName)
 {
     std::string listed;
     for (const FormatReader *reader : formatReaders()) {
         const FormatInfo &info = reader->info();
-        listed += (listed.empty() ? "" : ", ") + info.name;
+        listed += (listed.empty() ? "" : ", ") + (shownName ? shownName(info.name) : info.name);
         std::string extensions;
         for (const std::string &extension : info.extensions)
             extensions += (extensions.empty() ? "." : ", .") + extension;

@@ -35,7 +35,8 @@ bool namesAList(const std::filesystem::path &file, const std::function<std::stri
 std::vector<std::string> formatMimeTypes();
 
 // "Excel workbook (.xlsx), OpenDocument spreadsheet (.ods), ...": the formats by name with their
-// own extensions, for --help.
-std::string formatsListed();
+// own extensions, for --help; each name as shownName gives it (the help's language).
+std::string
+formatsListed(const std::function<std::string(const std::string &name)> &shownName = {});
 
 } // namespace quorinth

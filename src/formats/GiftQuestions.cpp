@@ -341,7 +341,7 @@ const FormatReader &giftReader()
 {
     // GIFT has no MIME type of its own: its files are plain text to a desktop.
     static const FunctionReader reader(
-        {"Moodle question bank (GIFT)",
+        {QUORINTH_TEXT("quorinth::FormatTable", "Moodle question bank (GIFT)"),
          {"gift"},
          {"txt"},
          {"text/plain"},

@@ -165,7 +165,7 @@ const FormatReader &kvtmlReader()
 {
     // Any XML that no earlier reader took: the reader says when it is no vocabulary.
     static const FunctionReader reader(
-        {"KDE vocabulary (KWordQuiz)",
+        {QUORINTH_TEXT("quorinth::FormatTable", "KDE vocabulary (KWordQuiz)"),
          {"kvtml"},
          {},
          {"application/x-kvtml"},

@@ -178,7 +178,7 @@ QuestionBank readMoodleXml(std::string_view bytes, const std::filesystem::path &
 const FormatReader &moodleXmlReader()
 {
     static const FunctionReader reader(
-        {"Moodle question bank (Moodle XML)",
+        {QUORINTH_TEXT("quorinth::FormatTable", "Moodle question bank (Moodle XML)"),
          {},
          {"xml"},
          {"application/xml"},

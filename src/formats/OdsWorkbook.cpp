@@ -243,7 +243,7 @@ WorkbookSheet readOds(ZipArchive &archive, const std::filesystem::path &file)
 const FormatReader &odsReader()
 {
     static const FunctionReader reader(
-        {"OpenDocument spreadsheet",
+        {QUORINTH_TEXT("quorinth::FormatTable", "OpenDocument spreadsheet"),
          {"ods"},
          {},
          {"application/vnd.oasis.opendocument.spreadsheet"},

@@ -149,7 +149,7 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
 const FormatReader &xlsReader()
 {
     static const FunctionReader reader(
-        {"Excel 97-2003 workbook",
+        {QUORINTH_TEXT("quorinth::FormatTable", "Excel 97-2003 workbook"),
          {"xls"},
          {},
          {"application/vnd.ms-excel"},

@@ -354,7 +354,7 @@ WorkbookSheet readXlsx(ZipArchive &archive, const std::filesystem::path &file)
 const FormatReader &xlsxReader()
 {
     static const FunctionReader reader(
-        {"Excel workbook",
+        {QUORINTH_TEXT("quorinth::FormatTable", "Excel workbook"),
          {"xlsx"},
          {},
          {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},

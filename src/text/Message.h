@@ -26,6 +26,10 @@ struct MessagePattern {
 #define QUORINTH_COUNTED_MESSAGE(context, english, englishOne)                                     \
     (::quorinth::MessagePattern{context, english, englishOne})
 
+// Marks a name that the Qt layers show translated, as QCoreApplication::translate(context, text),
+// for the translators' tools, which read it as QT_TRANSLATE_NOOP; it is text itself.
+#define QUORINTH_TEXT(context, text) text
+
 // A sentence for the player as the Qt-free layers build it: a pattern and what fills it, so that
 // the layer that shows it can say it in the player's language (see language/SaidMessage.h). A
 // plain text (a name, a number, a file) is the same in every language.
