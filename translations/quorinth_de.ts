@@ -551,6 +551,26 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <source>a Moodle question bank in GIFT format</source>
         <translation>eine Moodle-Fragensammlung im GIFT-Format</translation>
     </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>essay</source>
+        <translation>Freitext</translation>
+    </message>
+    <message>
+        <source>numerical</source>
+        <translation>numerisch</translation>
+    </message>
+    <message>
+        <source>multiple choice without a correct option</source>
+        <translation>Multiple Choice ohne richtige Option</translation>
+    </message>
+    <message>
+        <source>short answer without a fully correct answer</source>
+        <translation>Kurzantwort ohne ganz richtige Antwort</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::HeaderColumns</name>
@@ -879,6 +899,14 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <source>a Moodle question bank in Moodle XML format</source>
         <translation>eine Moodle-Fragensammlung im Moodle-XML-Format</translation>
     </message>
+    <message>
+        <source>untyped</source>
+        <translation>ohne Typ</translation>
+    </message>
+    <message>
+        <source>%1 without a correct answer</source>
+        <translation>%1 ohne richtige Antwort</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::OdsWorkbook</name>
@@ -934,6 +962,14 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
         <translation>diese Frage hat mehr als eine richtige Option; die erste gilt als Antwort</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions are left out, of types a board of names cannot ask: %1</source>
+        <comment>%n question is left out, of types a board of names cannot ask: %1</comment>
+        <translation>
+            <numerusform>%n Frage wird weggelassen, von einem Typ, den ein Spielfeld aus Namen nicht stellen kann: %1</numerusform>
+            <numerusform>%n Fragen werden weggelassen, von Typen, die ein Spielfeld aus Namen nicht stellen kann: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,26 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <source>a Moodle question bank in GIFT format</source>
         <translation>un banco de preguntas de Moodle en formato GIFT</translation>
     </message>
+    <message>
+        <source>description</source>
+        <translation>descripción</translation>
+    </message>
+    <message>
+        <source>essay</source>
+        <translation>ensayo</translation>
+    </message>
+    <message>
+        <source>numerical</source>
+        <translation>numérica</translation>
+    </message>
+    <message>
+        <source>multiple choice without a correct option</source>
+        <translation>opción múltiple sin opción correcta</translation>
+    </message>
+    <message>
+        <source>short answer without a fully correct answer</source>
+        <translation>respuesta corta sin una respuesta del todo correcta</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::HeaderColumns</name>
@@ -879,6 +899,14 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <source>a Moodle question bank in Moodle XML format</source>
         <translation>un banco de preguntas de Moodle en formato Moodle XML</translation>
     </message>
+    <message>
+        <source>untyped</source>
+        <translation>sin tipo</translation>
+    </message>
+    <message>
+        <source>%1 without a correct answer</source>
+        <translation>%1 sin respuesta correcta</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::OdsWorkbook</name>
@@ -934,6 +962,14 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
         <translation>esta pregunta tiene más de una opción correcta; la primera se toma como respuesta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions are left out, of types a board of names cannot ask: %1</source>
+        <comment>%n question is left out, of types a board of names cannot ask: %1</comment>
+        <translation>
+            <numerusform>se deja fuera %n pregunta, de un tipo que un tablero de nombres no puede plantear: %1</numerusform>
+            <numerusform>se dejan fuera %n preguntas, de tipos que un tablero de nombres no puede plantear: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

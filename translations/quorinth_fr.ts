@@ -551,6 +551,26 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <source>a Moodle question bank in GIFT format</source>
         <translation>une banque de questions Moodle au format GIFT</translation>
     </message>
+    <message>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>essay</source>
+        <translation>composition</translation>
+    </message>
+    <message>
+        <source>numerical</source>
+        <translation>numérique</translation>
+    </message>
+    <message>
+        <source>multiple choice without a correct option</source>
+        <translation>choix multiple sans option correcte</translation>
+    </message>
+    <message>
+        <source>short answer without a fully correct answer</source>
+        <translation>réponse courte sans réponse entièrement correcte</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::HeaderColumns</name>
@@ -879,6 +899,14 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <source>a Moodle question bank in Moodle XML format</source>
         <translation>une banque de questions Moodle au format Moodle XML</translation>
     </message>
+    <message>
+        <source>untyped</source>
+        <translation>sans type</translation>
+    </message>
+    <message>
+        <source>%1 without a correct answer</source>
+        <translation>%1 sans réponse correcte</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::OdsWorkbook</name>
@@ -934,6 +962,14 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
         <translation>cette question a plus d&apos;une option correcte ; la première est retenue comme réponse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions are left out, of types a board of names cannot ask: %1</source>
+        <comment>%n question is left out, of types a board of names cannot ask: %1</comment>
+        <translation>
+            <numerusform>%n question est laissée de côté, d&apos;un type qu&apos;une grille de noms ne peut pas poser : %1</numerusform>
+            <numerusform>%n questions sont laissées de côté, de types qu&apos;une grille de noms ne peut pas poser : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -551,6 +551,26 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <source>a Moodle question bank in GIFT format</source>
         <translation>un archivio di domande Moodle in formato GIFT</translation>
     </message>
+    <message>
+        <source>description</source>
+        <translation>descrizione</translation>
+    </message>
+    <message>
+        <source>essay</source>
+        <translation>saggio</translation>
+    </message>
+    <message>
+        <source>numerical</source>
+        <translation>numerica</translation>
+    </message>
+    <message>
+        <source>multiple choice without a correct option</source>
+        <translation>scelta multipla senza opzione corretta</translation>
+    </message>
+    <message>
+        <source>short answer without a fully correct answer</source>
+        <translation>risposta breve senza una risposta del tutto corretta</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::HeaderColumns</name>
@@ -879,6 +899,14 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <source>a Moodle question bank in Moodle XML format</source>
         <translation>un archivio di domande Moodle in formato Moodle XML</translation>
     </message>
+    <message>
+        <source>untyped</source>
+        <translation>senza tipo</translation>
+    </message>
+    <message>
+        <source>%1 without a correct answer</source>
+        <translation>%1 senza risposta corretta</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::OdsWorkbook</name>
@@ -934,6 +962,14 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
         <translation>questa domanda ha più di una opzione corretta; la prima vale come risposta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions are left out, of types a board of names cannot ask: %1</source>
+        <comment>%n question is left out, of types a board of names cannot ask: %1</comment>
+        <translation>
+            <numerusform>%n domanda viene tralasciata, di un tipo che un tabellone di nomi non può porre: %1</numerusform>
+            <numerusform>%n domande vengono tralasciate, di tipi che un tabellone di nomi non può porre: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

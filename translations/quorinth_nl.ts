@@ -551,6 +551,26 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <source>a Moodle question bank in GIFT format</source>
         <translation>een Moodle-vragenbank in GIFT-formaat</translation>
     </message>
+    <message>
+        <source>description</source>
+        <translation>beschrijving</translation>
+    </message>
+    <message>
+        <source>essay</source>
+        <translation>open vraag</translation>
+    </message>
+    <message>
+        <source>numerical</source>
+        <translation>numeriek</translation>
+    </message>
+    <message>
+        <source>multiple choice without a correct option</source>
+        <translation>meerkeuze zonder juiste optie</translation>
+    </message>
+    <message>
+        <source>short answer without a fully correct answer</source>
+        <translation>kort antwoord zonder volledig juist antwoord</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::HeaderColumns</name>
@@ -879,6 +899,14 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <source>a Moodle question bank in Moodle XML format</source>
         <translation>een Moodle-vragenbank in Moodle XML-formaat</translation>
     </message>
+    <message>
+        <source>untyped</source>
+        <translation>zonder type</translation>
+    </message>
+    <message>
+        <source>%1 without a correct answer</source>
+        <translation>%1 zonder juist antwoord</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::OdsWorkbook</name>
@@ -934,6 +962,14 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
         <translation>deze vraag heeft meer dan één juiste optie; de eerste geldt als antwoord</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n questions are left out, of types a board of names cannot ask: %1</source>
+        <comment>%n question is left out, of types a board of names cannot ask: %1</comment>
+        <translation>
+            <numerusform>%n vraag wordt weggelaten, van een soort die een bord met namen niet kan stellen: %1</numerusform>
+            <numerusform>%n vragen worden weggelaten, van soorten die een bord met namen niet kan stellen: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -131,7 +131,7 @@ public:
             }
         const std::size_t open = findUnescaped(text, "{");
         if (open == std::string_view::npos) {
-            skipped_.add("description");
+            skipped_.add(Message(QUORINTH_MESSAGE("quorinth::GiftQuestions", "description")));
             return true;
         }
         const std::size_t close = findUnescaped(text, "}", open);
@@ -168,11 +168,11 @@ private:
     bool answers(std::string_view block, std::string clue, int line)
     {
         if (block.empty()) {
-            skipped_.add("essay");
+            skipped_.add(Message(QUORINTH_MESSAGE("quorinth::GiftQuestions", "essay")));
             return true;
         }
         if (block.starts_with('#')) {
-            skipped_.add("numerical");
+            skipped_.add(Message(QUORINTH_MESSAGE("quorinth::GiftQuestions", "numerical")));
             return true;
         }
         if (const auto truth = truthNamed(trimmedView(block.substr(0, findUnescaped(block, "#")))))
@@ -198,8 +198,11 @@ private:
             return !severalCorrect;
         });
         if (!firstCorrect) {
-            skipped_.add(multipleChoice ? "multiple choice without a correct option"
-                                        : "short answer without a fully correct answer");
+            skipped_.add(Message(
+                multipleChoice ? QUORINTH_MESSAGE("quorinth::GiftQuestions",
+                                                  "multiple choice without a correct option")
+                               : QUORINTH_MESSAGE("quorinth::GiftQuestions",
+                                                  "short answer without a fully correct answer")));
             return true;
         }
         if (multipleChoice && severalCorrect)

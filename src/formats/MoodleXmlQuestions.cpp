@@ -127,7 +127,9 @@ private:
             return;
         }
         if (type != "shortanswer" && type != "multichoice" && type != "truefalse") {
-            skipped_.add(type.empty() ? "untyped" : type);
+            skipped_.add(type.empty()
+                             ? Message(QUORINTH_MESSAGE("quorinth::MoodleXmlQuestions", "untyped"))
+                             : Message(type));
             return;
         }
         // A multiple-answer question has no option worth 100 %, only options worth part of it.
@@ -137,7 +139,9 @@ private:
             if (answer.fraction > bar)
                 correct.push_back(&answer);
         if (correct.empty()) {
-            skipped_.add(type + " without a correct answer");
+            skipped_.add(Message(
+                QUORINTH_MESSAGE("quorinth::MoodleXmlQuestions", "%1 without a correct answer"),
+                {type}));
             return;
         }
         if (type == "multichoice" && correct.size() > 1)
