@@ -261,14 +261,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <translation>ein leerer Name lässt seine Schaltfläche leer (eine leere Zeile zählt als Name)</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is already on line %2: two buttons show it</source>
-        <translation>der Name „%1“ steht schon in Zeile %2: Zwei Schaltflächen zeigen ihn</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; looks like &quot;%2&quot; on line %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
-        <translation>der Name „%1“ sieht aus wie „%2“ in Zeile %3: Sie unterscheiden sich nur in Groß- und Kleinschreibung, Leerzeichen oder unsichtbaren Zeichen; so sehen zwei Schaltflächen gleich aus, und nur eine beantwortet jeden Hinweis</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; begins or ends with a blank, which its answers must repeat exactly</source>
         <translation>der Name „%1“ beginnt oder endet mit einem Leerzeichen, das seine Antworten genau wiederholen müssen</translation>
     </message>
@@ -283,10 +275,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>an empty clue</source>
         <translation>ein leerer Hinweis</translation>
-    </message>
-    <message>
-        <source>the same clue as on line %1</source>
-        <translation>derselbe Hinweis wie in Zeile %1</translation>
     </message>
     <message>
         <source>the clue does not fit in the two lines of the clue box, so the player sees only part of it</source>
@@ -307,6 +295,22 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>%1: warning: %2</source>
         <translation>%1: Warnung: %2</translation>
+    </message>
+    <message>
+        <source>on line %1</source>
+        <translation>in Zeile %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already %2: two buttons show it</source>
+        <translation>der Name „%1“ steht schon %2: Zwei Schaltflächen zeigen ihn</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; looks like &quot;%2&quot; %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
+        <translation>der Name „%1“ sieht aus wie „%2“ %3: Sie unterscheiden sich nur in Groß- und Kleinschreibung, Leerzeichen oder unsichtbaren Zeichen; so sehen zwei Schaltflächen gleich aus, und nur eine beantwortet jeden Hinweis</translation>
+    </message>
+    <message>
+        <source>the same clue as %1</source>
+        <translation>derselbe Hinweis wie %1</translation>
     </message>
 </context>
 <context>
@@ -696,6 +700,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
             <numerusform>%1; %n Zeile über der Tabelle weggelassen</numerusform>
             <numerusform>%1; %n Zeilen über der Tabelle weggelassen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>in row %1</source>
+        <translation>in Zeile %1</translation>
     </message>
 </context>
 <context>

@@ -261,14 +261,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <translation>un nombre vacío deja su botón en blanco (una línea vacía cuenta como nombre)</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is already on line %2: two buttons show it</source>
-        <translation>el nombre «%1» ya está en la línea %2: dos botones lo muestran</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; looks like &quot;%2&quot; on line %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
-        <translation>el nombre «%1» se parece a «%2», en la línea %3: solo se distinguen por mayúsculas, espacios o caracteres invisibles, así que dos botones se ven iguales y solo uno responde a cada pista</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; begins or ends with a blank, which its answers must repeat exactly</source>
         <translation>el nombre «%1» empieza o termina con un espacio, que sus respuestas deben repetir exactamente</translation>
     </message>
@@ -283,10 +275,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>an empty clue</source>
         <translation>una pista vacía</translation>
-    </message>
-    <message>
-        <source>the same clue as on line %1</source>
-        <translation>la misma pista que en la línea %1</translation>
     </message>
     <message>
         <source>the clue does not fit in the two lines of the clue box, so the player sees only part of it</source>
@@ -307,6 +295,22 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>%1: warning: %2</source>
         <translation>%1: aviso: %2</translation>
+    </message>
+    <message>
+        <source>on line %1</source>
+        <translation>en la línea %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already %2: two buttons show it</source>
+        <translation>el nombre «%1» ya está %2: dos botones lo muestran</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; looks like &quot;%2&quot; %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
+        <translation>el nombre «%1» se parece a «%2», %3: solo se distinguen por mayúsculas, espacios o caracteres invisibles, así que dos botones se ven iguales y solo uno responde a cada pista</translation>
+    </message>
+    <message>
+        <source>the same clue as %1</source>
+        <translation>la misma pista que %1</translation>
     </message>
 </context>
 <context>
@@ -696,6 +700,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
             <numerusform>%1; se deja fuera %n fila por encima de la tabla</numerusform>
             <numerusform>%1; se dejan fuera %n filas por encima de la tabla</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>in row %1</source>
+        <translation>en la fila %1</translation>
     </message>
 </context>
 <context>

@@ -261,14 +261,6 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <translation>un nom vide laisse son bouton sans texte (une ligne vide compte comme un nom)</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is already on line %2: two buttons show it</source>
-        <translation>le nom « %1 » figure déjà à la ligne %2 : deux boutons l&apos;affichent</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; looks like &quot;%2&quot; on line %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
-        <translation>le nom « %1 » ressemble à « %2 », ligne %3 : ils ne diffèrent que par les majuscules, les espaces ou des caractères invisibles ; deux boutons se ressemblent donc, et un seul répond à chaque indice</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; begins or ends with a blank, which its answers must repeat exactly</source>
         <translation>le nom « %1 » commence ou finit par une espace, que ses réponses doivent reprendre exactement</translation>
     </message>
@@ -283,10 +275,6 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>an empty clue</source>
         <translation>un indice vide</translation>
-    </message>
-    <message>
-        <source>the same clue as on line %1</source>
-        <translation>le même indice qu&apos;à la ligne %1</translation>
     </message>
     <message>
         <source>the clue does not fit in the two lines of the clue box, so the player sees only part of it</source>
@@ -307,6 +295,22 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>%1: warning: %2</source>
         <translation>%1 : avertissement : %2</translation>
+    </message>
+    <message>
+        <source>on line %1</source>
+        <translation>à la ligne %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already %2: two buttons show it</source>
+        <translation>le nom « %1 » figure déjà %2 : deux boutons l&apos;affichent</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; looks like &quot;%2&quot; %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
+        <translation>le nom « %1 » ressemble à « %2 », %3 : ils ne diffèrent que par les majuscules, les espaces ou des caractères invisibles ; deux boutons se ressemblent donc, et un seul répond à chaque indice</translation>
+    </message>
+    <message>
+        <source>the same clue as %1</source>
+        <translation>le même indice qu&apos;%1</translation>
     </message>
 </context>
 <context>
@@ -696,6 +700,10 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
             <numerusform>%1 ; %n ligne au-dessus du tableau laissée de côté</numerusform>
             <numerusform>%1 ; %n lignes au-dessus du tableau laissées de côté</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>in row %1</source>
+        <translation>à la ligne %1</translation>
     </message>
 </context>
 <context>

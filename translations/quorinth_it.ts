@@ -261,14 +261,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <translation>un nome vuoto lascia vuoto il suo pulsante (una riga vuota conta come un nome)</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is already on line %2: two buttons show it</source>
-        <translation>il nome «%1» è già alla riga %2: due pulsanti lo mostrano</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; looks like &quot;%2&quot; on line %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
-        <translation>il nome «%1» somiglia a «%2», alla riga %3: differiscono solo per maiuscole, spazi o caratteri invisibili, quindi due pulsanti sembrano uguali e solo uno risponde a ogni indizio</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; begins or ends with a blank, which its answers must repeat exactly</source>
         <translation>il nome «%1» inizia o finisce con uno spazio, che le sue risposte devono ripetere esattamente</translation>
     </message>
@@ -283,10 +275,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>an empty clue</source>
         <translation>un indizio vuoto</translation>
-    </message>
-    <message>
-        <source>the same clue as on line %1</source>
-        <translation>lo stesso indizio della riga %1</translation>
     </message>
     <message>
         <source>the clue does not fit in the two lines of the clue box, so the player sees only part of it</source>
@@ -307,6 +295,22 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>%1: warning: %2</source>
         <translation>%1: avviso: %2</translation>
+    </message>
+    <message>
+        <source>on line %1</source>
+        <translation>alla riga %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already %2: two buttons show it</source>
+        <translation>il nome «%1» è già %2: due pulsanti lo mostrano</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; looks like &quot;%2&quot; %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
+        <translation>il nome «%1» somiglia a «%2», %3: differiscono solo per maiuscole, spazi o caratteri invisibili, quindi due pulsanti sembrano uguali e solo uno risponde a ogni indizio</translation>
+    </message>
+    <message>
+        <source>the same clue as %1</source>
+        <translation>lo stesso indizio che %1</translation>
     </message>
 </context>
 <context>
@@ -696,6 +700,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
             <numerusform>%1; %n riga sopra la tabella tralasciata</numerusform>
             <numerusform>%1; %n righe sopra la tabella tralasciate</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>in row %1</source>
+        <translation>alla riga %1</translation>
     </message>
 </context>
 <context>

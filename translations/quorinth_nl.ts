@@ -261,14 +261,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <translation>een lege naam laat de knop leeg (een lege regel telt als een naam)</translation>
     </message>
     <message>
-        <source>the name &quot;%1&quot; is already on line %2: two buttons show it</source>
-        <translation>de naam &quot;%1&quot; staat al op regel %2: twee knoppen tonen hem</translation>
-    </message>
-    <message>
-        <source>the name &quot;%1&quot; looks like &quot;%2&quot; on line %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
-        <translation>de naam &quot;%1&quot; lijkt op &quot;%2&quot; op regel %3: ze verschillen alleen in hoofdletters, spaties of onzichtbare tekens, dus twee knoppen lijken op elkaar en maar één beantwoordt elke aanwijzing</translation>
-    </message>
-    <message>
         <source>the name &quot;%1&quot; begins or ends with a blank, which its answers must repeat exactly</source>
         <translation>de naam &quot;%1&quot; begint of eindigt met een spatie, die de antwoorden precies moeten herhalen</translation>
     </message>
@@ -283,10 +275,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>an empty clue</source>
         <translation>een lege aanwijzing</translation>
-    </message>
-    <message>
-        <source>the same clue as on line %1</source>
-        <translation>dezelfde aanwijzing als op regel %1</translation>
     </message>
     <message>
         <source>the clue does not fit in the two lines of the clue box, so the player sees only part of it</source>
@@ -307,6 +295,22 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>%1: warning: %2</source>
         <translation>%1: waarschuwing: %2</translation>
+    </message>
+    <message>
+        <source>on line %1</source>
+        <translation>op regel %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is already %2: two buttons show it</source>
+        <translation>de naam &quot;%1&quot; staat al %2: twee knoppen tonen hem</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; looks like &quot;%2&quot; %3: they differ only in capitals, blanks or invisible characters, so two buttons look alike and only one answers each clue</source>
+        <translation>de naam &quot;%1&quot; lijkt op &quot;%2&quot; %3: ze verschillen alleen in hoofdletters, spaties of onzichtbare tekens, dus twee knoppen lijken op elkaar en maar één beantwoordt elke aanwijzing</translation>
+    </message>
+    <message>
+        <source>the same clue as %1</source>
+        <translation>dezelfde aanwijzing als %1</translation>
     </message>
 </context>
 <context>
@@ -696,6 +700,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
             <numerusform>%1; %n rij boven de tabel weggelaten</numerusform>
             <numerusform>%1; %n rijen boven de tabel weggelaten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>in row %1</source>
+        <translation>in rij %1</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,9 @@ namespace quorinth
 namespace
 {
 
+// Another line of the same file, in a finding's sentence.
+constexpr MessagePattern kOnLine = QUORINTH_MESSAGE("quorinth::ContentCheck", "on line %1");
+
 // A sentence and its hint, side by side in every language.
 inline constexpr MessagePattern kJoined{nullptr, "%1%2"};
 
@@ -169,21 +172,20 @@ private:
             const auto [earlier, isNew] = firstLine.emplace(name.text, name.line);
             if (!isNew)
                 add(file.path, name.line, Severity::Warning,
-                    Message(QUORINTH_MESSAGE(
-                                "quorinth::ContentCheck",
-                                "the name \"%1\" is already on line %2: two buttons show it"),
-                            {name.text, std::to_string(earlier->second)}));
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "the name \"%1\" is already %2: two buttons show it"),
+                            {name.text, onLine(earlier->second)}));
             const auto [alike, isNewLook] =
                 firstLookingAlike.emplace(lookAlikeKey(name.text), &name);
             if (isNew && !isNewLook)
                 result_.findings.push_back(findingOf(
                     file.path, name.line, Severity::Warning,
                     Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
-                                             "the name \"%1\" looks like \"%2\" on line %3: they "
-                                             "differ only in capitals, blanks or invisible "
-                                             "characters, so two buttons look alike and only one "
-                                             "answers each clue"),
-                            {name.text, alike->second->text, std::to_string(alike->second->line)}),
+                                             "the name \"%1\" looks like \"%2\" %3: they differ "
+                                             "only in capitals, blanks or invisible characters, so "
+                                             "two buttons look alike and only one answers each "
+                                             "clue"),
+                            {name.text, alike->second->text, onLine(alike->second->line)}),
                     FindingRule::LookAlikeNames));
             if (isBlank(name.text.front()) || isBlank(name.text.back()))
                 add(file.path, name.line, Severity::Warning,
@@ -237,9 +239,8 @@ private:
                            firstLine.emplace(pair.clue.text, pair.clue.line);
                        !isNew) {
                 add(file.path, pair.clue.line, Severity::Warning,
-                    Message(
-                        QUORINTH_MESSAGE("quorinth::ContentCheck", "the same clue as on line %1"),
-                        {std::to_string(earlier->second)}));
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck", "the same clue as %1"),
+                            {onLine(earlier->second)}));
             }
             if (!pair.clue.text.empty() && !clueFits_(pair.clue.text))
                 add(file.path, pair.clue.line, Severity::Warning,
@@ -314,6 +315,19 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
     const CheckedSet second = checker.check(secondNames, secondPairs, first.board);
     checkReturnToFirstSet(checker, first, second.board, firstPairs);
     return result;
+}
+
+Message onLine(int line)
+{
+    return Message(kOnLine, {std::to_string(line)});
+}
+
+std::optional<int> lineNamedBy(const Message &message)
+{
+    if (!message.pattern() || message.pattern()->english != kOnLine.english ||
+        message.arguments().size() != 1)
+        return std::nullopt;
+    return std::stoi(message.arguments().front().plain());
 }
 
 std::string formatFinding(const Finding &finding)

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
 std::string formatFinding(const Finding &finding);
 // The same line with sentence for the finding's own: what the player's language says of it.
 Message findingLine(const Finding &finding, const Message &sentence);
+
+// "on line 3": another line of the same file, as a finding's sentence names it.
+Message onLine(int line);
+// The line that message names when it is one made by onLine().
+std::optional<int> lineNamedBy(const Message &message);
 
 // What finding says, as a message: its own, or its English sentence where it has none.
 Message messageOf(const Finding &finding);

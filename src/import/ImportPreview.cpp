@@ -9,10 +9,8 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <numeric>
-#include <string_view>
 #include <system_error>
 
 namespace quorinth
@@ -52,26 +50,29 @@ int sourceLineOf(const Finding &finding, const std::vector<ImportedSet> &sets, b
 
 // The check names an earlier line of the same content file ("the same clue as on line 3"): named
 // instead by the line or row of the teacher's file.
-std::string sentenceInSource(const Finding &finding, const std::vector<ImportedSet> &sets,
-                             const ImportSource &source)
+Message sentenceInSource(const Message &sentence, const Finding &finding,
+                         const std::vector<ImportedSet> &sets, const ImportSource &source)
 {
-    static constexpr std::string_view kOnLine = "on line ";
-    const std::string &sentence = finding.sentence;
-    const std::size_t at = sentence.find(kOnLine);
-    if (at == std::string::npos)
+    if (const std::optional<int> named = lineNamedBy(sentence)) {
+        Finding earlier = finding;
+        earlier.line = *named;
+        bool aboutName = false;
+        const int line = sourceLineOf(earlier, sets, aboutName);
+        if (line == 0)
+            return sentence;
+        return source.sheet.empty()
+                   ? onLine(line)
+                   : Message(QUORINTH_MESSAGE("quorinth::ImportPreview", "in row %1"),
+                             {std::to_string(line)});
+    }
+    const MessagePattern *pattern = sentence.pattern();
+    if (!pattern)
         return sentence;
-    const char *const end = sentence.data() + sentence.size();
-    Finding earlier = finding;
-    const auto [past, error] =
-        std::from_chars(sentence.data() + at + kOnLine.size(), end, earlier.line);
-    if (error != std::errc())
-        return sentence;
-    bool aboutName = false;
-    const int line = sourceLineOf(earlier, sets, aboutName);
-    if (line == 0)
-        return sentence;
-    return sentence.substr(0, at) + (source.sheet.empty() ? "on line " : "in row ") +
-           std::to_string(line) + std::string(past, end);
+    std::vector<Message> arguments;
+    for (const Message &argument : sentence.arguments())
+        arguments.push_back(sentenceInSource(argument, finding, sets, source));
+    return sentence.count() ? Message(*pattern, *sentence.count(), std::move(arguments))
+                            : Message(*pattern, std::move(arguments));
 }
 
 // Checks the files in a folder of their own, removed at the end, and adds what is found about
@@ -112,10 +113,8 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
         const int line = sourceLineOf(finding, preview.sets, aboutName);
         if (line == 0)
             continue;
-        const std::string inSource = sentenceInSource(finding, preview.sets, source);
-        // A sentence that names another line names it in her file now, in English alone.
         const Message sentence =
-            inSource == finding.sentence ? messageOf(finding) : Message(inSource);
+            sentenceInSource(messageOf(finding), finding, preview.sets, source);
         if (source.sheet.empty()) {
             preview.findings.push_back(findingOf(file, line, finding.severity, sentence));
             continue;
