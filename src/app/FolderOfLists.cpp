@@ -6,6 +6,7 @@
 #include "cli/ExitStatus.h"
 #include "content/ContentFileName.h"
 #include "content/ContentLimits.h"
+#include "language/SaidMessage.h"
 #include "lists/ListsInFolder.h"
 #include "window/ErrorReport.h"
 
@@ -34,16 +35,13 @@ std::optional<int> openListInFolder(const std::filesystem::path &directory, bool
     for (const std::filesystem::path &list : lists)
         names += (names.empty() ? "" : ", ") + list.filename().string();
     reportError(nullptr,
-                QCoreApplication::translate(
-                    "quorinth::FolderOfLists",
-                    "%1 holds no %2 to play, but %3 lists: %4. Open one of them: in the file "
-                    "manager, right-click it and choose Open With Quorinth, or type quorinth "
-                    "followed by its name, as in quorinth \"%5\"")
-                    .arg(QString::fromStdString(directory.string()),
-                         QString::fromLatin1(kFirstNamesFile), QString::number(lists.size()),
-                         QString::fromStdString(names),
-                         QString::fromStdString(lists.front().string()))
-                    .toStdString());
+                filled(QCoreApplication::translate(
+                           "quorinth::FolderOfLists",
+                           "%1 holds no %2 to play, but %3 lists: %4. Open one of them: in the "
+                           "file manager, right-click it and choose Open With Quorinth, or type "
+                           "quorinth followed by its name, as in quorinth \"%5\""),
+                       {directory.string(), kFirstNamesFile, std::to_string(lists.size()), names,
+                        lists.front().string()}));
     return check ? exitCode(ExitStatus::Unreadable) : EXIT_FAILURE;
 }
 

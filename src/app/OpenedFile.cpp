@@ -42,13 +42,13 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     std::string message = said(RuntimeError(first->file, first->line, messageOf(*first)));
     if (const int errors = countOf(report.findings, Severity::Error); errors > 1)
         message +=
-            QCoreApplication::translate("quorinth::OpenedFile",
-                                        " (%1: quorinth --check %2 lists them)")
-                .arg(countedText("quorinth::OpenedFile",
-                                 QT_TRANSLATE_N_NOOP("quorinth::OpenedFile", "%n more errors"),
-                                 "%n more error", errors - 1),
-                     QString::fromStdString(file.string()))
-                .toStdString();
+            filled(QCoreApplication::translate("quorinth::OpenedFile",
+                                               " (%1: quorinth --check %2 lists them)"),
+                   {countedText("quorinth::OpenedFile",
+                                QT_TRANSLATE_N_NOOP("quorinth::OpenedFile", "%n more errors"),
+                                "%n more error", errors - 1)
+                        .toStdString(),
+                    file.string()});
     return message;
 }
 
@@ -122,26 +122,20 @@ ExitStatus checkOpenedFile(const std::filesystem::path &file,
         previewImport(file, choices.value_or(ImportOptions{}), checkInGameFonts);
     const std::string named = file.string();
     if (preview.readable)
-        printLine(QCoreApplication::translate("quorinth::OpenedFile", "%1: read as %2")
-                      .arg(QString::fromStdString(named),
-                           QString::fromStdString(said(sourceDescription(preview.source))))
-                      .toStdString());
+        printLine(filled(QCoreApplication::translate("quorinth::OpenedFile", "%1: read as %2"),
+                         {named, said(sourceDescription(preview.source))}));
     if (const Message note = titlesNoteMessage(preview); !note.empty()) {
         const ColumnChoice columns = preview.source.columns;
-        printLine(
+        printLine(filled(
             QCoreApplication::translate("quorinth::OpenedFile",
-                                        "%1: %2; clues from column %3, answers from column "
-                                        "%4")
-                .arg(QString::fromStdString(named), QString::fromStdString(said(note)),
-                     QString::fromStdString(columnLetters(static_cast<int>(columns.clue) + 1)),
-                     QString::fromStdString(columnLetters(static_cast<int>(columns.answer) + 1)))
-                .toStdString());
+                                        "%1: %2; clues from column %3, answers from column %4"),
+            {named, said(note), columnLetters(static_cast<int>(columns.clue) + 1),
+             columnLetters(static_cast<int>(columns.answer) + 1)}));
     }
     if (preview.readable)
-        printLine(QCoreApplication::translate("quorinth::OpenedFile", "%1: to be played: %2")
-                      .arg(QString::fromStdString(named),
-                           QString::fromStdString(said(playedSummaryMessage(preview))))
-                      .toStdString());
+        printLine(
+            filled(QCoreApplication::translate("quorinth::OpenedFile", "%1: to be played: %2"),
+                   {named, said(playedSummaryMessage(preview))}));
     for (const Finding &finding : preview.findings)
         printLine(said(finding));
     const bool refused = countOf(preview.findings, Severity::Error) > 0;

@@ -28,9 +28,8 @@ std::string summaryLine(const std::string &subject, const std::vector<Finding> &
         countedText("quorinth::ContentCheckCommand",
                     QT_TRANSLATE_N_NOOP("quorinth::ContentCheckCommand", "%n warnings"),
                     "%n warning", countOf(findings, Severity::Warning));
-    return QCoreApplication::translate("quorinth::ContentCheckCommand", "%1: %2, %3: %4")
-        .arg(QString::fromStdString(subject), errors, warnings, verdict)
-        .toStdString();
+    return filled(QCoreApplication::translate("quorinth::ContentCheckCommand", "%1: %2, %3: %4"),
+                  {subject, errors.toStdString(), warnings.toStdString(), verdict.toStdString()});
 }
 
 void printLine(const std::string &line)

@@ -28,12 +28,10 @@ void printSets(const ImportReport &report, const std::filesystem::path &director
         const QString pairs = countedText(
             "quorinth::ImportCommand", QT_TRANSLATE_N_NOOP("quorinth::ImportCommand", "%n pairs"),
             "%n pair", static_cast<int>(set.pairs.size()));
-        printLine(QCoreApplication::translate("quorinth::ImportCommand",
-                                              "wrote set %1: %2 (%3) and %4 (%5)")
-                      .arg(QString::number(s + 1),
-                           QString::fromStdString((directory / kSetFiles[s].names).string()), names,
-                           QString::fromStdString(kSetFiles[s].pairs), pairs)
-                      .toStdString());
+        printLine(filled(QCoreApplication::translate("quorinth::ImportCommand",
+                                                     "wrote set %1: %2 (%3) and %4 (%5)"),
+                         {std::to_string(s + 1), (directory / kSetFiles[s].names).string(),
+                          names.toStdString(), kSetFiles[s].pairs, pairs.toStdString()}));
     }
     if (report.sets.size() == 2)
         printLine(QCoreApplication::translate(
@@ -43,10 +41,10 @@ void printSets(const ImportReport &report, const std::filesystem::path &director
                       .arg(kNameCount)
                       .toStdString());
     for (const std::string &name : report.removedFiles)
-        printLine(QCoreApplication::translate("quorinth::ImportCommand",
-                                              "removed %1, which belonged to the content replaced")
-                      .arg(QString::fromStdString((directory / name).string()))
-                      .toStdString());
+        printLine(filled(
+            QCoreApplication::translate("quorinth::ImportCommand",
+                                        "removed %1, which belonged to the content replaced"),
+            {(directory / name).string()}));
 }
 
 } // namespace
@@ -56,10 +54,8 @@ ExitStatus runImport(const ImportRequest &request)
     const ImportReport report =
         importContent(request.source, request.directory, request.options, checkInGameFonts);
     if (!report.sourceDescription.empty())
-        printLine(QCoreApplication::translate("quorinth::ImportCommand", "%1: read as %2")
-                      .arg(QString::fromStdString(request.source.string()),
-                           QString::fromStdString(said(report.sourceDescription)))
-                      .toStdString());
+        printLine(filled(QCoreApplication::translate("quorinth::ImportCommand", "%1: read as %2"),
+                         {request.source.string(), said(report.sourceDescription)}));
     for (const Finding &finding : report.findings)
         printLine(said(finding));
 

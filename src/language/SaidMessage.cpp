@@ -34,6 +34,11 @@ std::string said(const Message &message)
     return fillPattern(translated, message.count(), arguments);
 }
 
+std::string filled(const QString &pattern, const std::vector<std::string> &arguments)
+{
+    return fillPattern(pattern.toStdString(), std::nullopt, arguments);
+}
+
 std::string said(const RuntimeError &error)
 {
     return said(error.whole());

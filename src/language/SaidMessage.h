@@ -6,7 +6,10 @@
 #include "text/Message.h"
 #include "text/RuntimeError.h"
 
+#include <QString>
+
 #include <string>
+#include <vector>
 
 namespace quorinth
 {
@@ -15,6 +18,10 @@ namespace quorinth
 // ones in the plural form for their count), filled with its arguments said the same way. Without
 // a translation for a pattern, its English: message.english() when none has one.
 std::string said(const Message &message);
+
+// A translated pattern with %1 to %9 filled by arguments byte for byte: a file's name that is not
+// UTF-8 keeps its bytes, for printableText to escape.
+std::string filled(const QString &pattern, const std::vector<std::string> &arguments);
 
 // What the error says, in the player's language; an error raised with an English sentence says
 // that sentence, its file and line in front.

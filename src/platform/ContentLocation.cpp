@@ -4,6 +4,7 @@
 
 #include "content/ContentFileName.h"
 #include "content/ContentSet.h"
+#include "text/Message.h"
 
 #include <QCoreApplication>
 
@@ -97,10 +98,12 @@ std::string noContentMessage(const std::vector<std::filesystem::path> &searchPat
     std::string folders;
     for (std::size_t i = 0; i < searchPath.size(); ++i)
         folders += (i == 0 ? "" : ", ") + searchPath[i].string();
-    return QCoreApplication::translate("quorinth::ContentLocation",
-                                       "no content to play: none of these folders holds %1: %2")
-        .arg(QString::fromLatin1(kFirstNamesFile), QString::fromStdString(folders))
-        .toStdString();
+    // Filled byte for byte: a folder's name that is not UTF-8 is escaped when it is printed.
+    return fillPattern(
+        QCoreApplication::translate("quorinth::ContentLocation",
+                                    "no content to play: none of these folders holds %1: %2")
+            .toStdString(),
+        std::nullopt, {kFirstNamesFile, folders});
 }
 
 } // namespace quorinth

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -25,7 +26,8 @@ struct Said {
 
 // The program as a desktop in language starts it, with no display: LANGUAGE alone decides, as
 // it does before LC_ALL, LC_MESSAGES and LANG.
-Said runIn(const QString &language, const QStringList &arguments, const ContentDirectory &runtime)
+Said runIn(const QString &language, const QStringList &arguments, const ContentDirectory &runtime,
+           const QString &program = QStringLiteral(QUORINTH_PROGRAM))
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -34,7 +36,7 @@ Said runIn(const QString &language, const QStringList &arguments, const ContentD
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        QString::fromStdString(runtime.path().string()));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUORINTH_PROGRAM), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(10000))
         return {-1, "did not end"};
     return {process.exitCode(), process.readAllStandardOutput().toStdString()};
@@ -101,6 +103,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CheckedList> &info) {
         return std::string(info.param.name).substr(std::string(info.param.name).find('.') + 1);
     });
+
+// A translated sentence still shows a folder's name byte for byte, escaped where it is not UTF-8.
+TEST(Language, FrenchSummaryKeepsTheFoldersBytes)
+{
+    const ContentDirectory home;
+    const ContentDirectory content;
+    content.write("data1.txt", "Paris\n");
+    content.write("data3.txt", "Capitale de la France,Paris\n");
+    std::filesystem::create_directory_symlink(content.path(), home.path() / "caf\xe9");
+    // QProcess passes arguments as text: the shell makes the byte.
+    const Said check =
+        runIn(QStringLiteral("fr"),
+              {QStringLiteral("-c"), QStringLiteral("exec %1 --check \"$(printf '%2/caf\\351')\"")
+                                         .arg(QStringLiteral(QUORINTH_PROGRAM),
+                                              QString::fromStdString(home.path().string()))},
+              home, QStringLiteral("/bin/sh"));
+    EXPECT_NE(check.out.find(home.path().string() + "/caf\\xe9 : 0 erreur, 1 avertissement : "),
+              std::string::npos)
+        << check.out;
+}
 
 // The first of the desktop's languages that has a translation wins, and English, the texts as
 // written, ends the search.
