@@ -806,6 +806,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <source>a KDE vocabulary file (kvtml)</source>
         <translation>eine KDE-Vokabeldatei (kvtml)</translation>
     </message>
+    <message>
+        <source>its top element is not &lt;kvtml&gt;</source>
+        <translation>ihr oberstes Element ist nicht &lt;kvtml&gt;</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::ListPreview</name>
@@ -914,6 +918,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>%1 without a correct answer</source>
         <translation>%1 ohne richtige Antwort</translation>
+    </message>
+    <message>
+        <source>its top element is not &lt;quiz&gt;</source>
+        <translation>ihr oberstes Element ist nicht &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1044,29 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>an unexpected failure: %1</source>
         <translation>ein unerwarteter Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SafeXml</name>
+    <message>
+        <source>it declares a document type (DTD) of its own, which is refused: its entities could expand without end</source>
+        <translation>sie erklärt einen eigenen Dokumenttyp (DTD), was abgelehnt wird: Seine Entitäten könnten sich endlos ausdehnen</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes, far more than any real file has</source>
+        <translation>ein Element hat mehr als %1 Attribute, weit mehr als jede echte Datei</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep, far deeper than any real file</source>
+        <translation>Elemente mehr als %1 Ebenen tief verschachtelt, weit tiefer als in jeder echten Datei</translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in force at once, far more than any real file has</source>
+        <translation>mehr als %1 gleichzeitig gültige Namensraum-Deklarationen, weit mehr als jede echte Datei</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <source>a KDE vocabulary file (kvtml)</source>
         <translation>un archivo de vocabulario de KDE (kvtml)</translation>
     </message>
+    <message>
+        <source>its top element is not &lt;kvtml&gt;</source>
+        <translation>su elemento raíz no es &lt;kvtml&gt;</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::ListPreview</name>
@@ -914,6 +918,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>%1 without a correct answer</source>
         <translation>%1 sin respuesta correcta</translation>
+    </message>
+    <message>
+        <source>its top element is not &lt;quiz&gt;</source>
+        <translation>su elemento raíz no es &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1044,29 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>an unexpected failure: %1</source>
         <translation>un fallo inesperado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SafeXml</name>
+    <message>
+        <source>it declares a document type (DTD) of its own, which is refused: its entities could expand without end</source>
+        <translation>declara un tipo de documento (DTD) propio, lo que se rechaza: sus entidades podrían expandirse sin fin</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes, far more than any real file has</source>
+        <translation>un elemento tiene más de %1 atributos, muchos más que cualquier archivo real</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep, far deeper than any real file</source>
+        <translation>elementos anidados a más de %1 niveles, mucho más que en cualquier archivo real</translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in force at once, far more than any real file has</source>
+        <translation>más de %1 declaraciones de espacios de nombres vigentes a la vez, muchas más que en cualquier archivo real</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
     </message>
 </context>
 <context>

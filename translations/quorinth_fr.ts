@@ -806,6 +806,10 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <source>a KDE vocabulary file (kvtml)</source>
         <translation>un fichier de vocabulaire KDE (kvtml)</translation>
     </message>
+    <message>
+        <source>its top element is not &lt;kvtml&gt;</source>
+        <translation>son élément racine n&apos;est pas &lt;kvtml&gt;</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::ListPreview</name>
@@ -914,6 +918,10 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>%1 without a correct answer</source>
         <translation>%1 sans réponse correcte</translation>
+    </message>
+    <message>
+        <source>its top element is not &lt;quiz&gt;</source>
+        <translation>son élément racine n&apos;est pas &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1044,29 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>an unexpected failure: %1</source>
         <translation>une panne inattendue : %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SafeXml</name>
+    <message>
+        <source>it declares a document type (DTD) of its own, which is refused: its entities could expand without end</source>
+        <translation>il déclare son propre type de document (DTD), ce qui est refusé : ses entités pourraient se développer sans fin</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes, far more than any real file has</source>
+        <translation>un élément a plus de %1 attributs, bien plus qu&apos;aucun vrai fichier</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep, far deeper than any real file</source>
+        <translation>des éléments imbriqués sur plus de %1 niveaux, bien plus qu&apos;aucun vrai fichier</translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in force at once, far more than any real file has</source>
+        <translation>plus de %1 déclarations d&apos;espaces de noms en vigueur à la fois, bien plus qu&apos;aucun vrai fichier</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <source>a KDE vocabulary file (kvtml)</source>
         <translation>un file di vocabolario KDE (kvtml)</translation>
     </message>
+    <message>
+        <source>its top element is not &lt;kvtml&gt;</source>
+        <translation>il suo elemento radice non è &lt;kvtml&gt;</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::ListPreview</name>
@@ -914,6 +918,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>%1 without a correct answer</source>
         <translation>%1 senza risposta corretta</translation>
+    </message>
+    <message>
+        <source>its top element is not &lt;quiz&gt;</source>
+        <translation>il suo elemento radice non è &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1044,29 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>an unexpected failure: %1</source>
         <translation>un guasto inatteso: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SafeXml</name>
+    <message>
+        <source>it declares a document type (DTD) of its own, which is refused: its entities could expand without end</source>
+        <translation>dichiara un proprio tipo di documento (DTD), e questo viene rifiutato: le sue entità potrebbero espandersi senza fine</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes, far more than any real file has</source>
+        <translation>un elemento ha più di %1 attributi, molti più di qualsiasi file reale</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep, far deeper than any real file</source>
+        <translation>elementi annidati per più di %1 livelli, molto più di qualsiasi file reale</translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in force at once, far more than any real file has</source>
+        <translation>più di %1 dichiarazioni di namespace valide contemporaneamente, molte più di qualsiasi file reale</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
     </message>
 </context>
 <context>

@@ -806,6 +806,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <source>a KDE vocabulary file (kvtml)</source>
         <translation>een KDE-woordenlijstbestand (kvtml)</translation>
     </message>
+    <message>
+        <source>its top element is not &lt;kvtml&gt;</source>
+        <translation>het hoofdelement is niet &lt;kvtml&gt;</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::ListPreview</name>
@@ -914,6 +918,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>%1 without a correct answer</source>
         <translation>%1 zonder juist antwoord</translation>
+    </message>
+    <message>
+        <source>its top element is not &lt;quiz&gt;</source>
+        <translation>het hoofdelement is niet &lt;quiz&gt;</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1044,29 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>an unexpected failure: %1</source>
         <translation>een onverwachte fout: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SafeXml</name>
+    <message>
+        <source>it declares a document type (DTD) of its own, which is refused: its entities could expand without end</source>
+        <translation>het declareert een eigen documenttype (DTD), wat geweigerd wordt: de entiteiten ervan zouden eindeloos kunnen uitdijen</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes, far more than any real file has</source>
+        <translation>een element heeft meer dan %1 attributen, veel meer dan welk echt bestand ook</translation>
+    </message>
+    <message>
+        <source>elements nested more than %1 deep, far deeper than any real file</source>
+        <translation>elementen meer dan %1 niveaus diep genest, veel dieper dan in welk echt bestand ook</translation>
+    </message>
+    <message>
+        <source>more than %1 namespace declarations in force at once, far more than any real file has</source>
+        <translation>meer dan %1 tegelijk geldende naamruimtedeclaraties, veel meer dan welk echt bestand ook</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>regel %1: %2</translation>
     </message>
 </context>
 <context>

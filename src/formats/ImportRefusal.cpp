@@ -42,7 +42,7 @@ RuntimeError partMissing(const std::filesystem::path &file, const std::string &p
 }
 
 RuntimeError partDamaged(const std::filesystem::path &file, const std::string &part,
-                         const std::string &why)
+                         const Message &why)
 {
     return cannotImport(
         file, Message(QUORINTH_MESSAGE("quorinth::ImportRefusal", "its part %1 is damaged (%2)"),

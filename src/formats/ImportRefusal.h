@@ -21,6 +21,6 @@ RuntimeError noSheetWithCells(const std::filesystem::path &file);
 // A part of the ZIP container ("xl/workbook.xml", "content.xml") missing, or damaged as why says.
 RuntimeError partMissing(const std::filesystem::path &file, const std::string &part);
 RuntimeError partDamaged(const std::filesystem::path &file, const std::string &part,
-                         const std::string &why);
+                         const Message &why);
 
 } // namespace quorinth

@@ -30,7 +30,8 @@ public:
     {
         if (!nextStartElement() || xml_.name() != u"kvtml") {
             if (!xml_.hasError())
-                xml_.raiseError(QStringLiteral("its top element is not <kvtml>"));
+                xml_.raiseError(Message(
+                    QUORINTH_MESSAGE("quorinth::KvtmlReader", "its top element is not <kvtml>")));
             return;
         }
         while (nextStartElement()) {
@@ -44,7 +45,7 @@ public:
     }
 
     bool hasError() const { return xml_.hasError(); }
-    std::string error() const { return xml_.error(); }
+    Message error() const { return xml_.error(); }
 
 private:
     // The next child of the current element; false at its end, or once the sink wants no more.

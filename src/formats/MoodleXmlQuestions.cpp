@@ -50,7 +50,8 @@ public:
     QuestionBank read()
     {
         if (xml_.readToTopElement() && xml_.name() != u"quiz")
-            xml_.raiseError(QStringLiteral("its top element is not <quiz>"));
+            xml_.raiseError(Message(
+                QUORINTH_MESSAGE("quorinth::MoodleXmlQuestions", "its top element is not <quiz>")));
         while (!xml_.hasError() && xml_.readNextStartElement()) {
             if (xml_.name() == u"question")
                 add(question());
