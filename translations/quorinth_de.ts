@@ -468,6 +468,17 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::DisplayCheck</name>
+    <message>
+        <source>cannot open the display: DISPLAY is not set</source>
+        <translation>die Anzeige lässt sich nicht öffnen: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>cannot open the display &quot;%1&quot;</source>
+        <translation>die Anzeige „%1“ lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::FieldReader</name>
     <message>
         <source>a double quote opens a field here but is never closed</source>

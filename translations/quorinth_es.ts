@@ -468,6 +468,17 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::DisplayCheck</name>
+    <message>
+        <source>cannot open the display: DISPLAY is not set</source>
+        <translation>no se puede abrir la pantalla: DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <source>cannot open the display &quot;%1&quot;</source>
+        <translation>no se puede abrir la pantalla «%1»</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::FieldReader</name>
     <message>
         <source>a double quote opens a field here but is never closed</source>

@@ -468,6 +468,17 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     </message>
 </context>
 <context>
+    <name>quorinth::DisplayCheck</name>
+    <message>
+        <source>cannot open the display: DISPLAY is not set</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage : DISPLAY n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>cannot open the display &quot;%1&quot;</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage « %1 »</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::FieldReader</name>
     <message>
         <source>a double quote opens a field here but is never closed</source>

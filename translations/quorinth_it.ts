@@ -468,6 +468,17 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     </message>
 </context>
 <context>
+    <name>quorinth::DisplayCheck</name>
+    <message>
+        <source>cannot open the display: DISPLAY is not set</source>
+        <translation>impossibile aprire il display: DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <source>cannot open the display &quot;%1&quot;</source>
+        <translation>impossibile aprire il display «%1»</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::FieldReader</name>
     <message>
         <source>a double quote opens a field here but is never closed</source>

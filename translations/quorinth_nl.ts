@@ -468,6 +468,17 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::DisplayCheck</name>
+    <message>
+        <source>cannot open the display: DISPLAY is not set</source>
+        <translation>kan het beeldscherm niet openen: DISPLAY is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>cannot open the display &quot;%1&quot;</source>
+        <translation>kan het beeldscherm &quot;%1&quot; niet openen</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::FieldReader</name>
     <message>
         <source>a double quote opens a field here but is never closed</source>

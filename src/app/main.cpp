@@ -7,6 +7,7 @@
 #include "cli/ContentCheckCommand.h"
 #include "cli/ExitStatus.h"
 #include "language/PlayersLanguage.h"
+#include "language/SaidMessage.h"
 #include "platform/ContentLocation.h"
 #include "platform/DisplayCheck.h"
 #include "platform/EscapedLogMessages.h"
@@ -124,7 +125,11 @@ int main(int argc, char *argv[])
     if (mode == quorinth::CommandLine::Mode::Check)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const auto problem = quorinth::displayProblem()) {
-        printProblem(*problem);
+        // Qt's X11 platform would abort without a display: a core application is enough to say so
+        // in the player's language.
+        QCoreApplication application(argc, argv);
+        speakPlayersLanguage(quorinth::programDirectory());
+        printProblem(quorinth::said(*problem));
         return EXIT_FAILURE;
     }
     if (mode == quorinth::CommandLine::Mode::Play &&
