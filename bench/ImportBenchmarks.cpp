@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "quorinth --import" on a spreadsheet of 500 rows: a set at its largest; and a column choice in
-// the preview of a large workbook.
+// "quorinth --import" on a spreadsheet of 500 rows (a set at its largest), as CSV and as .xls;
+// and a column choice in the preview of a large workbook.
 #include "content/ContentCheck.h"
 #include "import/ContentImport.h"
 #include "import/ContentWriter.h"
@@ -34,20 +34,43 @@ std::string spreadsheet()
     return text;
 }
 
+// The same rows as Excel 97-2003 saves them (.xls), the accent in Latin-1.
+std::string workbook97()
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int k = 1; k <= 500; ++k) {
+        const std::string clue = "Clue number " + std::to_string(k) +
+                                 ", about the caf\xE9 and the river, as the book tells it";
+        rows.push_back(
+            {k % 5 == 0 ? clue + " \"here\"" : clue, "Name " + std::to_string((k - 1) % 36 + 1)});
+    }
+    return xlsOfRows(rows);
+}
+
 // Reading, recognising, splitting into a set and writing its files in memory, round trip
 // through the game's reader included: the import without the file system.
-void ImportSpreadsheetInMemory(benchmark::State &state)
+void importInMemory(benchmark::State &state, const std::string &bytes, const char *file)
 {
-    const std::string bytes = spreadsheet();
     for (auto _ : state) {
-        ImportSource source = parseImportSource(bytes, "quiz.csv", {});
+        ImportSource source = parseImportSource(bytes, file, {});
         std::vector<Finding> findings;
-        const auto sets = splitIntoSets(source.rows, "quiz.csv", findings);
-        benchmark::DoNotOptimize(contentFilesOf(sets, "quiz.csv", findings));
+        const auto sets = splitIntoSets(source.rows, file, findings);
+        benchmark::DoNotOptimize(contentFilesOf(sets, file, findings));
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
+
+void ImportSpreadsheetInMemory(benchmark::State &state)
+{
+    importInMemory(state, spreadsheet(), "quiz.csv");
+}
 BENCHMARK(ImportSpreadsheetInMemory)->Unit(benchmark::kMicrosecond);
+
+void ImportXlsInMemory(benchmark::State &state)
+{
+    importInMemory(state, workbook97(), "quiz.xls");
+}
+BENCHMARK(ImportXlsInMemory)->Unit(benchmark::kMicrosecond);
 
 // The whole import as the command runs it, from the file to the renamed content files: staged in
 // a hidden folder, checked with the content check (names not measured: that needs the window),

@@ -99,6 +99,23 @@ void RightClick(benchmark::State &state)
 }
 BENCHMARK(RightClick)->ArgName("cues")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// A wrong answer pressed with Space on the focused button, as a player on the keyboard gives it:
+// the key's own handling and whatever the window draws for the keyboard's focus.
+void WrongKeyPress(benchmark::State &state)
+{
+    WindowGame game(false);
+    if (!game.exposed)
+        state.SkipWithError("the window was never shown");
+    CaptionButton *wrong =
+        game.form.Command1(test::buttonWithoutTheAnswer(game.form, game.engine.state()));
+    wrong->setFocus(Qt::TabFocusReason);
+    for (auto _ : state) {
+        QTest::keyClick(wrong, Qt::Key_Space);
+        game.form.repaint();
+    }
+}
+BENCHMARK(WrongKeyPress)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace quorinth::bench
 

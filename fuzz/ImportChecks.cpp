@@ -8,6 +8,7 @@
 #include "import/ContentWriter.h"
 #include "import/ImportSource.h"
 #include "import/SetSplit.h"
+#include "import/WrongOptions.h"
 #include "text/RuntimeError.h"
 #include "text/Utf8.h"
 
@@ -58,6 +59,15 @@ void checkSets(const std::vector<ImportedSet> &sets, std::size_t rowCount)
         for (const ImportRow &row : set.pairs)
             check(std::find(set.names.begin(), set.names.end(), row.answer) != set.names.end(),
                   "a pair whose answer is on none of its set's buttons");
+        check(set.nameLines.size() == set.names.size() &&
+                  (set.optionColumns.empty() || set.optionColumns.size() == set.names.size()),
+              "names without their lines or columns");
+        for (std::size_t name = 0; name < set.optionColumns.size(); ++name)
+            check(!set.optionColumns[name] || std::none_of(set.pairs.begin(), set.pairs.end(),
+                                                           [&](const ImportRow &row) {
+                                                               return row.answer == set.names[name];
+                                                           }),
+                  "a wrong option that is the answer to a clue");
         pairs += set.pairs.size();
     }
     check(sets.empty() || pairs == rowCount, "rows lost between the source and the sets");
@@ -79,14 +89,18 @@ void importThrough(std::string_view bytes)
     if (hasErrors(source.findings))
         return;
     std::vector<Finding> findings;
-    const std::vector<ImportedSet> sets = splitIntoSets(source.rows, kSource, findings);
+    std::vector<ImportedSet> sets = splitIntoSets(source.rows, kSource, findings);
+    addWrongOptions(sets);
     checkSets(sets, source.rows.size());
     if (sets.empty())
         return;
     const std::vector<ContentFileText> files = contentFilesOf(sets, kSource, findings);
     const bool unreadable =
         std::any_of(source.rows.begin(), source.rows.end(), [](const ImportRow &row) {
-            return unreadableByTheGame(row.clue) || unreadableByTheGame(row.answer);
+            return unreadableByTheGame(row.clue) || unreadableByTheGame(row.answer) ||
+                   std::any_of(
+                       row.wrongOptions.begin(), row.wrongOptions.end(),
+                       [](const WrongOption &option) { return unreadableByTheGame(option.text); });
         });
     check(!files.empty() || unreadable,
           "content files the game would not read back: " +

@@ -36,6 +36,8 @@ std::string teachersFile(std::string_view bytes)
     const std::size_t lineEnd = std::min(bytes.find('\n'), bytes.size());
     const std::string part(bytes.substr(0, lineEnd));
     const std::string rest(bytes.substr(std::min(lineEnd + 1, bytes.size())));
+    if (part == "Workbook" || part == "Book")
+        return compoundFileOf({{part, rest}});
     if (part == "content.xml")
         return zipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
                       {"content.xml", rest}});

@@ -12,7 +12,9 @@ namespace quorinth::fuzz
 // ("xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/workbook.xml", "xl/styles.xml" or an
 // OpenDocument spreadsheet's "content.xml") are the rest as that part of a small workbook of its
 // kind, packed as a spreadsheet program packs it: mutating a packed file only breaks its checksums,
-// and this lets the fuzzer reach the workbook readers' XML. Any other bytes are the file itself.
+// and this lets the fuzzer reach the workbook readers' XML. A first line "Workbook" or "Book"
+// makes the rest that stream of an .xls's Compound File, whose sectors the fuzzer would otherwise
+// mostly break, so that it reaches the records. Any other bytes are the file itself.
 std::string teachersFile(std::string_view bytes);
 
 } // namespace quorinth::fuzz

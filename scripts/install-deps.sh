@@ -11,10 +11,12 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev
   # the translations: lupdate and lrelease, and the CMake functions that run them
   qt6-l10n-tools qt6-tools-dev
+  # the sound module asks the sound server whether its output is muted
+  libpulse-dev
   # the program asks Xlib whether the display opens before Qt's X11 platform would abort
   libx11-dev
-  # workbooks: the ZIP container of .xlsx and .ods, and the binary .xls
-  libzip-dev libfreexl-dev
+  # workbooks: the ZIP container of .xlsx and .ods, and the Compound File of the binary .xls
+  libzip-dev libgsf-1-dev
   # fonts the window was drawn for (metric-compatible Arial and Arial Narrow)
   fonts-liberation
   # tests and benchmarks

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/CuesOnScreen.h"
+#include "app/GameInPlay.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,15 +11,13 @@
 namespace quorinth
 {
 
-// Plays the game on the content of contentDirectory until the player closes the window, and
-// returns the program's exit status. Needs a QApplication. A content error at start-up is
-// reported before the window is shown and ends the run with EXIT_FAILURE: there is nothing to play.
-// The cue files are looked for in contentDirectory, the current directory, then among the game's
-// own (gameDataDirectories). The sound module is looked for in the program's absolute directory,
-// then where it is installed beside it; without a program directory, or in one whose name is not
-// UTF-8, the game plays without sound rather than load a module from anywhere else.
-// The window shows the cues as visualCues says.
-int playGame(const std::filesystem::path &contentDirectory,
-             const std::optional<std::filesystem::path> &programDirectory, VisualCues visualCues);
+// Plays the game on content until the player closes the window, and returns the program's exit
+// status. Needs a QApplication. A content error at start-up is reported before the window is
+// shown and ends the run with EXIT_FAILURE: there is nothing to play. From the window the teacher
+// can open another list or content folder, which then plays in its place (see ListOpening). The
+// cues and the sound module are looked for as GameInPlay says; the window shows the cues, and the
+// summary, as play says.
+int playGame(const PlayedContent &content,
+             const std::optional<std::filesystem::path> &programDirectory, const PlayOptions &play);
 
 } // namespace quorinth

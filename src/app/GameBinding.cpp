@@ -3,6 +3,7 @@
 #include "app/GameBinding.h"
 
 #include "engine/QuizEngine.h"
+#include "summary/SummaryOnScreen.h"
 #include "window/Form1.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ namespace quorinth
 
 GameBinding::GameBinding(Form1 &form, QuizEngine &engine, ErrorReporter reporter, QObject *parent)
     : QObject(parent)
+    , form_(form)
     , engine_(engine)
     , reporter_(std::move(reporter))
 {
@@ -24,6 +26,13 @@ GameBinding::GameBinding(Form1 &form, QuizEngine &engine, ErrorReporter reporter
             [this] { runOrEnd([this] { engine_.Command2_Click(); }); });
     connect(&form, &Form1::toggleClicked, this,
             [this] { runReporting([this] { engine_.Command3_Click(); }); });
+}
+
+void GameBinding::bindSummary(SummaryOnScreen &summary)
+{
+    connect(&summary, &SummaryOnScreen::playMissedClues, this, [this] {
+        form_.runAsClick([this] { runOrEnd([this] { engine_.playMissedClues(); }); });
+    });
 }
 
 bool GameBinding::runReporting(const std::function<void()> &handler)

@@ -13,6 +13,7 @@ namespace quorinth
 
 class Form1;
 class QuizEngine;
+class SummaryOnScreen;
 
 // Delivers the window's clicks to the engine's handlers and hands every error they raise to the
 // reporter, a failure of the standard library (no memory left) as a RuntimeError too. An error
@@ -27,11 +28,16 @@ public:
 
     GameBinding(Form1 &form, QuizEngine &engine, ErrorReporter reporter, QObject *parent = nullptr);
 
+    // Plays the missed clues when the summary asks for it, told to a screen reader as the
+    // window's own clicks are.
+    void bindSummary(SummaryOnScreen &summary);
+
 private:
     // Returns whether the handler ran without an error.
     bool runReporting(const std::function<void()> &handler);
     void runOrEnd(const std::function<void()> &handler);
 
+    Form1 &form_;
     QuizEngine &engine_;
     ErrorReporter reporter_;
 };

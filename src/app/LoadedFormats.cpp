@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorinth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's formats table and container refusal: the readers, with libzip, libcrypto and
-// FreeXL, live in the formats module, loaded at the first call of either, so that a game on its
+// libgsf, live in the formats module, loaded at the first call of either, so that a game on its
 // own content never maps them.
 #include "app/ModuleDirectories.h"
 #include "formats/FormatModule.h"

@@ -8,6 +8,7 @@
 #include "language/CountedText.h"
 #include "language/SaidMessage.h"
 #include "lists/CachedImport.h"
+#include "lists/ChangeSince.h"
 #include "lists/RememberedChoices.h"
 #include "preview/ListPreview.h"
 #include "text/RuntimeError.h"
@@ -60,57 +61,75 @@ ContentCheckResult checkWithoutFonts(const std::filesystem::path &directory)
     return checkContent(directory, fitsAnywhere, fitsAnywhere);
 }
 
-// The import of file with the choices she made for it before, when they still fit and neither
-// the reading nor the import finds a problem: then it plays at once.
-std::optional<CachedImport> importRemembered(const std::filesystem::path &file,
-                                             const std::filesystem::path &root)
+ListImport imported(const std::filesystem::path &file, const std::filesystem::path &root,
+                    const ImportOptions &choices)
 {
-    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
-    if (!remembered)
-        return std::nullopt;
-    const ImportPreview preview = previewImport(file, remembered->options);
-    if (!preview.readable || !preview.findings.empty() || !choicesStillFit(*remembered, preview))
-        return std::nullopt;
-    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, remembered->options);
-    if (imported.report.outcome != ImportOutcome::Written || !imported.report.findings.empty())
-        return std::nullopt;
-    return imported;
+    CachedImport imported = importIntoCache(file, root, checkWithoutFonts, choices);
+    if (imported.report.outcome != ImportOutcome::Written)
+        return {std::nullopt, choices, refusal(file, imported.report),
+                exitStatusOf(imported.report)};
+    return {std::move(imported.directory), choices, {}, ExitStatus::Playable};
 }
 
-// The choices she makes in the preview, starting from those she made before; none if she
-// cancels.
-std::optional<ImportOptions> chooseInPreview(const std::filesystem::path &file,
-                                             const std::filesystem::path &root)
+// The import with the choices she makes in the preview over parent, starting from initial, and
+// remembered for file; nothing if she cancels. With the choices she made before, the preview says
+// what changed since; on a table that is another now, it starts from its own guess of the titles
+// and columns, as the choices made for the old one would name other columns, or none.
+ListImport previewed(const std::filesystem::path &file, const std::filesystem::path &root,
+                     const ImportOptions &initial, const std::optional<RememberedChoices> &before,
+                     QWidget *parent)
 {
-    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
-    ListPreview window(file, remembered ? remembered->options : ImportOptions{}, checkInGameFonts);
+    ImportOptions start = initial;
+    std::string why;
+    if (before) {
+        const ImportPreview then = previewImport(file, before->options);
+        why = changeSince(*before, then);
+        if (tableChanged(*before, then))
+            start = {.swapColumns = initial.swapColumns, .noWrongOptions = initial.noWrongOptions};
+    }
+    ListPreview window(file, start, checkInGameFonts, parent);
+    window.explainReturn(why);
     if (window.exec() != QDialog::Accepted)
-        return std::nullopt;
+        return {};
     rememberChoices(file, root, choicesOf(window.preview(), window.choices()));
-    return window.choices();
+    return imported(file, root, window.choices());
 }
 
 } // namespace
 
-int playOpenedFile(const std::filesystem::path &file,
-                   const std::optional<std::filesystem::path> &programDirectory,
-                   VisualCues visualCues, const std::optional<ImportOptions> &choices)
+ListImport importList(const std::filesystem::path &file,
+                      const std::optional<ImportOptions> &choices, QWidget *parent)
 {
     const std::filesystem::path root = importCacheRoot();
-    std::optional<ImportOptions> options = choices;
-    if (!options) {
-        if (const auto imported = importRemembered(file, root))
-            return playGame(imported->directory, programDirectory, visualCues);
-        options = chooseInPreview(file, root);
-        if (!options)
-            return 0;
+    if (choices)
+        return imported(file, root, *choices);
+    const std::optional<RememberedChoices> remembered = rememberedChoices(file, root);
+    if (remembered) {
+        if (std::optional<CachedImport> cached = importIfUnchanged(file, root, checkWithoutFonts))
+            return {std::move(cached->directory), remembered->options, {}, ExitStatus::Playable};
     }
-    const CachedImport imported = importIntoCache(file, root, checkWithoutFonts, *options);
-    if (imported.report.outcome != ImportOutcome::Written) {
-        reportError(nullptr, refusal(file, imported.report));
-        return exitCode(exitStatusOf(imported.report));
+    return previewed(file, root, remembered ? remembered->options : ImportOptions{}, remembered,
+                     parent);
+}
+
+ListImport importPreviewed(const std::filesystem::path &file, const ImportOptions &initial,
+                           QWidget *parent)
+{
+    return previewed(file, importCacheRoot(), initial, std::nullopt, parent);
+}
+
+int playOpenedFile(const std::filesystem::path &file,
+                   const std::optional<std::filesystem::path> &programDirectory,
+                   const PlayOptions &play, const std::optional<ImportOptions> &choices)
+{
+    const ListImport list = importList(file, choices, nullptr);
+    if (!list.refusal.empty()) {
+        reportError(nullptr, list.refusal);
+        return exitCode(list.status);
     }
-    return playGame(imported.directory, programDirectory, visualCues);
+    if (!list.directory)
+        return 0;
+    return playGame({*list.directory, file, list.choices}, programDirectory, play);
 }
 
 ExitStatus checkOpenedFile(const std::filesystem::path &file,
@@ -125,7 +144,7 @@ ExitStatus checkOpenedFile(const std::filesystem::path &file,
         printLine(filled(QCoreApplication::translate("quorinth::OpenedFile", "%1: read as %2"),
                          {named, said(sourceDescription(preview.source))}));
     if (const Message note = titlesNoteMessage(preview); !note.empty()) {
-        const ColumnChoice columns = preview.source.columns;
+        const ColumnChoice columns = playedColumns(preview.source);
         printLine(filled(
             QCoreApplication::translate("quorinth::OpenedFile",
                                         "%1: %2; clues from column %3, answers from column %4"),

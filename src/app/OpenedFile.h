@@ -2,26 +2,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/CuesOnScreen.h"
+#include "app/Game.h"
 #include "cli/ExitStatus.h"
 #include "import/ImportSource.h"
 
 #include <filesystem>
 #include <optional>
+#include <string>
+
+class QWidget;
 
 namespace quorinth
 {
 
-// "quorinth FILE": imports the teacher's file into the user's cache (see importIntoCache) and
-// plays what it made. The file's sheet is read as choices says; without them, as she chose in the
-// preview window, which shows first unless the choices she made there before still fit the file
-// and it imports with no error and no warning. Cancel there ends the program with status 0. A
-// file the import refuses is reported as a content error at start-up is, naming the file and its
-// line, with exit status Faulty; one it cannot read or does not recognise, a missing path, or a
-// cache that cannot be written, with Unreadable. Needs a QApplication.
+// A teacher's list imported into the user's cache for the game, or why it was not.
+struct ListImport {
+    // The folder to play; none when she cancelled the preview or the import refused the file.
+    std::optional<std::filesystem::path> directory;
+    ImportOptions choices; // those it was read with
+    // When it was refused: the first error, as the game words a content error at start-up,
+    // naming the file and its line, and Faulty or Unreadable.
+    std::string refusal;
+    ExitStatus status = ExitStatus::Playable;
+};
+
+// Imports file into the user's cache (see importIntoCache), read as choices say; without them, as
+// the teacher chooses in the preview window over parent, which shows first unless she made
+// choices there before and the file has changed in nothing she would see (see
+// importIfUnchanged). A file the import refuses is Faulty; one it cannot read or does not
+// recognise, a missing path, or a cache that cannot be written, Unreadable. Needs a QApplication.
+ListImport importList(const std::filesystem::path &file,
+                      const std::optional<ImportOptions> &choices, QWidget *parent);
+
+// Imports file as the teacher chooses in its preview over parent, which starts from initial; her
+// choices are remembered for the file when she accepts them. As importList otherwise.
+ListImport importPreviewed(const std::filesystem::path &file, const ImportOptions &initial,
+                           QWidget *parent);
+
+// "quorinth FILE": imports the teacher's file as importList does and plays what it made. Cancel
+// in the preview ends the program with status 0; a refused file is reported, with its status.
 int playOpenedFile(const std::filesystem::path &file,
                    const std::optional<std::filesystem::path> &programDirectory,
-                   VisualCues visualCues, const std::optional<ImportOptions> &choices);
+                   const PlayOptions &play, const std::optional<ImportOptions> &choices);
 
 // "quorinth --check FILE": prints on stdout what the preview window would show (how the file was
 // read, the column titles and columns, what will be played, every problem at the file's own line

@@ -151,18 +151,19 @@ int main(int argc, char *argv[])
                          "cannot tell the program's own folder from /proc/self/exe: its content "
                          "and modules are not looked for beside it")
                          .toStdString());
-    const auto visualCues =
-        commandLine.visualCues() ? quorinth::VisualCues::Always : quorinth::VisualCues::WhenUnheard;
+    const quorinth::PlayOptions play{commandLine.visualCues() ? quorinth::VisualCues::Always
+                                                              : quorinth::VisualCues::WhenUnheard,
+                                     commandLine.summary()};
     if (const auto file = commandLine.contentFile())
         return commandLine.check()
                    ? quorinth::exitCode(quorinth::checkOpenedFile(*file, commandLine.listChoices()))
-                   : quorinth::playOpenedFile(*file, programDirectory, visualCues,
+                   : quorinth::playOpenedFile(*file, programDirectory, play,
                                               commandLine.listChoices());
     auto contentDirectory = commandLine.contentDirectory();
     if (contentDirectory) {
         if (const auto status =
                 quorinth::openListInFolder(*contentDirectory, commandLine.check(), programDirectory,
-                                           visualCues, commandLine.listChoices()))
+                                           play, commandLine.listChoices()))
             return *status;
     } else {
         const auto searchPath = quorinth::contentSearchPath(programDirectory);
@@ -175,5 +176,5 @@ int main(int argc, char *argv[])
     }
     if (commandLine.check())
         return quorinth::exitCode(quorinth::runContentCheck(*contentDirectory));
-    return quorinth::playGame(*contentDirectory, programDirectory, visualCues);
+    return quorinth::playGame({*contentDirectory, std::nullopt, {}}, programDirectory, play);
 }

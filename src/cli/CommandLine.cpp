@@ -6,6 +6,7 @@
 #include "text/PrintableText.h"
 #include "text/RuntimeError.h"
 #include "text/Utf8.h"
+#include "window/GameShortcuts.h"
 
 #include <cmath>
 #include <cstdio>
@@ -87,11 +88,14 @@ CommandLine::CommandLine()
     , checkOption_(QStringLiteral("check"), QString())
     , zoomOption_(QStringLiteral("zoom"), QString(), QStringLiteral("n"))
     , visualCuesOption_(QStringLiteral("visual-cues"), QString())
+    , noSummaryOption_(QStringLiteral("no-summary"), QString())
+    // Described only for the help, which alone lists the formats: that loads their readers.
     , importOption_(QStringLiteral("import"), QString(), QStringLiteral("file"))
     , toOption_(QStringLiteral("to"), QString(), QStringLiteral("dir"))
     , headerOption_(QStringLiteral("header"), QString())
     , noHeaderOption_(QStringLiteral("no-header"), QString())
     , columnsOption_(QStringLiteral("columns"), QString(), QStringLiteral("clue,answer"))
+    , noWrongOptionsOption_(QStringLiteral("no-wrong-options"), QString())
     , swapOption_(QStringLiteral("swap"), QString())
     , forceOption_(QStringLiteral("force"), QString())
 {
@@ -120,7 +124,12 @@ void CommandLine::explainOptions()
            "A number too large for the screen is lowered to fit."));
     visualCuesOption_.setDescription(
         tr("Show each sound cue on the window too: a right answer frames the button, a wrong one "
-           "crosses it out. Without this, cues are shown only when they cannot be heard."));
+           "crosses it out. Without this, cues are shown only when they cannot be heard: no "
+           "sound, or the output muted or at zero volume."));
+    noSummaryOption_.setDescription(
+        tr("End each round with \"Game Over - Please Reset\" and the score alone. Without this, "
+           "a window opens at the end with the clues missed, their answers and the wrong tries, "
+           "to play the missed clues again, copy or save them."));
     importOption_.setDescription(
         tr("Make a content set of <file>, told by its content: %1. Clues come from the first "
            "column, answers from the second, or a question bank's questions and their answers. "
@@ -137,6 +146,9 @@ void CommandLine::explainOptions()
     columnsOption_.setDescription(
         tr("With a file to import, play or check: the columns of the clue and the answer, as "
            "letters or numbers (\"B,C\" or \"2,3\")."));
+    noWrongOptionsOption_.setDescription(
+        tr("With a file to import, play or check: leave the wrong options of multiple-choice "
+           "questions off the board, which otherwise fill its buttons beside the answers."));
     swapOption_.setDescription(
         tr("With --import: the answers are in the first column and the clues in the second."));
     forceOption_.setDescription(tr("With --import: replace the content files the folder holds."));
@@ -147,15 +159,22 @@ void CommandLine::describe(QCommandLineParser &parser) const
     parser.setApplicationDescription(
         tr("A quiz game: click the name that the clue describes.\n\nIt speaks the desktop's "
            "language. To pick another, start it as\nLANGUAGE=fr quorinth (de, es, fr, it, nl, "
-           "or en for English)."));
+           "or en for English).") +
+        QStringLiteral("\n\n") +
+        tr("In the game, Tab and the arrow keys move between the controls, and Space or\nEnter "
+           "presses the one that has the focus.") +
+        QStringLiteral("\n") + gameShortcutsSentence() + QStringLiteral("\n") +
+        tr("Ctrl+O (or the window's context menu) opens another list or content folder, as does "
+           "dropping one on the window; Ctrl+Shift+O shows again how the list in play is read."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(contentOption_);
     parser.addOption(checkOption_);
     parser.addOption(zoomOption_);
     parser.addOption(visualCuesOption_);
+    parser.addOption(noSummaryOption_);
     parser.addOptions({importOption_, toOption_, headerOption_, noHeaderOption_, columnsOption_,
-                       swapOption_, forceOption_});
+                       noWrongOptionsOption_, swapOption_, forceOption_});
     parser.addPositionalArgument(
         QStringLiteral("file"),
         tr("A folder of content files to play, or a file that --import takes, imported into "
@@ -203,8 +222,8 @@ QString CommandLine::mistake() const
         return tr("--header and --no-header say opposite things: give one");
     // A folder may hold one list, opened as if it had been named.
     if (!importing && listChoices() && positional == 0)
-        return tr("--header, --no-header and --columns go with a file to import, "
-                  "play or check");
+        return tr("--header, --no-header, --columns and --no-wrong-options go with a file to "
+                  "import, play or check");
     if (positional > 1)
         return tr("one folder at a time");
     if (positional > 0 && parser_.isSet(contentOption_))
@@ -315,11 +334,12 @@ std::optional<ImportRequest> CommandLine::importRequest() const
 std::optional<ImportOptions> CommandLine::listChoices() const
 {
     if (!parser_.isSet(headerOption_) && !parser_.isSet(noHeaderOption_) &&
-        !parser_.isSet(columnsOption_))
+        !parser_.isSet(columnsOption_) && !parser_.isSet(noWrongOptionsOption_))
         return std::nullopt;
     ImportOptions options;
     options.skipHeader = parser_.isSet(headerOption_);
     options.noHeader = parser_.isSet(noHeaderOption_);
+    options.noWrongOptions = parser_.isSet(noWrongOptionsOption_);
     if (parser_.isSet(columnsOption_))
         options.columns = columnsOf(parser_.value(columnsOption_));
     return options;

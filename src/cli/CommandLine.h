@@ -16,11 +16,12 @@
 namespace quorinth
 {
 
-// The program's options: [--zoom N | --zoom fit] [--visual-cues] [--content DIR | DIR | FILE],
+// The program's options: [--zoom N | --zoom fit] [--visual-cues] [--no-summary]
+// [--content DIR | DIR | FILE],
 // --help, --version,
 // --check [DIR | FILE] and --import FILE --to DIR [--swap] [--force]; a FILE to play, check or
-// import takes [--header | --no-header] [--columns CLUE,ANSWER]. Folder and file
-// names keep their bytes as given, valid UTF-8 or not; every message about the command line is
+// import takes [--header | --no-header] [--columns CLUE,ANSWER] [--no-wrong-options]. Folder and
+// file names keep their bytes as given, valid UTF-8 or not; every message about the command line is
 // printed escaped.
 class CommandLine
 {
@@ -56,10 +57,12 @@ public:
     bool zoomToFit() const;
     // Whether --visual-cues asks to see every sound cue, heard or not.
     bool visualCues() const { return parser_.isSet(visualCuesOption_); }
+    // Whether a summary window opens at each round's end; --no-summary says no.
+    bool summary() const { return !parser_.isSet(noSummaryOption_); }
     // What --import asks for, if it is given.
     std::optional<ImportRequest> importRequest() const;
-    // How the file's sheet is to be read, when --header, --no-header or --columns says it; the
-    // import guesses what is not said.
+    // How the file is to be read, when --header, --no-header, --columns or --no-wrong-options
+    // says it; the import guesses what is not said.
     std::optional<ImportOptions> listChoices() const;
 
 private:
@@ -86,11 +89,13 @@ private:
     QCommandLineOption checkOption_;
     QCommandLineOption zoomOption_;
     QCommandLineOption visualCuesOption_;
+    QCommandLineOption noSummaryOption_;
     QCommandLineOption importOption_;
     QCommandLineOption toOption_;
     QCommandLineOption headerOption_;
     QCommandLineOption noHeaderOption_;
     QCommandLineOption columnsOption_;
+    QCommandLineOption noWrongOptionsOption_;
     QCommandLineOption swapOption_;
     QCommandLineOption forceOption_;
 };

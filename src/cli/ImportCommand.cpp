@@ -5,6 +5,7 @@
 #include "cli/ContentCheckCommand.h"
 #include "content/ContentSet.h"
 #include "import/ContentImport.h"
+#include "import/WrongOptions.h"
 #include "language/CountedText.h"
 #include "language/SaidMessage.h"
 
@@ -22,16 +23,30 @@ void printSets(const ImportReport &report, const std::filesystem::path &director
 {
     for (std::size_t s = 0; s < report.sets.size() && s < kSetFiles.size(); ++s) {
         const ImportedSet &set = report.sets[s];
-        const QString names = countedText(
-            "quorinth::ImportCommand", QT_TRANSLATE_N_NOOP("quorinth::ImportCommand", "%n names"),
-            "%n name", static_cast<int>(set.names.size()));
+        const auto nameCount = static_cast<int>(set.names.size());
+        std::string names = countedText("quorinth::ImportCommand",
+                                        QT_TRANSLATE_N_NOOP("quorinth::ImportCommand", "%n names"),
+                                        "%n name", nameCount)
+                                .toStdString();
+        if (const auto wrong = static_cast<int>(wrongOptionCount(set)); wrong > 0)
+            names = filled(
+                QCoreApplication::translate("quorinth::ImportCommand", "%1: %2 and %3"),
+                {names,
+                 countedText("quorinth::ImportCommand",
+                             QT_TRANSLATE_N_NOOP("quorinth::ImportCommand", "%n answers"),
+                             "%n answer", nameCount - wrong)
+                     .toStdString(),
+                 countedText("quorinth::ImportCommand",
+                             QT_TRANSLATE_N_NOOP("quorinth::ImportCommand", "%n wrong options"),
+                             "%n wrong option", wrong)
+                     .toStdString()});
         const QString pairs = countedText(
             "quorinth::ImportCommand", QT_TRANSLATE_N_NOOP("quorinth::ImportCommand", "%n pairs"),
             "%n pair", static_cast<int>(set.pairs.size()));
         printLine(filled(QCoreApplication::translate("quorinth::ImportCommand",
                                                      "wrote set %1: %2 (%3) and %4 (%5)"),
-                         {std::to_string(s + 1), (directory / kSetFiles[s].names).string(),
-                          names.toStdString(), kSetFiles[s].pairs, pairs.toStdString()}));
+                         {std::to_string(s + 1), (directory / kSetFiles[s].names).string(), names,
+                          kSetFiles[s].pairs, pairs.toStdString()}));
     }
     if (report.sets.size() == 2)
         printLine(QCoreApplication::translate(

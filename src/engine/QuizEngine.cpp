@@ -7,15 +7,20 @@
 #include "engine/DeckShuffle.h"
 #include "engine/ScoreLine.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace quorinth
 {
 
 QuizEngine::QuizEngine(WindowOps &window, SoundCues &sound, RandomSource &random,
-                       std::filesystem::path contentDirectory)
+                       std::filesystem::path contentDirectory, SummaryOps *summary)
     : window_(window)
     , sound_(sound)
     , random_(random)
     , contentDirectory_(std::move(contentDirectory))
+    , summary_(summary)
 {
 }
 
@@ -27,7 +32,9 @@ void QuizEngine::Form_Load()
     const std::int16_t pairCount = ReadPairs(set.pairs);
     state_.Score = 0;
     state_.ItemCount = pairCount;
+    deckSize_ = pairCount;
     ShuffleDeck(state_, random_);
+    record_.start(state_.ItemCount);
     showFirstClueAndScore();
 }
 
@@ -44,6 +51,7 @@ void QuizEngine::Command1_Click(std::int16_t Index)
             window_.setClueText(state_.ClueList(state_.CurrentItem));
     } else {
         sound_.PlaySoundCue(SoundCue::Wrong);
+        record_.countWrongTry(state_.CurrentItem);
         state_.Score = checkedSubtract(state_.Score, 1);
         if (state_.Score <= 0)
             state_.Score = 0;
@@ -57,9 +65,11 @@ void QuizEngine::Command2_Click()
 {
     sound_.PlaySoundCue(SoundCue::Reset);
     enableBoard();
+    state_.ItemCount = deckSize_;
     ShuffleDeck(state_, random_);
     state_.CurrentItem = 1;
     state_.Score = 0;
+    record_.start(state_.ItemCount);
     showFirstClueAndScore();
 }
 
@@ -78,8 +88,28 @@ void QuizEngine::Command3_Click()
     ReadNames(set.names);
     const std::int16_t pairCount = ReadPairs(set.pairs);
     state_.ItemCount = pairCount;
+    deckSize_ = pairCount;
     state_.Score = 0;
     ShuffleDeck(state_, random_);
+    record_.start(state_.ItemCount);
+    showFirstClueAndScore();
+}
+
+void QuizEngine::playMissedClues()
+{
+    if (state_.CurrentItem <= state_.ItemCount)
+        return;
+    const std::vector<std::int16_t> missed = record_.missedItems();
+    if (missed.empty())
+        return;
+    sound_.PlaySoundCue(SoundCue::Reset);
+    enableBoard();
+    dealFirst(missed);
+    state_.ItemCount = static_cast<std::int16_t>(missed.size());
+    ShuffleDeck(state_, random_);
+    state_.CurrentItem = 1;
+    state_.Score = 0;
+    record_.start(state_.ItemCount);
     showFirstClueAndScore();
 }
 
@@ -88,6 +118,9 @@ void QuizEngine::GameOver()
     window_.setClueText(kGameOverText);
     for (std::int16_t i = 1; i <= kNameCount; ++i)
         window_.setNameEnabled(i, false);
+    // A game on an empty deck asked nothing, so there is nothing to sum up.
+    if (summary_ && state_.ItemCount > 0)
+        summary_->showSummary(record_.summary(state_));
 }
 
 ContentFile QuizEngine::OpenContentFile(std::string_view fileName) const
@@ -133,6 +166,26 @@ void QuizEngine::enableBoard()
 {
     for (std::int16_t k = 1; k <= kNameCount; ++k)
         window_.setNameEnabled(k, true);
+}
+
+void QuizEngine::dealFirst(const std::vector<std::int16_t> &items)
+{
+    std::vector<std::int16_t> order(items);
+    std::vector<bool> dealt(static_cast<std::size_t>(state_.ItemCount) + 1, false);
+    for (const std::int16_t item : items)
+        dealt[static_cast<std::size_t>(item)] = true;
+    for (std::int16_t i = 1; i <= state_.ItemCount; ++i) {
+        if (!dealt[static_cast<std::size_t>(i)])
+            order.push_back(i);
+    }
+    std::vector<std::pair<std::string, std::string>> pairs;
+    pairs.reserve(order.size());
+    for (const std::int16_t item : order)
+        pairs.emplace_back(std::move(state_.ClueList(item)), std::move(state_.AnswerList(item)));
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        state_.ClueList(static_cast<int>(i + 1)) = std::move(pairs[i].first);
+        state_.AnswerList(static_cast<int>(i + 1)) = std::move(pairs[i].second);
+    }
 }
 
 void QuizEngine::showFirstClueAndScore()

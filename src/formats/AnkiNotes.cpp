@@ -100,10 +100,11 @@ char readAnkiNotes(std::string_view text, const std::filesystem::path &file, con
         ++line;
     }
     const char chosen = separator.value_or(detectSeparator(text));
+    int notes = 0;
     splitDelimited(
         text, chosen, file,
         [&](SourceRecord &&record) {
-            SourceRecord noteFields{record.line, {}};
+            SourceRecord noteFields{record.line, {}, {}, ++notes};
             for (std::size_t column = 0; column < record.fields.size(); ++column) {
                 if (settingColumns.contains(column))
                     continue;

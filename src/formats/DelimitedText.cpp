@@ -33,6 +33,7 @@ public:
         , separator_(separator)
         , file_(file)
         , line_(firstLine)
+        , row_(firstLine)
     {
     }
 
@@ -44,7 +45,7 @@ public:
                 consumeLineEnd();
                 continue;
             }
-            SourceRecord record{line_, {}};
+            SourceRecord record{line_, {}, {}, row_};
             bool rowEnds = false;
             while (!rowEnds) {
                 std::string text = field();
@@ -101,6 +102,7 @@ private:
         if (text_[pos_++] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
             ++pos_;
         ++line_;
+        ++row_;
     }
 
     std::string_view text_;
@@ -108,6 +110,7 @@ private:
     const std::filesystem::path &file_;
     std::size_t pos_ = 0;
     int line_;
+    int row_; // as a spreadsheet shows it: line ends inside a quoted cell start no row
 };
 
 } // namespace

@@ -12,7 +12,7 @@ namespace quorinth
 {
 
 // The formats module: a shared object holding every format's reader with libzip, libcrypto and
-// FreeXL, so that a run that opens no teacher's file never loads them. The program loads it at
+// libgsf, so that a run that opens no teacher's file never loads them. The program loads it at
 // the first use of the formats table.
 inline constexpr const char *kFormatModuleName = "quorinth-formats";
 

@@ -19,27 +19,35 @@ const FormatReader *recognisingReader(const SourceInput &input, bool binary)
     return nullptr;
 }
 
-bool namesAList(const std::filesystem::path &file, const std::function<std::string()> &readHead)
+const FormatReader *listFormatOf(const std::filesystem::path &file,
+                                 const std::function<std::string()> &readHead)
 {
     std::string extension = asciiLowered(file.extension().string());
     if (extension.empty())
-        return false;
+        return nullptr;
     extension.erase(0, 1);
     const auto has = [&extension](const std::vector<std::string> &extensions) {
         return std::ranges::find(extensions, extension) != extensions.end();
     };
-    if (std::ranges::any_of(formatReaders(), [&has](const FormatReader *reader) {
-            return has(reader->info().extensions);
-        }))
-        return true;
+    for (const FormatReader *reader : formatReaders()) {
+        if (has(reader->info().extensions))
+            return reader;
+    }
     std::optional<std::string> head;
-    return std::ranges::any_of(formatReaders(), [&](const FormatReader *reader) {
+    for (const FormatReader *reader : formatReaders()) {
         if (!has(reader->info().sharedExtensions))
-            return false;
+            continue;
         if (!head)
             head = readHead();
-        return reader->recognises({file, *head, *head});
-    });
+        if (reader->recognises({file, *head, *head}))
+            return reader;
+    }
+    return nullptr;
+}
+
+bool namesAList(const std::filesystem::path &file, const std::function<std::string()> &readHead)
+{
+    return listFormatOf(file, readHead) != nullptr;
 }
 
 std::vector<std::string> formatMimeTypes()
@@ -67,6 +75,37 @@ std::string formatsListed(const std::function<std::string(const std::string &nam
             listed += " (" + extensions + ")";
     }
     return listed;
+}
+
+std::vector<std::string> fileDialogFilters()
+{
+    const auto add = [](const std::vector<std::string> &extensions,
+                        std::vector<std::string> &into) {
+        for (const std::string &extension : extensions) {
+            if (std::ranges::find(into, extension) == into.end())
+                into.push_back(extension);
+        }
+    };
+    const auto filter = [](std::string name, const std::vector<std::string> &extensions) {
+        // A filter starts a line of the dialog's list.
+        if (name[0] >= 'a' && name[0] <= 'z')
+            name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        std::string patterns;
+        for (const std::string &extension : extensions)
+            patterns += (patterns.empty() ? "*." : " *.") + extension;
+        return name + " (" + patterns + ")";
+    };
+    std::vector<std::string> all;
+    std::vector<std::string> filters;
+    for (const FormatReader *reader : formatReaders()) {
+        std::vector<std::string> own;
+        add(reader->info().extensions, own);
+        add(reader->info().sharedExtensions, own);
+        add(own, all);
+        filters.push_back(filter(reader->info().name, own));
+    }
+    filters.insert(filters.begin(), filter("All lists", all));
+    return filters;
 }
 
 } // namespace quorinth

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/ContentCheck.h"
+#include "content/ContentLimits.h"
 #include "text/Message.h"
 #include "text/TextDecoding.h"
 
@@ -10,16 +11,37 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorinth
 {
 
+// The wrong options kept of one question: with its answer, as many as a board has buttons. A
+// question may list millions.
+constexpr std::size_t kMostWrongOptions = kNameCount - 1;
+
 // One row of a teacher's file and the line (from 1) on which it starts; in a workbook, the row's
-// number.
+// number. A question bank's record is its clue and answer, and the options of a multiple-choice
+// question that are wrong: kept apart from the fields, which are columns she may choose among.
 struct SourceRecord {
+    SourceRecord() = default;
+    SourceRecord(int line, std::vector<std::string> fields,
+                 std::vector<std::string> wrongOptions = {}, int number = 0)
+        : line(line)
+        , fields(std::move(fields))
+        , wrongOptions(std::move(wrongOptions))
+        , number(number)
+    {
+    }
+
     int line = 0;
     std::vector<std::string> fields;
+    std::vector<std::string> wrongOptions;
+    // The record as the program she made the file with numbers it, where that is not by lines:
+    // the row of delimited text (a quoted cell may span lines), the entry of a vocabulary, the
+    // question of a bank (a matching question's pairs share it). 0 where the line is that number.
+    int number = 0;
 };
 
 // Takes each record in turn; returns false to have no more.

@@ -27,8 +27,13 @@ std::span<const FormatReader *const> formatReaders();
 // container's bytes, or text), if any.
 const FormatReader *recognisingReader(const SourceInput &input, bool binary);
 
-// Whether file is a list by its name ("lesson.xlsx") or, for a name that other files share
-// ("notes.txt"), by its first bytes, which readHead gives: it is called only for such a name.
+// The format file is a list of by its name ("lesson.xlsx") or, for a name that other files share
+// ("notes.txt"), by its first bytes, which readHead gives: it is called only for such a name. Null
+// when file is no list.
+const FormatReader *listFormatOf(const std::filesystem::path &file,
+                                 const std::function<std::string()> &readHead);
+
+// Whether file is a list, as listFormatOf tells.
 bool namesAList(const std::filesystem::path &file, const std::function<std::string()> &readHead);
 
 // Every format's MIME types, each once, in the table's order.
@@ -38,5 +43,9 @@ std::vector<std::string> formatMimeTypes();
 // own extensions, for --help; each name as shownName gives it (the help's language).
 std::string
 formatsListed(const std::function<std::string(const std::string &name)> &shownName = {});
+
+// The file dialog's filters: "All lists (*.xlsx *.ods ...)" with every ending once, then each
+// format by name with its own and its shared endings, "Excel workbook (*.xlsx)".
+std::vector<std::string> fileDialogFilters();
 
 } // namespace quorinth

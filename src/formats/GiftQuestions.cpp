@@ -3,6 +3,7 @@
 #include "formats/GiftQuestions.h"
 
 #include "formats/FunctionReader.h"
+#include "formats/ImportRefusal.h"
 #include "text/Ascii.h"
 #include "text/RuntimeError.h"
 
@@ -64,6 +65,22 @@ std::string unescaped(std::string_view text)
     return plain;
 }
 
+// The format that a part's leading "[html]", "[moodle]", "[markdown]" or "[plain]" names, taken off
+// the part; nothing, and the part as it is, without one. Moodle's export writes one before any part
+// whose format differs from its question's.
+std::optional<QuestionTextFormat> takeFormatPrefix(std::string_view &text)
+{
+    for (const auto &[prefix, format] : {std::pair{"[html]", QuestionTextFormat::Html},
+                                         {"[moodle]", QuestionTextFormat::Html},
+                                         {"[markdown]", QuestionTextFormat::Markdown},
+                                         {"[plain]", QuestionTextFormat::Plain}})
+        if (text.starts_with(prefix)) {
+            text.remove_prefix(std::string_view(prefix).size());
+            return format;
+        }
+    return std::nullopt;
+}
+
 struct GiftOption {
     bool correctMark = false; // "=" rather than "~"
     double weight = 0;        // its "%50%", or 100 for "=" without one
@@ -116,19 +133,12 @@ public:
         text = trimmedView(text);
         if (text.starts_with("$CATEGORY:"))
             return true;
+        ++questions_;
         if (text.starts_with("::")) {
             const std::size_t close = text.find("::", 2);
             text = trimmedView(close == std::string_view::npos ? "" : text.substr(close + 2));
         }
-        format_ = QuestionTextFormat::Html;
-        for (const auto &[tag, format] : {std::pair{"[html]", QuestionTextFormat::Html},
-                                          {"[moodle]", QuestionTextFormat::Html},
-                                          {"[markdown]", QuestionTextFormat::Markdown},
-                                          {"[plain]", QuestionTextFormat::Plain}})
-            if (text.starts_with(tag)) {
-                format_ = format;
-                text.remove_prefix(std::string_view(tag).size());
-            }
+        format_ = takeFormatPrefix(text).value_or(QuestionTextFormat::Html);
         const std::size_t open = findUnescaped(text, "{");
         if (open == std::string_view::npos) {
             skipped_.add(Message(QUORINTH_MESSAGE("quorinth::GiftQuestions", "description")));
@@ -151,18 +161,23 @@ public:
     void finish() const { skipped_.report(file_, findings_); }
 
 private:
+    // A part of the question (its text, an answer, an option, a pair's sides) as plain text, in
+    // the format its prefix names or else in its question's.
     std::string plain(std::string_view text) const
     {
         text = trimmedView(text);
+        const QuestionTextFormat format = takeFormatPrefix(text).value_or(format_);
         // Text without escapes, most of it, is not copied first.
         if (text.find('\\') == std::string_view::npos)
-            return plainQuestionText(text, format_);
-        return plainQuestionText(unescaped(text), format_);
+            return plainQuestionText(text, format);
+        return plainQuestionText(unescaped(text), format);
     }
 
-    bool add(std::string clue, std::string answer, int line)
+    bool add(std::string clue, std::string answer, int line,
+             std::vector<std::string> wrongOptions = {})
     {
-        return sink_({line, {std::move(clue), std::move(answer)}});
+        return sink_(
+            {line, {std::move(clue), std::move(answer)}, std::move(wrongOptions), questions_});
     }
 
     bool answers(std::string_view block, std::string clue, int line)
@@ -176,7 +191,7 @@ private:
             return true;
         }
         if (const auto truth = truthNamed(trimmedView(block.substr(0, findUnescaped(block, "#")))))
-            return add(std::move(clue), *truth, line);
+            return add(std::move(clue), *truth, line, {*truth == "True" ? "False" : "True"});
         bool matching = false;
         bool multipleChoice = false;
         forEachOption(block, [&](const GiftOption &option) {
@@ -188,14 +203,16 @@ private:
             return pairs(block, line);
         std::optional<GiftOption> firstCorrect;
         bool severalCorrect = false;
+        std::vector<std::string> wrongOptions;
         forEachOption(block, [&](const GiftOption &option) {
             const bool correct = multipleChoice ? option.weight > 0 : option.weight >= 100;
-            if (!correct)
-                return true;
-            severalCorrect = firstCorrect.has_value();
-            if (!firstCorrect)
+            // A short answer's other spellings are accepted answers, not wrong ones.
+            if (!correct && multipleChoice && wrongOptions.size() < kMostWrongOptions)
+                wrongOptions.push_back(plain(option.text));
+            severalCorrect = severalCorrect || (correct && firstCorrect.has_value());
+            if (correct && !firstCorrect)
                 firstCorrect = option;
-            return !severalCorrect;
+            return true;
         });
         if (!firstCorrect) {
             skipped_.add(Message(
@@ -207,7 +224,7 @@ private:
         }
         if (multipleChoice && severalCorrect)
             findings_.push_back(firstOfSeveralCorrect(file_, line));
-        return add(std::move(clue), plain(firstCorrect->text), line);
+        return add(std::move(clue), plain(firstCorrect->text), line, std::move(wrongOptions));
     }
 
     // A matching question's pairs, one record each.
@@ -231,6 +248,7 @@ private:
     const RecordSink &sink_;
     QuestionTextFormat format_ = QuestionTextFormat::Html;
     SkippedQuestions skipped_;
+    int questions_ = 0; // those of every type, as she counts them in her file
 };
 
 // Whether an answer block opens at open: "{=", "{~", "{#", or a true/false answer such as "{T}" or

@@ -49,4 +49,12 @@ RuntimeError partDamaged(const std::filesystem::path &file, const std::string &p
                       {part, why}));
 }
 
+Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line)
+{
+    return findingOf(file, line, Severity::Warning,
+                     Message(QUORINTH_MESSAGE("quorinth::QuestionBank",
+                                              "this question has more than one correct option; "
+                                              "the first is the answer")));
+}
+
 } // namespace quorinth

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "content/ContentCheck.h"
 #include "text/RuntimeError.h"
 
 #include <filesystem>
@@ -22,5 +23,9 @@ RuntimeError noSheetWithCells(const std::filesystem::path &file);
 RuntimeError partMissing(const std::filesystem::path &file, const std::string &part);
 RuntimeError partDamaged(const std::filesystem::path &file, const std::string &part,
                          const Message &why);
+
+// The warning for a multiple-choice question with more than one correct option, which the
+// question banks' readers and a quiz template's correct-answer column give alike.
+Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line);
 
 } // namespace quorinth

@@ -88,7 +88,7 @@ private:
                 skipElement();
                 continue;
             }
-            SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}};
+            SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}, {}, ++entries_};
             while (nextStartElement()) {
                 const QString id = xml_.attribute(u"id");
                 if (xml_.name() != u"translation" || (id != u"0" && id != u"1")) {
@@ -117,7 +117,7 @@ private:
     // The first format: <e><o>clue</o><t>answer</t></e>.
     void oldEntry()
     {
-        SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}};
+        SourceRecord record{static_cast<int>(xml_.lineNumber()), {"", ""}, {}, ++entries_};
         bool answered = false;
         while (nextStartElement()) {
             if (xml_.name() == u"o") {
@@ -137,6 +137,7 @@ private:
     std::vector<Finding> &findings_;
     const RecordSink &sink_;
     bool wanted_ = true;
+    int entries_ = 0; // as a vocabulary program numbers them, empty ones too
 };
 
 } // namespace

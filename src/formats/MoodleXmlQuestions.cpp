@@ -7,6 +7,7 @@
 #include "formats/SafeXml.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quorinth
@@ -111,9 +112,28 @@ private:
         return question;
     }
 
-    void record(const MoodleQuestion &question, std::string clue, std::string answer)
+    void record(const MoodleQuestion &question, std::string clue, std::string answer,
+                std::vector<std::string> wrongOptions = {})
     {
-        bank_.records.push_back({question.line, {std::move(clue), std::move(answer)}});
+        bank_.records.push_back({question.line,
+                                 {std::move(clue), std::move(answer)},
+                                 std::move(wrongOptions),
+                                 questions_});
+    }
+
+    // A multiple-choice question's options worth nothing; a matching question's answers that
+    // match no sub-question, which Moodle offers as wrong answers.
+    static std::vector<std::string> wrongOptionsOf(const MoodleQuestion &question)
+    {
+        std::vector<std::string> wrong;
+        const bool matching = question.type == "matching";
+        for (const MoodleAnswer &answer : question.answers) {
+            const bool wrongOne =
+                matching ? answer.text.empty() && !answer.match.empty() : answer.fraction <= 0;
+            if (wrongOne && wrong.size() < kMostWrongOptions)
+                wrong.push_back(matching ? answer.match : answer.text);
+        }
+        return wrong;
     }
 
     void add(const MoodleQuestion &question)
@@ -121,10 +141,13 @@ private:
         const std::string &type = question.type;
         if (type == "category")
             return;
+        ++questions_;
         if (type == "matching") {
+            // Given once, with the first pair: the set of its board takes them.
+            std::vector<std::string> unmatched = wrongOptionsOf(question);
             for (const MoodleAnswer &pair : question.answers)
                 if (!pair.text.empty())
-                    record(question, pair.text, pair.match);
+                    record(question, pair.text, pair.match, std::exchange(unmatched, {}));
             return;
         }
         if (type != "shortanswer" && type != "multichoice" && type != "truefalse") {
@@ -148,15 +171,21 @@ private:
         if (type == "multichoice" && correct.size() > 1)
             bank_.findings.push_back(firstOfSeveralCorrect(file_, question.line));
         std::string answer = correct.front()->text;
-        if (type == "truefalse")
+        std::vector<std::string> wrongOptions;
+        if (type == "truefalse") {
             answer = answer == "true" || answer == "True" ? "True" : "False";
-        record(question, question.text, std::move(answer));
+            wrongOptions = {answer == "True" ? "False" : "True"};
+        } else if (type == "multichoice") {
+            wrongOptions = wrongOptionsOf(question);
+        }
+        record(question, question.text, std::move(answer), std::move(wrongOptions));
     }
 
     SafeXmlReader xml_;
     std::filesystem::path file_;
     SkippedQuestions skipped_;
     QuestionBank bank_;
+    int questions_ = 0; // those of every type, as she counts them in her file
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "formats/ImportRefusal.h"
 #include "formats/SafeXml.h"
 #include "formats/WorkbookSource.h"
+#include "text/Ascii.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -30,6 +31,26 @@ struct CellRun {
 int repeats(const QString &count, int most)
 {
     return static_cast<int>(std::clamp<qlonglong>(count.toLongLong(), 1, most));
+}
+
+// A date cell as YYYY-MM-DD whatever order its format gives, and with its time of day as its text
+// shows it, if it shows one ("2021-01-01 10:10:00", "2021-01-01 10:10 AM"); a time alone when it
+// shows no date. The value holds a time whether or not the format shows it (and leaves out
+// midnight when the text shows "00:00"), so only the text tells.
+std::string dateShown(const QString &value, const std::string &shown)
+{
+    const std::string date = value.left(10).toStdString();
+    const std::size_t colon = shown.find(':');
+    std::size_t hour = colon;
+    while (hour != std::string::npos && hour > 0 && isAsciiDigit(shown[hour - 1]))
+        --hour;
+    if (hour == colon)
+        return date;
+    const std::string time = shown.substr(hour);
+    if (std::none_of(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(hour),
+                     isAsciiDigit))
+        return time;
+    return date + ' ' + time;
 }
 
 class OdsReader
@@ -79,13 +100,7 @@ private:
         const std::string name = xml.attribute(u"name").toStdString();
         SheetBuilder builder(file_, name, budget_);
         rows(xml, name, builder);
-        std::vector<SourceRecord> records = builder.take();
-        if (records.empty())
-            return;
-        if (found_.sheetsWithCells++ == 0) {
-            found_.name = name;
-            found_.records = std::move(records);
-        }
+        found_.take(name, builder.take());
     }
 
     // The rows of the current table, row groups and header rows followed into by counting how
@@ -177,7 +192,7 @@ private:
         if (type == u"float" && isNumber)
             return shortestNumber(value);
         if (type == u"date")
-            return date.left(10).toStdString();
+            return dateShown(date, shown);
         if (type == u"boolean")
             return truth == u"true" ? "TRUE" : "FALSE";
         return shown;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/QuestionBank.h"
 
+#include "formats/ImportRefusal.h"
+
 #include "formats/HtmlText.h"
 
 namespace quorinth
@@ -84,14 +86,6 @@ void SkippedQuestions::report(const std::filesystem::path &file,
                                          "%n question is left out, of types a board of names "
                                          "cannot ask: %1"),
                 total, {types})));
-}
-
-Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line)
-{
-    return findingOf(file, line, Severity::Warning,
-                     Message(QUORINTH_MESSAGE("quorinth::QuestionBank",
-                                              "this question has more than one correct option; "
-                                              "the first is the answer")));
 }
 
 void passQuestions(QuestionBank &&bank, SourceTable &table, const RecordSink &sink)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "content/ContentCheck.h"
+#include "content/ContentLimits.h"
 #include "formats/FormatReader.h"
 
 #include <filesystem>
@@ -43,8 +44,5 @@ private:
 
 // Passes the questions of bank to sink and its warnings to table.
 void passQuestions(QuestionBank &&bank, SourceTable &table, const RecordSink &sink);
-
-// The warning for a multiple-choice question with more than one correct option.
-Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line);
 
 } // namespace quorinth

@@ -20,31 +20,69 @@ namespace
 constexpr std::size_t kMostCells = 200'000;
 constexpr std::size_t kMostText = 32 << 20;
 // More days than lie between 0001-01-01 and 9999-12-31, and few enough for any calendar type.
-constexpr double kMostDays = 4e6;
+constexpr long long kMostDays = 4'000'000;
+
+// As many significant digits as a spreadsheet keeps of a number.
+constexpr int kShownDigits = 15;
+
+// The significant digits of a number as to_chars writes it ("0.0120" has 2, "1.5e+20" 2).
+int significantDigits(std::string_view number)
+{
+    std::string digits;
+    for (const char c : number.substr(0, number.find('e')))
+        if (c >= '0' && c <= '9')
+            digits += c;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    return static_cast<int>(digits.find_last_not_of('0') - first + 1);
+}
 
 } // namespace
 
 std::string shortestNumber(double value)
 {
+    // Written out in full between these, as a sheet's general format shows numbers (a million is
+    // 1000000, never 1e+06); past them the 15 digits kept need an exponent.
+    const double size = std::abs(value);
+    const bool fixed = size == 0 || (size >= 1e-7 && size < 1e15);
     char text[32];
-    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    // A sheet keeps 15 digits: 0.1 + 0.2 shows as 0.3, not as the double's 0.30000000000000004.
+    auto rounded = std::to_chars(std::begin(text), std::end(text), value);
+    if (significantDigits(std::string_view(text, rounded.ptr)) > kShownDigits) {
+        rounded = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::general,
+                                kShownDigits);
+        std::from_chars(text, rounded.ptr, value);
+    }
+    const auto result =
+        fixed
+            ? std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed)
+            : std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific);
     return std::string(text, result.ptr);
 }
 
-std::string dateOfSerial(double serial, bool mac1904)
+std::optional<std::string> dateOfDay(long long day, bool mac1904)
 {
     using namespace std::chrono;
-    if (!std::isfinite(serial) || std::abs(serial) > kMostDays)
-        return shortestNumber(serial);
+    if (day < -kMostDays || day > kMostDays)
+        return std::nullopt;
     const sys_days epoch =
         mac1904 ? sys_days(year(1904) / January / 1) : sys_days(year(1899) / December / 30);
-    const year_month_day date(epoch + days(static_cast<long>(std::floor(serial))));
+    const year_month_day date(epoch + days(static_cast<long>(day)));
     if (date.year() < year(1) || date.year() > year(9999))
-        return shortestNumber(serial);
+        return std::nullopt;
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return text;
+}
+
+std::string dateOfSerial(double serial, bool mac1904)
+{
+    if (!std::isfinite(serial) || std::abs(serial) > static_cast<double>(kMostDays))
+        return shortestNumber(serial);
+    return dateOfDay(static_cast<long long>(std::floor(serial)), mac1904)
+        .value_or(shortestNumber(serial));
 }
 
 TextBudget::TextBudget(const std::filesystem::path &file)

@@ -6,8 +6,10 @@
 #include "text/Message.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorinth
@@ -28,6 +30,15 @@ struct WorkbookSheet {
     // One record for each row with cells, line being the row's number (from 1) and field n the
     // text of column n (from 0); empty trailing columns are left out.
     std::vector<SourceRecord> records;
+
+    // Counts a sheet read in the workbook's order, and keeps it when it is the first with cells.
+    void take(const std::string &sheetName, std::vector<SourceRecord> &&sheetRecords)
+    {
+        if (sheetRecords.empty() || sheetsWithCells++ > 0)
+            return;
+        name = sheetName;
+        records = std::move(sheetRecords);
+    }
 };
 
 // Past these a sheet holds nothing a quiz reads: the last row a spreadsheet program has (Excel's
@@ -37,12 +48,16 @@ constexpr int kWidestSheet = 64;
 constexpr std::size_t kMostSheets = 256;
 
 // A number as a sheet shows it in general format: its shortest decimal form that reads back as
-// the same double, without a trailing ".0" (1990, 0.1, 1e+21).
+// the same double, without a trailing ".0", with an exponent only when very large or very small
+// (1990, 0.1, 1000000, 1e+21), and at most the 15 significant digits a spreadsheet keeps (0.1 +
+// 0.2 is 0.3, 1/3 is 0.333333333333333).
 std::string shortestNumber(double value);
 // A spreadsheet date serial as YYYY-MM-DD: days since 1899-12-30, or since 1904-01-01 in a
 // workbook of the old Mac date system; the time of day is dropped. A serial that is no date of a
 // four-digit year (not a number, infinite, or too far either way) is shown as the number.
 std::string dateOfSerial(double serial, bool mac1904);
+// The date of a whole serial as YYYY-MM-DD, or nothing when it is no date of a four-digit year.
+std::optional<std::string> dateOfDay(long long day, bool mac1904);
 
 // What a workbook's reader holds of its cells: their text, and a string's worth for each cell and
 // each entry of a list a cell refers to (shared strings, number formats). It is capped (at 32 MiB,

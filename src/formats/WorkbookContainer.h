@@ -16,7 +16,12 @@ bool looksLikeZip(std::string_view bytes);
 // (.xls), and of a password-protected .xlsx.
 bool looksLikeCompoundFile(std::string_view bytes);
 
-// Whether bytes are in one of the binary containers a workbook comes in (ZIP, Compound File).
+// Whether bytes begin with the BOF record of a workbook's stream outside any container, as Excel
+// 2 to 4 saved their workbooks.
+bool looksLikeBiffStream(std::string_view bytes);
+
+// Whether bytes are in one of the binary containers a workbook comes in (ZIP, Compound File), or
+// are an old Excel workbook's stream of records.
 // Told by their first bytes alone, so that the readers need not be loaded to tell it.
 bool looksLikeWorkbook(std::string_view bytes);
 

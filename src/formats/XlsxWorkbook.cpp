@@ -5,6 +5,7 @@
 #include "formats/CellNames.h"
 #include "formats/FunctionReader.h"
 #include "formats/ImportRefusal.h"
+#include "formats/NumberFormat.h"
 #include "formats/SafeXml.h"
 #include "formats/WorkbookSource.h"
 #include "text/RuntimeError.h"
@@ -29,7 +30,7 @@ struct SheetEntry {
 struct WorkbookParts {
     std::vector<SheetEntry> sheets;
     std::vector<std::string> sharedStrings;
-    std::vector<bool> dateStyles; // by a cell's style index: a number shown as a date
+    std::vector<NumberFormat> styleFormats; // by a cell's style index
     bool mac1904 = false;
 };
 
@@ -57,13 +58,7 @@ public:
         for (const SheetEntry &sheet : parts_.sheets) {
             if (sheet.member.empty())
                 continue;
-            std::vector<SourceRecord> records = readSheet(sheet);
-            if (records.empty())
-                continue;
-            if (found.sheetsWithCells++ == 0) {
-                found.name = sheet.name;
-                found.records = std::move(records);
-            }
+            found.take(sheet.name, readSheet(sheet));
         }
         if (found.sheetsWithCells == 0)
             throw noSheetWithCells(file_);
@@ -171,43 +166,25 @@ private:
         });
     }
 
-    // Excel's built-in date formats, then any custom format with day or year letters outside
-    // quotes and brackets (so "[Red]0" or "0 \"days\"" are not taken for one).
-    static bool isDateFormat(int id, const std::string &code)
-    {
-        if ((id >= 14 && id <= 17) || id == 22 || (id >= 27 && id <= 36) || (id >= 50 && id <= 58))
-            return true;
-        bool quoted = false;
-        bool bracketed = false;
-        for (const char c : code) {
-            if (c == '"')
-                quoted = !quoted;
-            else if (!quoted && (c == '[' || c == ']'))
-                bracketed = c == '[';
-            else if (!quoted && !bracketed && (c == 'd' || c == 'D' || c == 'y' || c == 'Y'))
-                return true;
-        }
-        return false;
-    }
-
     void readStyles()
     {
-        std::map<int, bool> customIsDate;
+        std::map<int, NumberFormat> customFormats;
         bool inCellFormats = false;
         parse("xl/styles.xml", true, [&](SafeXmlReader &xml) {
             if (xml.name() == u"numFmt") {
-                const int id = xml.attribute(u"numFmtId").toInt();
                 budget_.spend(TextBudget::kEntry);
-                customIsDate[id] = isDateFormat(id, attribute(xml, u"formatCode"));
+                customFormats[xml.attribute(u"numFmtId").toInt()] =
+                    NumberFormat::ofCode(attribute(xml, u"formatCode"));
             } else if (xml.name() == u"cellStyleXfs" || xml.name() == u"dxfs") {
                 inCellFormats = false;
             } else if (xml.name() == u"cellXfs") {
                 inCellFormats = true;
             } else if (xml.name() == u"xf" && inCellFormats) {
+                budget_.spend(sizeof(NumberFormat));
                 const int id = xml.attribute(u"numFmtId").toInt();
-                const auto custom = customIsDate.find(id);
-                parts_.dateStyles.push_back(custom == customIsDate.end() ? isDateFormat(id, "")
-                                                                         : custom->second);
+                const auto custom = customFormats.find(id);
+                parts_.styleFormats.push_back(
+                    custom == customFormats.end() ? NumberFormat::builtIn(id) : custom->second);
                 xml.skipCurrentElement();
             }
         });
@@ -271,11 +248,11 @@ private:
         }
         if (type == u"inlineStr")
             return made;
-        if (!value) {
-            if (formula)
-                refuseCell(sheet, row, column, Message(kFormulaWithoutValue));
+        if (!value && formula)
+            refuseCell(sheet, row, column, Message(kFormulaWithoutValue));
+        // Whatever its type, a cell without a value is empty: "<v/>" is no shared string 0.
+        if (!value || value->trimmed().isEmpty())
             return {};
-        }
         if (type == u"s") {
             bool isIndex = false;
             const qulonglong index = value->toULongLong(&isIndex);
@@ -305,10 +282,9 @@ private:
         const double number = value.toDouble(&isNumber);
         if (!isNumber)
             return value.toStdString();
-        const bool date = style >= 0 &&
-                          static_cast<std::size_t>(style) < parts_.dateStyles.size() &&
-                          parts_.dateStyles[static_cast<std::size_t>(style)];
-        return date ? dateOfSerial(number, parts_.mac1904) : shortestNumber(number);
+        if (style < 0 || static_cast<std::size_t>(style) >= parts_.styleFormats.size())
+            return shortestNumber(number);
+        return parts_.styleFormats[static_cast<std::size_t>(style)].show(number, parts_.mac1904);
     }
 
     std::vector<SourceRecord> readSheet(const SheetEntry &entry)

@@ -3,8 +3,11 @@
 #include "formats/ZipArchive.h"
 
 #include "formats/ImportRefusal.h"
+#include "text/Ascii.h"
 
 #include <zip.h>
+
+#include <algorithm>
 
 namespace quorinth
 {
@@ -20,6 +23,15 @@ std::string sizeText(std::uint64_t bytes)
 {
     return bytes >= (1U << 20) ? std::to_string(bytes >> 20) + " MiB"
                                : std::to_string(bytes) + " bytes";
+}
+
+// Whether a stored name is the one wanted, written in other capitals or with "\" for "/".
+bool sameMemberName(std::string_view stored, std::string_view wanted)
+{
+    const auto folded = [](char c) { return c == '\\' ? '/' : asciiLower(c); };
+    return stored.size() == wanted.size() &&
+           std::equal(stored.begin(), stored.end(), wanted.begin(),
+                      [&folded](char a, char b) { return folded(a) == folded(b); });
 }
 
 } // namespace
@@ -55,9 +67,25 @@ void ZipArchive::fail(const Message &why) const
     throw cannotImport(file_, why);
 }
 
+std::int64_t ZipArchive::locate(std::string_view name) const
+{
+    const zip_int64_t exact = zip_name_locate(archive_, std::string(name).c_str(), 0);
+    if (exact >= 0)
+        return exact;
+    // Looked through member by member: a workbook asks for a few names, and libzip keeps no index
+    // of names folded so.
+    const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char *stored = zip_get_name(archive_, static_cast<zip_uint64_t>(index), 0);
+        if (stored != nullptr && sameMemberName(stored, name))
+            return index;
+    }
+    return -1;
+}
+
 bool ZipArchive::contains(std::string_view name) const
 {
-    return zip_name_locate(archive_, std::string(name).c_str(), 0) >= 0;
+    return locate(name) >= 0;
 }
 
 bool ZipArchive::anyEncrypted() const
@@ -75,7 +103,7 @@ bool ZipArchive::anyEncrypted() const
 std::optional<std::string> ZipArchive::read(std::string_view name)
 {
     const std::string member(name);
-    const zip_int64_t index = zip_name_locate(archive_, member.c_str(), 0);
+    const std::int64_t index = locate(member);
     if (index < 0)
         return std::nullopt;
     zip_stat_t stat;

@@ -17,10 +17,12 @@ namespace quorinth
 {
 
 // A ZIP archive held in memory (a workbook read whole beforehand), read member by member. Member
-// names are only ever looked up, never turned into paths. The sum of the uncompressed sizes of
-// the members read is capped, checked from the archive's directory before a member is unpacked
-// and again on what unpacking yields, so a small archive that unpacks to gigabytes is refused
-// with little memory spent.
+// names are only ever looked up, never turned into paths. A name is found whatever the case of
+// its ASCII letters and whichever of "/" and "\" separates its folders, as spreadsheet programs
+// find it: some writers save "xl/SharedStrings.xml" or "xl\workbook.xml". The sum of the
+// uncompressed sizes of the members read is capped, checked from the archive's directory before
+// a member is unpacked and again on what unpacking yields, so a small archive that unpacks to
+// gigabytes is refused with little memory spent.
 class ZipArchive
 {
 public:
@@ -41,6 +43,8 @@ public:
 
 private:
     [[noreturn]] void fail(const Message &why) const;
+    // The member's index, or -1.
+    std::int64_t locate(std::string_view name) const;
 
     std::filesystem::path file_;
     zip *archive_ = nullptr;

@@ -5,6 +5,7 @@
 #include "import/CaseTwins.h"
 #include "import/ContentWriter.h"
 #include "import/StagedContent.h"
+#include "import/WrongOptions.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
@@ -81,6 +82,8 @@ ImportReport importContent(const std::filesystem::path &source,
         if (countOf(report.findings, Severity::Error) > 0)
             return report;
         report.sets = splitIntoSets(read.rows, source, report.findings);
+        if (!options.noWrongOptions)
+            addWrongOptions(report.sets);
         const std::vector<ContentFileText> files =
             contentFilesOf(report.sets, source, report.findings);
         if (countOf(report.findings, Severity::Error) > 0)

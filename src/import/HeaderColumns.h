@@ -7,14 +7,17 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace quorinth
 {
 
 // The columns a header row names for the clue and the answer, as quiz tools' spreadsheet
-// templates name them ("Question", "Term", "Definition", "Answer", "Correct answer",
-// "Answer 1" ...). Names are matched without regard to case, blanks or punctuation.
+// templates name them ("Question", "Question Text", "Term", "Definition", "Answer", "Correct
+// answer(s)", "Right answer", "Q" and "A" ...). A title counts by its first words: its capitals,
+// accents and punctuation, its line breaks, what brackets hold and a " - max 75 characters" after
+// a dash are passed over, and up to three more words may follow ("Question text here"). A title
+// that numbers the rows ("Question #") and the option columns ("Answer 1") are neither. Of two
+// titles of a kind, one that is nothing more wins, then the one earlier in the lists of titles.
 class HeaderColumns
 {
 public:
@@ -24,17 +27,13 @@ public:
 
     std::size_t clueColumn() const { return clue_; }
     std::size_t answerColumn() const { return answer_; }
-    // The row's answer: the answer column's text, or, when that column holds the number of an
-    // option column ("2", "Answer 2"; the first of "1,3"), that option's text.
-    const std::string &answerOf(const SourceRecord &row) const;
-    // "clues from column A "Question", answers from column F "Correct answer" (an option's
-    // number, picking its text from "Answer 1" to "Answer 4")".
+    // "clues from column A "Question", answers from column F "Correct answer" (by the number,
+    // letter or text of an option in columns B "Answer 1" to E "Answer 4")".
     const Message &description() const { return description_; }
 
 private:
     std::size_t clue_ = 0;
     std::size_t answer_ = 0;
-    std::vector<std::pair<int, std::size_t>> options_; // option number, its column
     Message description_;
 };
 

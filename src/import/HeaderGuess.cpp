@@ -33,6 +33,12 @@ bool isNumberOrDate(const std::string &cell)
            });
 }
 
+std::size_t firstFilledColumn(const SourceRecord &row)
+{
+    return static_cast<std::size_t>(std::ranges::find_if_not(row.fields, isBlankCell) -
+                                    row.fields.begin());
+}
+
 std::size_t filledCells(const SourceRecord &row)
 {
     return static_cast<std::size_t>(
@@ -73,13 +79,28 @@ bool titlesNumbers(const SourceRecord &header, std::span<const SourceRecord> bod
     return false;
 }
 
+// A word that names a kind ("Country", "Countries"), or two or three words without a number
+// with one such among them ("English word", "Country name", not "Name 1").
+bool namesKind(const std::string &cell)
+{
+    if (namesWhatAColumnHolds(titleKey(cell)))
+        return true;
+    const std::vector<std::string> words = titleWords(cell);
+    return words.size() >= 2 && words.size() <= 3 &&
+           std::ranges::none_of(
+               words,
+               [](const std::string &word) { return std::ranges::any_of(word, isAsciiDigit); }) &&
+           std::ranges::any_of(words,
+                               [](const std::string &word) { return namesWhatAColumnHolds(word); });
+}
+
 bool namesKinds(const SourceRecord &header)
 {
     bool any = false;
     for (const std::string &cell : header.fields) {
         if (isBlankCell(cell))
             continue;
-        if (!namesWhatAColumnHolds(titleKey(cell)))
+        if (!namesKind(cell))
             return false;
         any = true;
     }
@@ -100,9 +121,10 @@ TableStart guessTableStart(const std::vector<SourceRecord> &rows)
     const std::span<const SourceRecord> body(std::next(table), rows.end());
     start.titles = HeaderColumns::namedBy(*table).has_value() || titlesNumbers(*table, body) ||
                    namesKinds(*table);
-    while (start.titles && start.firstColumn + 2 < table->fields.size() &&
-           titlesNumbers(*table, body, start.firstColumn))
-        ++start.firstColumn;
+    start.firstColumn = firstFilledColumn(*table);
+    while (start.titles && start.firstColumn + start.numberingColumns + 2 < table->fields.size() &&
+           titlesNumbers(*table, body, start.firstColumn + start.numberingColumns))
+        ++start.numberingColumns;
     return start;
 }
 

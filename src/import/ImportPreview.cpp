@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportPreview.h"
 
+#include "content/ContentLimits.h"
 #include "content/ContentSet.h"
 #include "formats/CellNames.h"
 #include "import/CaseTwins.h"
 #include "import/ContentWriter.h"
+#include "import/WrongOptions.h"
 #include "text/RuntimeError.h"
 
 #include <algorithm>
 #include <fstream>
 #include <numeric>
+#include <optional>
 #include <system_error>
 
 namespace quorinth
@@ -27,25 +30,30 @@ int asCount(std::size_t count)
     return static_cast<int>(count);
 }
 
-// The line of the source that a finding about a written content file comes from: a name's first
-// row, or a pair's row. 0 when it names no written line.
-int sourceLineOf(const Finding &finding, const std::vector<ImportedSet> &sets, bool &aboutName)
+// Where in the teacher's file a line of a written content file comes from: a name's first row,
+// or a pair's row.
+struct SourcePlace {
+    int line = 0; // 0 when the finding names no written line
+    bool aboutName = false;
+    std::optional<std::size_t> optionColumn; // of a wrong option's cell
+};
+
+SourcePlace sourcePlaceOf(const Finding &finding, const std::vector<ImportedSet> &sets)
 {
     const std::string name = finding.file.filename().string();
     for (std::size_t set = 0; set < sets.size() && set < kSetFiles.size(); ++set) {
         const auto index = static_cast<std::size_t>(finding.line) - 1;
+        const ImportedSet &imported = sets[set];
         if (name == kSetFiles[set].names && !finding.aboutWholeFile() &&
-            index < sets[set].nameLines.size()) {
-            aboutName = true;
-            return sets[set].nameLines[index];
-        }
+            index < imported.nameLines.size())
+            return {imported.nameLines[index], true,
+                    index < imported.optionColumns.size() ? imported.optionColumns[index]
+                                                          : std::nullopt};
         if (name == kSetFiles[set].pairs && !finding.aboutWholeFile() &&
-            index < sets[set].pairs.size()) {
-            aboutName = false;
-            return sets[set].pairs[index].line;
-        }
+            index < imported.pairs.size())
+            return {imported.pairs[index].line, false, std::nullopt};
     }
-    return 0;
+    return {};
 }
 
 // The check names an earlier line of the same content file ("the same clue as on line 3"): named
@@ -56,8 +64,7 @@ Message sentenceInSource(const Message &sentence, const Finding &finding,
     if (const std::optional<int> named = lineNamedBy(sentence)) {
         Finding earlier = finding;
         earlier.line = *named;
-        bool aboutName = false;
-        const int line = sourceLineOf(earlier, sets, aboutName);
+        const int line = sourcePlaceOf(earlier, sets).line;
         if (line == 0)
             return sentence;
         return source.sheet.empty()
@@ -76,9 +83,9 @@ Message sentenceInSource(const Message &sentence, const Finding &finding,
 }
 
 // Checks the files in a folder of their own, removed at the end, and adds what is found about
-// their lines to preview's findings, named in the teacher's file.
+// them to preview's findings, named in the teacher's file.
 void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &files,
-                  const std::filesystem::path &file, const ContentChecker &checker)
+                  const ContentChecker &checker)
 {
     std::error_code noTemporaryFolder;
     std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
@@ -92,43 +99,12 @@ void checkWritten(ImportPreview &preview, const std::vector<ContentFileText> &fi
     const ContentCheckResult result = checker(folder);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    const ImportSource &source = preview.source;
-    for (const Finding &finding : result.findings) {
-        if (repeatsCaseTwinWarning(finding, preview.sets))
-            continue;
-        const std::string name = finding.file.filename().string();
-        // About a written file as a whole (too large for the game, say): the import is refused
-        // for it just the same.
-        if (finding.aboutWholeFile()) {
-            if (std::ranges::any_of(files,
-                                    [&name](const ContentFileText &f) { return f.name == name; }))
-                preview.findings.push_back(
-                    findingOf(file, kWholeFile, finding.severity,
-                              Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
-                                                       "the game's %1 made from it: %2"),
-                                      {name, messageOf(finding)})));
-            continue;
-        }
-        bool aboutName = false;
-        const int line = sourceLineOf(finding, preview.sets, aboutName);
-        if (line == 0)
-            continue;
-        const Message sentence =
-            sentenceInSource(messageOf(finding), finding, preview.sets, source);
-        if (source.sheet.empty()) {
-            preview.findings.push_back(findingOf(file, line, finding.severity, sentence));
-            continue;
-        }
-        const std::size_t column = aboutName ? source.columns.answer : source.columns.clue;
-        preview.findings.push_back(
-            findingOf(file, kWholeFile, finding.severity,
-                      Message(kAtCell, {cellName(source.sheet, line, static_cast<int>(column) + 1),
-                                        sentence})));
-    }
+    addCheckFindingsInSource(preview, result.findings);
 }
 
 // Makes the sets of the source read, as the import would, and checks them with checker.
-void previewSets(ImportPreview &preview, const ContentChecker &checker)
+void previewSets(ImportPreview &preview, const ImportOptions &options,
+                 const ContentChecker &checker)
 {
     const std::filesystem::path &file = preview.source.file;
     warnAboutCaseTwins(preview.source);
@@ -142,10 +118,12 @@ void previewSets(ImportPreview &preview, const ContentChecker &checker)
     if (countOf(preview.findings, Severity::Error) > 0)
         return;
     preview.sets = splitIntoSets(preview.source.rows, file, preview.findings);
+    if (!options.noWrongOptions)
+        addWrongOptions(preview.sets);
     // Texts the game's reader would not read back as written are refused here, as on import.
     const std::vector<ContentFileText> files = contentFilesOf(preview.sets, file, preview.findings);
     if (checker && !files.empty() && countOf(preview.findings, Severity::Error) == 0)
-        checkWritten(preview, files, file, checker);
+        checkWritten(preview, files, checker);
     // In her file's order: the check's findings come after the reading's.
     std::ranges::stable_sort(preview.findings, {}, &Finding::line);
 }
@@ -166,7 +144,7 @@ ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
     try {
         preview.source = file.read(options);
         preview.readable = true;
-        previewSets(preview, checker);
+        previewSets(preview, options, checker);
     } catch (const RuntimeError &error) {
         preview.findings.push_back(
             findingOf(error.file(), error.line(), Severity::Error, error.sentenceMessage()));
@@ -175,6 +153,46 @@ ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
         preview.findings.push_back(tooLargeToImport(file.path()));
     }
     return preview;
+}
+
+void addCheckFindingsInSource(ImportPreview &preview, const std::vector<Finding> &checkFindings)
+{
+    const ImportSource &source = preview.source;
+    const std::filesystem::path &file = source.file;
+    for (const Finding &finding : checkFindings) {
+        if (repeatsCaseTwinWarning(finding, preview.sets))
+            continue;
+        const std::string name = finding.file.filename().string();
+        // About a file made as a whole (too large for the game, say): the import is refused for
+        // it just the same.
+        if (finding.aboutWholeFile()) {
+            for (std::size_t set = 0; set < preview.sets.size() && set < kSetFiles.size(); ++set)
+                if (name == kSetFiles[set].names || name == kSetFiles[set].pairs)
+                    preview.findings.push_back(
+                        findingOf(file, kWholeFile, finding.severity,
+                                  Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                                           "the game's %1 made from it: %2"),
+                                          {name, messageOf(finding)})));
+            continue;
+        }
+        const SourcePlace place = sourcePlaceOf(finding, preview.sets);
+        if (place.line == 0)
+            continue;
+        const Message sentence =
+            sentenceInSource(messageOf(finding), finding, preview.sets, source);
+        if (source.sheet.empty()) {
+            preview.findings.push_back(findingOf(file, place.line, finding.severity, sentence));
+            continue;
+        }
+        const ColumnChoice played = playedColumns(source);
+        const std::size_t column =
+            place.aboutName ? place.optionColumn.value_or(played.answer) : played.clue;
+        preview.findings.push_back(findingOf(
+            file, kWholeFile, finding.severity,
+            Message(kAtCell,
+                    {cellName(source.sheet, place.line, static_cast<int>(column) + 1), sentence})));
+    }
+    std::ranges::stable_sort(preview.findings, {}, &Finding::line);
 }
 
 std::string playedSummary(const ImportPreview &preview)
@@ -194,20 +212,51 @@ Message playedSummaryMessage(const ImportPreview &preview)
     const auto names = [](std::size_t sum, const ImportedSet &set) {
         return sum + set.names.size();
     };
+    const auto sum = [&preview](auto count) {
+        return asCount(
+            std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, count));
+    };
+    const int wrong = sum(
+        [](std::size_t total, const ImportedSet &set) { return total + wrongOptionCount(set); });
+    const int leftOut =
+        sum([](std::size_t total, const ImportedSet &set) { return total + set.optionsLeftOut; });
     const Message clueCount(
-        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n clues", "%n clue"),
-        asCount(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, clues)));
-    const Message nameCount(
-        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n names", "%n name"),
-        asCount(std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, names)));
-    if (preview.sets.size() == 1)
-        return Message(QUORINTH_MESSAGE("quorinth::ImportPreview", "%1, %2: one board"),
-                       {clueCount, nameCount});
-    return Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
-                                    "%1, %2: two boards of %3 and %4 names; New/Old switches "
-                                    "between them"),
-                   {clueCount, nameCount, std::to_string(preview.sets[0].names.size()),
-                    std::to_string(preview.sets[1].names.size())});
+        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n clues", "%n clue"), sum(clues));
+    const bool oneBoard = preview.sets.size() == 1;
+    const std::string firstBoard = std::to_string(preview.sets[0].names.size());
+    const std::string secondBoard = oneBoard ? "" : std::to_string(preview.sets[1].names.size());
+    if (wrong == 0) {
+        const Message nameCount(
+            QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n names", "%n name"), sum(names));
+        if (oneBoard)
+            return Message(QUORINTH_MESSAGE("quorinth::ImportPreview", "%1, %2: one board"),
+                           {clueCount, nameCount});
+        return Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                        "%1, %2: two boards of %3 and %4 names; New/Old switches "
+                                        "between them"),
+                       {clueCount, nameCount, firstBoard, secondBoard});
+    }
+    const Message answerCount(
+        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n answers", "%n answer"),
+        sum(names) - wrong);
+    const Message wrongCount(
+        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n wrong options", "%n wrong option"),
+        wrong);
+    Message summary =
+        oneBoard
+            ? Message(QUORINTH_MESSAGE("quorinth::ImportPreview", "%1; %2 and %3 on one board"),
+                      {clueCount, answerCount, wrongCount})
+            : Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                       "%1; %2 and %3 on two boards of %4 and %5 names; "
+                                       "New/Old switches between them"),
+                      {clueCount, answerCount, wrongCount, firstBoard, secondBoard});
+    if (leftOut > 0)
+        summary = Message(QUORINTH_COUNTED_MESSAGE(
+                              "quorinth::ImportPreview",
+                              "%1; %n more wrong options left out, as a board has %2 buttons",
+                              "%1; %n more wrong option left out, as a board has %2 buttons"),
+                          leftOut, {summary, std::to_string(kNameCount)});
+    return summary;
 }
 
 std::string titlesNote(const ImportPreview &preview)
@@ -218,7 +267,7 @@ std::string titlesNote(const ImportPreview &preview)
 Message titlesNoteMessage(const ImportPreview &preview)
 {
     const ImportSource &source = preview.source;
-    if (!hasColumnChoices(source) || source.firstRecords.empty())
+    if (!hasColumnChoices(source) || source.tableLine == 0)
         return {};
     const bool sheet = !source.sheet.empty();
     Message note;
@@ -232,7 +281,7 @@ Message titlesNoteMessage(const ImportPreview &preview)
                                                 "no column titles: row %1 is the first question")
                              : QUORINTH_MESSAGE("quorinth::ImportPreview",
                                                 "no column titles: line %1 is the first question"),
-                       {std::to_string(source.firstRecords[source.rowsAboveTable].line)});
+                       {std::to_string(source.tableLine)});
     if (source.rowsAboveTable > 0)
         note = Message(QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview",
                                                 "%1; %n rows above the table left out",

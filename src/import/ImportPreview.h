@@ -31,8 +31,16 @@ ImportPreview previewImport(const std::filesystem::path &file, const ImportOptio
 ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
                             const ContentChecker &checker = {});
 
-// "24 clues, 24 names: one board", or the two boards the toggle switches between; or why nothing
-// will be played.
+// Adds to preview's findings what a check of the content files made from its sets found, named
+// in the teacher's file: at the line or cell a name or clue came from, or about the content file
+// made from it as a whole; in her file's order. Left out: a finding about no line a row made, about
+// a file the sets make none of, or one that repeats the source's warning about answers that
+// differ only in capitals.
+void addCheckFindingsInSource(ImportPreview &preview, const std::vector<Finding> &checkFindings);
+
+// "24 clues, 24 names: one board", or the two boards the toggle switches between; with wrong
+// options, "10 clues; 10 answers and 26 wrong options on one board"; or why nothing will be
+// played.
 std::string playedSummary(const ImportPreview &preview);
 Message playedSummaryMessage(const ImportPreview &preview);
 

@@ -10,6 +10,8 @@
 #include "import/CellText.h"
 #include "import/HeaderColumns.h"
 #include "import/HeaderGuess.h"
+#include "import/OptionColumns.h"
+#include "text/Ascii.h"
 #include "text/RegularFile.h"
 #include "text/RuntimeError.h"
 
@@ -86,12 +88,14 @@ const std::string &fieldOf(const SourceRecord &record, std::size_t column)
 class RowCollector
 {
 public:
-    RowCollector(ImportSource &source, const ImportOptions &options)
+    RowCollector(ImportSource &source, const ImportOptions &options, KeptRecords kept)
         : source_(source)
         , options_(options)
+        , kept_(kept)
     {
         if (options_.columns)
             source_.columns = *options_.columns;
+        source_.swapped = options_.swapColumns;
         // Columns chosen by name leave the others out on purpose.
         extraColumnsSeen_ = options_.columns.has_value();
     }
@@ -99,23 +103,37 @@ public:
     // False once the source holds too many rows. The source's format is known by the first row.
     bool add(SourceRecord &&record)
     {
-        if (isBlankRow(record))
+        const bool kept = kept_ == KeptRecords::All || recordsWithText_ < kFirstRecords;
+        if (isBlankRow(record)) {
+            // Shown empty, as her program shows it, and no more than a list has rows: a file of
+            // nothing but separators is no size to hold.
+            if (kept && blankRowsKept_++ < kMostRows)
+                source_.records.push_back({record.line, {}, {}, record.number});
             return true;
-        if (source_.firstRecords.size() < kPreviewRows)
-            source_.firstRecords.push_back(record);
+        }
+        if (kept) {
+            source_.records.push_back(record);
+            ++recordsWithText_;
+        }
         if (started_)
             return addRow(std::move(record));
         pending_.push_back(std::move(record));
         return pending_.size() < kGuessRows || startTable();
     }
 
-    // Passes on the rows held for the guess, if the source had fewer. False as add().
-    bool finish() { return started_ || startTable(); }
+    // Passes on the rows held for the guess, if the source had fewer, and says what the answers
+    // as a whole turned out to be. False as add().
+    bool finish()
+    {
+        const bool wanted = started_ || startTable();
+        if (const auto refusal = optionNumbers_.refusal(source_.columns.answer))
+            source_.findings.push_back({source_.file, kWholeFile, Severity::Error, *refusal});
+        return wanted;
+    }
 
 private:
     static constexpr int kMostRows = 2 * kMaxPairs;
     static constexpr std::size_t kGuessRows = 12;
-    static constexpr std::size_t kPreviewRows = 20;
 
     bool isSheet() const { return source_.kind == FormatKind::Sheet; }
 
@@ -128,11 +146,15 @@ private:
             first = guess.firstRow;
             source_.titles = options_.skipHeader || (!options_.noHeader && guess.titles);
             source_.rowsAboveTable = static_cast<int>(first);
-            if (source_.titles && !options_.columns) {
-                source_.columns = {guess.firstColumn, guess.firstColumn + 1};
-                // A numbering column is passed over on purpose.
-                extraColumnsSeen_ = extraColumnsSeen_ || guess.firstColumn > 0;
+            if (first < pending_.size())
+                source_.tableLine = pending_[first].line;
+            const std::size_t numbering = source_.titles ? guess.numberingColumns : 0;
+            if (!options_.columns) {
+                const std::size_t clue = guess.firstColumn + numbering;
+                source_.columns = {clue, clue + 1};
             }
+            // A numbering column is passed over on purpose.
+            extraColumnsSeen_ = extraColumnsSeen_ || numbering > 0;
             if (source_.titles)
                 takeHeader(pending_[first++]);
         }
@@ -156,12 +178,18 @@ private:
         }
         const std::size_t clueColumn = source_.columns.clue;
         const std::size_t answerColumn = source_.columns.answer;
-        ImportRow row{plainCellText(fieldOf(record, clueColumn)),
-                      plainCellText(pickOptions() ? header_->answerOf(record)
-                                                  : fieldOf(record, answerColumn)),
-                      record.line};
-        if (options_.swapColumns)
+        OptionChoice choice = answerOf(record);
+        ImportRow row{plainCellText(fieldOf(record, clueColumn)), std::move(choice.answer),
+                      record.line, std::move(choice.wrongOptions)};
+        if (options_.swapColumns) {
             std::swap(row.clue, row.answer);
+            // They would be wrong clues, which nothing shows.
+            row.wrongOptions.clear();
+        }
+        if (row.clue.empty() && row.answer.empty()) {
+            leaveOutRowBeside(record);
+            return true;
+        }
         if (row.clue.empty() || row.answer.empty()) {
             const bool inClueColumn = row.clue.empty() != options_.swapColumns;
             source_.findings.push_back(rowFinding(
@@ -170,6 +198,10 @@ private:
                             inClueColumn ? clueColumn : answerColumn)));
             return true;
         }
+        if (!noteOptionChoice(choice, row.line))
+            return true;
+        if (isSheet() && !pickOptions())
+            optionNumbers_.take(row.answer, otherCells(record));
         for (std::size_t extra = 0; extra < record.fields.size() && !extraColumnsSeen_; ++extra) {
             if (extra == clueColumn || extra == answerColumn ||
                 plainCellText(record.fields[extra]).empty())
@@ -186,23 +218,96 @@ private:
         return true;
     }
 
-    // Whether the answer column holds option numbers that the titles resolve.
+    // A row with text only beside the clue's and the answer's columns (a note, a total) holds no
+    // question: it is left out, with one warning for all such rows, at the first.
+    void leaveOutRowBeside(const SourceRecord &record)
+    {
+        if (std::exchange(rowBesideSeen_, true))
+            return;
+        const auto text = std::ranges::find_if(
+            record.fields, [](const std::string &field) { return !plainCellText(field).empty(); });
+        source_.findings.push_back(
+            rowFinding(source_, record.line, static_cast<std::size_t>(text - record.fields.begin()),
+                       Severity::Warning,
+                       "this row has text only beside the clue's and the answer's columns (" +
+                           columnLetters(static_cast<int>(source_.columns.clue) + 1) + " and " +
+                           columnLetters(static_cast<int>(source_.columns.answer) + 1) +
+                           "); it is left out, and so is every other such row"));
+    }
+
+    // Whether the answer column names one of the options that the titles name.
     bool pickOptions() const
     {
-        return header_ && header_->answerColumn() == source_.columns.answer;
+        return !optionColumns_.empty() && !optionColumns_.holds(source_.columns.answer) &&
+               !options_.swapColumns;
+    }
+
+    // The row's answer: the option its correct-answer cell names, or its answer column's text. A
+    // question bank gives the wrong options with the record.
+    OptionChoice answerOf(const SourceRecord &record) const
+    {
+        if (pickOptions())
+            return optionColumns_.choose(record, source_.columns.answer);
+        OptionChoice choice;
+        choice.answer = plainCellText(fieldOf(record, source_.columns.answer));
+        for (const std::string &option : record.wrongOptions) {
+            std::string text = plainCellText(option);
+            if (!text.empty() && text != choice.answer &&
+                std::ranges::find(choice.wrongOptions, text, &WrongOption::text) ==
+                    choice.wrongOptions.end())
+                choice.wrongOptions.push_back({std::move(text), 0});
+        }
+        return choice;
+    }
+
+    // Adds what choice's correct-answer cell says to the findings; false when it names no option
+    // and so gives no answer.
+    bool noteOptionChoice(const OptionChoice &choice, int line)
+    {
+        const std::size_t column = source_.columns.answer;
+        if (choice.missingOption > 0) {
+            source_.findings.push_back(rowFinding(source_, line, column, Severity::Error,
+                                                  "the correct answer names option " +
+                                                      std::to_string(choice.missingOption) +
+                                                      ", which this row does not fill in"));
+            return false;
+        }
+        if (choice.severalNamed)
+            source_.findings.push_back(
+                rowFinding(source_, line, column, Severity::Warning,
+                           firstOfSeveralCorrect(source_.file, line).sentence));
+        if (choice.numberReadsAsText && !numberReadAsTextSaid_) {
+            numberReadAsTextSaid_ = true;
+            source_.findings.push_back(
+                rowFinding(source_, line, column, Severity::Warning,
+                           "the correct answer is a number, taken as the number of an option, "
+                           "though another option reads the same; here and in every such row"));
+        }
+        return true;
+    }
+
+    // How many cells record fills in besides its clue and answer.
+    std::size_t otherCells(const SourceRecord &record) const
+    {
+        std::size_t others = 0;
+        for (std::size_t column = 0; column < record.fields.size(); ++column)
+            others += column != source_.columns.clue && column != source_.columns.answer &&
+                      !trimmed(record.fields[column]).empty();
+        return others;
     }
 
     void takeHeader(const SourceRecord &record)
     {
         source_.titleLine = record.line;
-        header_ = HeaderColumns::namedBy(record);
-        if (!header_)
+        optionColumns_ = OptionColumns::namedBy(record);
+        const std::optional<HeaderColumns> header = HeaderColumns::namedBy(record);
+        if (!header)
             return;
         if (!options_.columns) {
-            source_.columns = {header_->clueColumn(), header_->answerColumn()};
+            source_.columns = {header->clueColumn(), header->answerColumn()};
             source_.notes = source_.notes.empty()
-                                ? header_->description()
-                                : Message(kJoinedNotes, {source_.notes, header_->description()});
+                                ? header->description()
+                                : Message(kJoinedNotes, {source_.notes, header->description()});
         }
         // The columns a header does not name are left out on purpose.
         extraColumnsSeen_ = true;
@@ -210,11 +315,17 @@ private:
 
     ImportSource &source_;
     const ImportOptions &options_;
-    std::optional<HeaderColumns> header_;
+    const KeptRecords kept_;
+    OptionColumns optionColumns_;
     std::vector<SourceRecord> pending_;
     bool started_ = false;
     bool extraColumnsSeen_ = false;
+    bool numberReadAsTextSaid_ = false;
+    OptionNumbersWatch optionNumbers_;
     int rowCount_ = 0;
+    bool rowBesideSeen_ = false;
+    int blankRowsKept_ = 0;
+    std::size_t recordsWithText_ = 0;
 };
 
 // What a reader said of the file besides its records, and the warnings it found before the rows'.
@@ -253,12 +364,12 @@ void keepErrorAtItsPlace(ImportSource &source, const FormatReader &reader,
 // Reads source's file with reader: its records become rows as options say; the rows before an
 // error are kept, and so are those held for the header guess.
 void readWith(ImportSource &source, const FormatReader &reader, const SourceInput &input,
-              const ImportOptions &options)
+              const ImportOptions &options, KeptRecords kept)
 {
     source.kind = reader.info().kind;
     SourceTable table;
     try {
-        RowCollector collector(source, options);
+        RowCollector collector(source, options, kept);
         struct FinishOnExit {
             RowCollector &collector;
             ~FinishOnExit() { collector.finish(); }
@@ -347,8 +458,9 @@ ImportSource readImportSource(const std::filesystem::path &file, const ImportOpt
     return parseImportSource(sourceBytes(file), file, options);
 }
 
-SourceFile::SourceFile(std::filesystem::path file)
+SourceFile::SourceFile(std::filesystem::path file, KeptRecords kept)
     : file_(std::move(file))
+    , kept_(kept)
 {
 }
 
@@ -357,7 +469,7 @@ ImportSource SourceFile::read(const ImportOptions &options)
     std::string bytes = sourceBytes(file_);
     const FormatReader *reader = containerReader({file_, bytes, {}});
     if (!reader)
-        return parseImportSource(bytes, file_, options);
+        return parseImportSource(bytes, file_, options, kept_);
     if (!read_ || read_->reader != reader || bytes != bytes_) {
         read_.reset();
         ReadWhole whole{reader, {}, {}};
@@ -368,7 +480,7 @@ ImportSource SourceFile::read(const ImportOptions &options)
             });
         } catch (const RuntimeError &) {
             // Nothing is kept of a workbook a cell stops: read again, the cell is named.
-            return parseImportSource(bytes, file_, options);
+            return parseImportSource(bytes, file_, options, kept_);
         }
         read_ = std::move(whole);
         bytes_ = std::move(bytes);
@@ -376,17 +488,17 @@ ImportSource SourceFile::read(const ImportOptions &options)
     ImportSource source;
     source.file = file_;
     const ReplayedReader replay(*read_->reader, read_->table, read_->records);
-    readWith(source, replay, {file_, bytes_, {}}, options);
+    readWith(source, replay, {file_, bytes_, {}}, options, kept_);
     return source;
 }
 
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
-                               const ImportOptions &options)
+                               const ImportOptions &options, KeptRecords kept)
 {
     ImportSource source;
     source.file = file;
     if (const FormatReader *reader = containerReader({file, bytes, {}})) {
-        readWith(source, *reader, {file, bytes, {}}, options);
+        readWith(source, *reader, {file, bytes, {}}, options, kept);
         return source;
     }
     if (looksBinary(bytes))
@@ -411,8 +523,15 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
                       Message(QUORINTH_MESSAGE("quorinth::ImportSource",
                                                "a Ctrl-Z here ends the text, as old editors marked "
                                                "the end of a file; what follows it is left out"))));
-    readWith(source, *reader, input, options);
+    readWith(source, *reader, input, options, kept);
     return source;
+}
+
+ColumnChoice playedColumns(const ImportSource &source)
+{
+    if (source.swapped)
+        return {source.columns.answer, source.columns.clue};
+    return source.columns;
 }
 
 std::string describeSource(const ImportSource &source)

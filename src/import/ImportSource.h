@@ -34,14 +34,23 @@ struct ImportOptions {
     bool replaceExisting = false; // the folder's content files may be replaced
     bool noHeader = false;        // the first row is a question like the others
     std::optional<ColumnChoice> columns = std::nullopt; // over those the titles name
+    bool noWrongOptions = false; // a multiple-choice question's wrong options stay off the board
+};
+
+// A wrong option of a multiple-choice question as plainCellText makes it, and in a sheet the
+// column of its cell.
+struct WrongOption {
+    std::string text;
+    std::size_t column = 0;
 };
 
 // A clue and its answer as plainCellText makes them, and the line of the source where its row
-// starts.
+// starts; for a multiple-choice question, its wrong options, each once, none empty or the answer.
 struct ImportRow {
     std::string clue;
     std::string answer;
     int line = 0;
+    std::vector<WrongOption> wrongOptions;
 };
 
 struct ImportSource {
@@ -51,16 +60,28 @@ struct ImportSource {
     std::string sheet;   // the sheet of a workbook the rows come from
     Message notes;       // which sheet and which columns were taken, when it was a choice
     std::vector<ImportRow> rows;
-    // What a preview shows: the first rows with cells, as read; whether the sheet's table starts
-    // with column titles, on which line, after how many rows above it; the columns taken.
-    std::vector<SourceRecord> firstRecords;
+    // What a preview shows: the records as read (as KeptRecords says), those without text without
+    // fields; on which line the sheet's table starts, whether with column titles, on which line,
+    // after how many rows above it; the columns taken, and whether the clue was taken from the
+    // answer's (options.swapColumns).
+    std::vector<SourceRecord> records;
+    int tableLine = 0;
     bool titles = false;
     int titleLine = 0;
     int rowsAboveTable = 0;
     ColumnChoice columns;
+    bool swapped = false;
     // Rows with text but no clue or no answer (errors), extra columns (one warning).
     std::vector<Finding> findings;
 };
+
+// The first records with text of a source, which tell the shape of its table: its titles and its
+// width.
+constexpr std::size_t kFirstRecords = 20;
+
+// The records a reading keeps for a preview: up to the kFirstRecords-th with text, or every one
+// read, to be shown whole (a copy of the file's text, the size of the file).
+enum class KeptRecords { First, All };
 
 // Reads a teacher's file, recognising its format and encoding by its content, not its name, and
 // returns its rows: the first column the clue, the second the answer (options.swapColumns
@@ -76,15 +97,15 @@ struct ImportSource {
 ImportSource readImportSource(const std::filesystem::path &file, const ImportOptions &options);
 // The same of a file's bytes.
 ImportSource parseImportSource(std::string_view bytes, const std::filesystem::path &file,
-                               const ImportOptions &options);
+                               const ImportOptions &options, KeptRecords kept = KeptRecords::First);
 
 // A teacher's file read again and again with other options, as the preview's choices do: the file
 // is read each time, so that her edits show, but a workbook's sheet is parsed again only when the
-// workbook changed.
+// workbook changed. Each reading keeps the records kept says.
 class SourceFile
 {
 public:
-    explicit SourceFile(std::filesystem::path file);
+    explicit SourceFile(std::filesystem::path file, KeptRecords kept = KeptRecords::First);
 
     // As readImportSource(file, options).
     ImportSource read(const ImportOptions &options);
@@ -99,9 +120,13 @@ private:
     };
 
     std::filesystem::path file_;
+    KeptRecords kept_;
     std::string bytes_; // those read_ was read from
     std::optional<ReadWhole> read_;
 };
+
+// The columns the clue and the answer are played from: the columns taken, exchanged when swapped.
+ColumnChoice playedColumns(const ImportSource &source);
 
 // "a KDE vocabulary file (kvtml)", "text in UTF-8, separated by ';'", a workbook's sheet and the
 // like, with the notes.

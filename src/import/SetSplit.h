@@ -6,6 +6,7 @@
 #include "import/ImportSource.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,12 @@ namespace quorinth
 // A content set to write: its names, and the rows whose answers are among them.
 struct ImportedSet {
     std::vector<std::string> names;
-    std::vector<int> nameLines; // the source line where each name is first an answer
+    std::vector<int> nameLines; // the source line where each name is first an answer, or offered
     std::vector<ImportRow> pairs;
+    // Once wrong options are among the names: for each name, the sheet column of a wrong
+    // option's cell, nothing for an answer.
+    std::vector<std::optional<std::size_t>> optionColumns;
+    std::size_t optionsLeftOut = 0; // wrong options no button was left for
 };
 
 // Makes content sets of rows. The names are the distinct answers, in the order first seen. Up to

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorinth
 {
@@ -13,5 +14,12 @@ namespace quorinth
 // "reponse". Teachers type titles with and without accents, in any capitals. A text far longer
 // than any title (a question, a whole paragraph) has the empty key, which names nothing.
 std::string titleKey(std::string_view title);
+
+// A title's words as far as they name its column, each as titleKey writes it: line breaks are
+// blanks, and what brackets hold and what follows a dash between blanks are notes to the teacher
+// who fills the sheet in, so that "Correct Answer(s)\n(Only include Answer #)" is {"correct",
+// "answer"} and "Answer 1 - max 75 characters" is {"answer", "1"}. A "#" is a word of its own
+// ("Question #"). None for a text far longer than any title.
+std::vector<std::string> titleWords(std::string_view title);
 
 } // namespace quorinth

@@ -14,7 +14,7 @@ namespace
 constexpr std::string_view kClueTitles[] = {"question",   "questiontext", "clue",     "prompt",
                                             "definition", "description",  "front",    "indice",
                                             "frage",      "hinweis",      "pregunta", "pista",
-                                            "domanda",    "indizio",      "vraag"};
+                                            "domanda",    "indizio",      "vraag",    "q"};
 constexpr std::string_view kAnswerTitles[] = {"correctanswer",
                                               "correctanswers",
                                               "rightanswer",
@@ -40,7 +40,8 @@ constexpr std::string_view kAnswerTitles[] = {"correctanswer",
                                               "solucion",
                                               "soluzione",
                                               "oplossing",
-                                              "back"};
+                                              "back",
+                                              "a"};
 constexpr std::string_view kOptionWords[] = {"answer",   "option",  "choice",    "reponse",
                                              "choix",    "antwort", "respuesta", "opcion",
                                              "risposta", "opzione", "antwoord"};
@@ -51,7 +52,7 @@ constexpr std::array<std::string_view, 6> kKindWords{
     "translation meaning english french german spanish italian latin dutch portuguese "
     "language native foreign name element symbol number no nr num date year event person "
     "author book title category topic subject hint note key value item fact singular plural "
-    "infinitive verb noun adjective animal plant formula unit inventor",
+    "infinitive verb noun adjective animal plant formula unit inventor vocabulary sound",
     "pays capitale ville etat fleuve riviere montagne mot terme traduction sens anglais "
     "francais allemand espagnol italien langue nom symbole numero annee evenement personne "
     "auteur livre titre categorie sujet theme indice valeur singulier pluriel infinitif "
@@ -70,6 +71,9 @@ constexpr std::array<std::string_view, 6> kKindWords{
     "italiaans taal naam jaartal jaar gebeurtenis boek onderwerp werkwoord "
     "zelfstandignaamwoord bijvoeglijknaamwoord dier",
 };
+
+constexpr std::string_view kRowNumberWords[] = {"#",      "no",     "nr",    "num",
+                                                "number", "numero", "nummer"};
 
 bool listedKind(std::string_view key)
 {
@@ -110,6 +114,24 @@ bool namesWhatAColumnHolds(std::string key)
     else if (key.size() > 3 && key.ends_with('s'))
         key.pop_back();
     return listedKind(key);
+}
+
+bool numbersTheRows(std::string_view key)
+{
+    return std::ranges::find(kRowNumberWords, key) != std::end(kRowNumberWords);
+}
+
+std::optional<LeadingTitle> leadingTitle(std::span<const std::string> words,
+                                         std::span<const std::string_view> titles)
+{
+    std::string joined;
+    std::optional<LeadingTitle> longest;
+    for (std::size_t count = 1; count <= words.size(); ++count) {
+        joined += words[count - 1];
+        if (const auto found = std::ranges::find(titles, joined); found != titles.end())
+            longest = LeadingTitle{static_cast<std::size_t>(found - titles.begin()), count};
+    }
+    return longest;
 }
 
 } // namespace quorinth

@@ -45,4 +45,10 @@ std::vector<std::filesystem::path> listsInFolder(const std::filesystem::path &di
     return lists;
 }
 
+std::string listFormatName(const std::filesystem::path &file)
+{
+    const FormatReader *format = listFormatOf(file, [&file] { return headOf(file); });
+    return format ? format->info().name : std::string();
+}
+
 } // namespace quorinth

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace quorinth
@@ -14,5 +15,9 @@ namespace quorinth
 // beginning, since her own notes end in ".txt" too. In byte order of their names; empty when the
 // folder cannot be listed.
 std::vector<std::filesystem::path> listsInFolder(const std::filesystem::path &directory);
+
+// The name of the format file is a list of, told as listsInFolder tells it ("Excel workbook");
+// empty when it is none.
+std::string listFormatName(const std::filesystem::path &file);
 
 } // namespace quorinth

@@ -5,6 +5,8 @@
 #include "lists/CachedImport.h"
 #include "text/RegularFile.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -74,15 +76,26 @@ std::optional<std::size_t> number(std::string_view text)
     return value;
 }
 
+bool isFindingKey(std::string_view text)
+{
+    return text.size() == 16 && std::ranges::all_of(text, [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
 std::string textOf(const RememberedChoices &choices)
 {
     const ColumnChoice columns = choices.options.columns.value_or(ColumnChoice{});
     std::string text = "titles=" + std::string(choices.options.skipHeader ? "1" : "0") +
                        "\nclue=" + std::to_string(columns.clue) +
                        "\nanswer=" + std::to_string(columns.answer) +
-                       "\nwidth=" + std::to_string(choices.width) + '\n';
+                       "\nswap=" + std::string(choices.options.swapColumns ? "1" : "0") +
+                       "\nwidth=" + std::to_string(choices.width) +
+                       "\nwrongoptions=" + (choices.options.noWrongOptions ? "0" : "1") + '\n';
     for (const std::string &cell : choices.titleCells)
         text += "title=" + escaped(cell) + '\n';
+    for (const std::string &key : choices.seenFindings)
+        text += "seen=" + key + '\n';
     return text;
 }
 
@@ -90,6 +103,10 @@ std::string textOf(const RememberedChoices &choices)
 std::optional<RememberedChoices> choicesOfText(std::string_view text)
 {
     std::optional<std::size_t> titles, clue, answer, width;
+    // A file written before wrong options filled boards has none: they fill it, as for any file.
+    std::optional<std::size_t> wrongOptions = 1;
+    // Absent from the choices of earlier versions, which had none.
+    std::optional<std::size_t> swap = 0;
     RememberedChoices choices;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -115,14 +132,24 @@ std::optional<RememberedChoices> choicesOfText(std::string_view text)
             answer = number(value);
         } else if (key == "width") {
             width = number(value);
+        } else if (key == "wrongoptions") {
+            wrongOptions = number(value);
+        } else if (key == "swap") {
+            swap = number(value);
+        } else if (key == "seen") {
+            if (!isFindingKey(value) || choices.seenFindings.size() == kMostSeenFindings)
+                return std::nullopt;
+            choices.seenFindings.emplace_back(value);
         }
     }
-    if (!titles || *titles > 1 || !clue || !answer || !width || *width > kMostColumns ||
-        *clue >= *width || *answer >= *width || *clue == *answer ||
-        choices.titleCells.size() > *width)
+    if (!titles || *titles > 1 || !clue || !answer || !swap || *swap > 1 || !width ||
+        *width > kMostColumns || *clue >= *width || *answer >= *width || *clue == *answer ||
+        choices.titleCells.size() > *width || !wrongOptions || *wrongOptions > 1)
         return std::nullopt;
+    choices.options.noWrongOptions = *wrongOptions == 0;
     choices.options.skipHeader = *titles == 1;
     choices.options.noHeader = *titles == 0;
+    choices.options.swapColumns = *swap == 1;
     choices.options.columns = ColumnChoice{*clue, *answer};
     choices.width = *width;
     return choices;
@@ -132,14 +159,32 @@ std::optional<RememberedChoices> choicesOfText(std::string_view text)
 
 RememberedChoices choicesOf(const ImportPreview &preview, const ImportOptions &options)
 {
-    RememberedChoices choices{options, {}, 0};
+    RememberedChoices choices{options, {}, 0, {}};
     const ImportSource &source = preview.source;
-    for (const SourceRecord &record : source.firstRecords) {
+    std::size_t seen = 0;
+    for (const SourceRecord &record : source.records) {
+        if (record.fields.empty())
+            continue;
+        if (++seen > kFirstRecords)
+            break;
         choices.width = std::max(choices.width, record.fields.size());
         if (source.titles && record.line == source.titleLine)
             choices.titleCells = record.fields;
     }
+    for (const Finding &finding : preview.findings)
+        if (choices.seenFindings.size() < kMostSeenFindings)
+            choices.seenFindings.push_back(findingKey(finding));
     return choices;
+}
+
+std::string findingKey(const Finding &finding)
+{
+    const std::string text = std::to_string(static_cast<int>(finding.severity)) + ' ' +
+                             std::to_string(finding.line) + ' ' + finding.sentence;
+    return QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Sha256)
+        .toHex()
+        .left(16)
+        .toStdString();
 }
 
 std::optional<RememberedChoices> rememberedChoices(const std::filesystem::path &file,
@@ -177,12 +222,6 @@ void rememberChoices(const std::filesystem::path &file, const std::filesystem::p
         write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     if (close(descriptor) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0)
         std::filesystem::remove(temporary, ignored);
-}
-
-bool choicesStillFit(const RememberedChoices &choices, const ImportPreview &preview)
-{
-    const RememberedChoices now = choicesOf(preview, choices.options);
-    return now.titleCells == choices.titleCells && now.width == choices.width;
 }
 
 } // namespace quorinth

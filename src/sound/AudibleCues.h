@@ -12,7 +12,8 @@ namespace quorinth
 class AudibleCues : public SoundCues
 {
 public:
-    // False for a cue that plays as silence: no playable file, or the sound server lost.
+    // False for a cue that plays as silence: no playable file, the sound server lost, or its
+    // output muted or at zero volume.
     virtual bool audible(SoundCue cue) const = 0;
 };
 

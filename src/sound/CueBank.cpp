@@ -22,6 +22,9 @@ namespace quorinth
 
 std::unique_ptr<CueBank> CueBank::bind(const std::vector<std::filesystem::path> &cueDirectories)
 {
+    // Asked first, so that the server answers while Qt looks for the output and the cue files
+    // are read.
+    std::unique_ptr<MutedOutputWatch> outputWatch = MutedOutputWatch::start();
     bool hasOutput = false;
     QString serverWarning;
     {
@@ -35,7 +38,10 @@ std::unique_ptr<CueBank> CueBank::bind(const std::vector<std::filesystem::path> 
         qCWarning(lcSound, "No sound cues: found no audio output%s", qUtf8Printable(reason));
         return nullptr;
     }
-    return std::unique_ptr<CueBank>(new CueBank(cueDirectories));
+    std::unique_ptr<CueBank> bank(new CueBank(cueDirectories));
+    if (outputWatch && outputWatch->reached())
+        bank->outputWatch_ = std::move(outputWatch);
+    return bank;
 }
 
 CueBank::CueBank(const std::vector<std::filesystem::path> &cueDirectories)
@@ -92,7 +98,8 @@ void CueBank::load()
 
 bool CueBank::audible(SoundCue cue) const
 {
-    return copies_[static_cast<std::size_t>(cue)] && serverWarnings_.firstHeldBack().isEmpty();
+    return copies_[static_cast<std::size_t>(cue)] && serverWarnings_.firstHeldBack().isEmpty() &&
+           !(outputWatch_ && outputWatch_->muted());
 }
 
 void CueBank::PlaySoundCue(SoundCue cue)

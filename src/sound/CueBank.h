@@ -4,6 +4,7 @@
 
 #include "sound/AudibleCues.h"
 #include "sound/CueFileName.h"
+#include "sound/MutedOutputWatch.h"
 #include "sound/QtAudioWarningFilter.h"
 #include "sound/SealedCopy.h"
 
@@ -28,7 +29,8 @@ namespace quorinth
 // why when the bank is made. Each file is read once, when the bank is made, and Qt plays those
 // bytes from a sealed copy: replacing the file later changes nothing. Qt's own warnings about the
 // sound server (when it goes away, and at each try to reach it again) are held back while the bank
-// lives: the first cue after the first of them says it in one line of its own.
+// lives: the first cue after the first of them says it in one line of its own. While the server's
+// output is muted or at zero volume (MutedOutputWatch), every cue counts as unheard.
 //
 // Lives in the sound module; the game reaches it only through CuePlayer. Needs the
 // QCoreApplication running, and must go before it does, on the thread that plays its cues.
@@ -58,6 +60,8 @@ private:
 
     // First in, last out: it holds back what Qt says while the cues are made and destroyed too.
     QtAudioWarningFilter serverWarnings_;
+    // Null when the server could not be asked: no output then counts as muted.
+    std::unique_ptr<MutedOutputWatch> outputWatch_;
     // Each cue's bytes as checked, or null when its file is missing or unplayable. Before the
     // effects, which go first: Qt may read a copy until then.
     std::array<std::unique_ptr<SealedCopy>, std::size(kAllSoundCues)> copies_;

@@ -69,9 +69,10 @@ public:
     bool finish();
 
     // handler is called, on the GUI thread, with each cue that is not heard: no module, no audio
-    // output, no playable file, the sound server lost, or a cue thread that has not come back
-    // from it within kLongestCueWait. Within PlaySoundCue where that is known already; for a cue
-    // that waits for the binding (the first of a run), as soon as the binding ends or is given up.
+    // output, the output muted or at zero volume, no playable file, the sound server lost, or a
+    // cue thread that has not come back from it within kLongestCueWait. Within PlaySoundCue where
+    // that is known already; for a cue that waits for the binding (the first of a run), as soon as
+    // the binding ends or is given up.
     void setUnheardCueHandler(std::function<void(SoundCue)> handler);
 
 private:

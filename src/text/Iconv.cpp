@@ -6,40 +6,33 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 
 namespace quorinth
 {
 
-namespace
+IconvConverter::IconvConverter(const char *from, const char *to)
+    : handle_(iconv_open(to, from))
 {
+    if (handle_ == reinterpret_cast<iconv_t>(-1))
+        throw RuntimeError(
+            Message(QUORINTH_MESSAGE("quorinth::Iconv", "cannot convert text from %1 to %2: %3"),
+                    {from, to, std::strerror(errno)}));
+}
 
-class IconvHandle
+IconvConverter::~IconvConverter()
 {
-public:
-    IconvHandle(const char *from, const char *to)
-        : handle_(iconv_open(to, from))
-    {
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw RuntimeError(Message(
-                QUORINTH_MESSAGE("quorinth::Iconv", "cannot convert text from %1 to %2: %3"),
-                {from, to, std::strerror(errno)}));
-    }
-    ~IconvHandle() { iconv_close(handle_); }
-    IconvHandle(const IconvHandle &) = delete;
-    IconvHandle &operator=(const IconvHandle &) = delete;
-
-    iconv_t get() const { return handle_; }
-
-private:
-    iconv_t handle_;
-};
-
-} // namespace
+    iconv_close(handle_);
+}
 
 Conversion convertWithIconv(std::string_view input, const char *from, const char *to)
 {
-    IconvHandle converter(from, to);
+    return IconvConverter(from, to).convert(input);
+}
+
+Conversion IconvConverter::convert(std::string_view input)
+{
+    // From the initial state, whatever the text before ended in.
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
     Conversion result;
     // Start at the input's size, which ASCII and valid UTF-8 fill exactly, and double when iconv
     // runs out of room. Four times the input, enough for any case, zero-filled a buffer four times
@@ -51,7 +44,7 @@ Conversion convertWithIconv(std::string_view input, const char *from, const char
     char *out = output.data();
     std::size_t outLeft = output.size();
     while (inLeft > 0) {
-        if (iconv(converter.get(), &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1))
+        if (iconv(handle_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1))
             continue;
         if (errno == E2BIG) {
             const std::size_t used = output.size() - outLeft;

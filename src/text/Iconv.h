@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iconv.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,22 @@ struct Conversion {
 // Converts input between two encodings named as iconv names them ("UTF-8", "WINDOWS-1252", ...).
 // Throws RuntimeError only when iconv does not know one of the encodings.
 Conversion convertWithIconv(std::string_view input, const char *from, const char *to);
+
+// The same conversion opened once for many texts, each converted from a fresh start: opening
+// costs more than converting a short text.
+class IconvConverter
+{
+public:
+    // Throws RuntimeError when iconv does not know one of the encodings.
+    IconvConverter(const char *from, const char *to);
+    ~IconvConverter();
+    IconvConverter(const IconvConverter &) = delete;
+    IconvConverter &operator=(const IconvConverter &) = delete;
+
+    Conversion convert(std::string_view input);
+
+private:
+    iconv_t handle_;
+};
 
 } // namespace quorinth

@@ -5,6 +5,10 @@
 #include "window/Announcement.h"
 
 #include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
 
 namespace quorinth
 {
@@ -36,7 +40,7 @@ void ClickAnnouncer::note(std::optional<QString> &slot, const QString &text)
         slot = text;
 }
 
-void ClickAnnouncer::click(const std::function<void()> &handlers)
+QString ClickAnnouncer::run(const std::function<void()> &handlers)
 {
     toggleCaption_.reset();
     clue_.reset();
@@ -50,8 +54,35 @@ void ClickAnnouncer::click(const std::function<void()> &handlers)
         if (written && !written->isEmpty())
             parts << *written;
     }
-    if (!parts.isEmpty())
-        announce(&window_, joined(parts));
+    return parts.isEmpty() ? QString() : joined(parts);
+}
+
+void ClickAnnouncer::click(const std::function<void()> &handlers)
+{
+    if (const QString text = run(handlers); !text.isEmpty())
+        announce(&window_, text);
+}
+
+void ClickAnnouncer::clickFromElsewhere(const std::function<void()> &handlers)
+{
+    const QString text = run(handlers);
+    if (window_.isActiveWindow())
+        announceLater(text);
+    else
+        held_ = text;
+}
+
+void ClickAnnouncer::windowActivated()
+{
+    if (held_)
+        announceLater(*std::exchange(held_, std::nullopt));
+}
+
+void ClickAnnouncer::announceLater(const QString &text)
+{
+    // After the focus event that the activation sends next.
+    if (!text.isEmpty())
+        QTimer::singleShot(0, &window_, [this, text] { announce(&window_, text); });
 }
 
 } // namespace quorinth

@@ -25,6 +25,11 @@ public:
 
     // Runs the handlers of one click, then announces what they wrote.
     void click(const std::function<void()> &handlers);
+    // The same for handlers that another window started as it closed: what they wrote is told
+    // once the window has the keyboard back (windowActivated), after the screen reader has said
+    // where the focus landed, which would cut it short.
+    void clickFromElsewhere(const std::function<void()> &handlers);
+    void windowActivated();
 
     void toggleCaptionWritten(const QString &caption) { note(toggleCaption_, caption); }
     void clueWritten(const QString &clue) { note(clue_, clue); }
@@ -32,12 +37,16 @@ public:
 
 private:
     void note(std::optional<QString> &slot, const QString &text);
+    // Runs handlers and returns what they wrote, as one announcement.
+    QString run(const std::function<void()> &handlers);
+    void announceLater(const QString &text);
 
     QWidget &window_;
     bool clicking_ = false;
     std::optional<QString> toggleCaption_;
     std::optional<QString> clue_;
     std::optional<QString> score_;
+    std::optional<QString> held_;
 };
 
 } // namespace quorinth

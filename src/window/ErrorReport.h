@@ -16,4 +16,8 @@ namespace quorinth
 // bidirectional overrides and invalid bytes are shown escaped, as printableText writes them.
 void reportError(QWidget *parent, const std::string &message);
 
+// Whether somebody could see a window shown now, and close it: not on the offscreen and minimal
+// platforms.
+bool windowsCanBeSeen();
+
 } // namespace quorinth

@@ -3,10 +3,12 @@
 #include "window/Form1.h"
 
 #include "text/RuntimeError.h"
-#include "window/BoardNavigation.h"
 #include "window/CaptionButton.h"
 #include "window/ClassicButtonStyle.h"
 #include "window/CueMark.h"
+#include "window/FocusMark.h"
+#include "window/GameShortcuts.h"
+#include "window/RowNavigation.h"
 #include "window/TextBox.h"
 #include "window/WindowLayout.h"
 
@@ -14,6 +16,7 @@
 #include <QIcon>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -80,8 +83,11 @@ Form1::Form1(QWidget *parent)
     createTextBoxes();
     createButtons();
     setTabOrder();
-    new BoardNavigation({command1_.begin(), command1_.end()}, layout::kBoardColumns, this);
+    createShortcuts();
+    new RowNavigation(controlRows(), command1_.front(), command1_.back(), this);
     cueMark_ = new CueMark(this);
+    // Last: it sees each key before the arrow keys' navigation takes it.
+    focusMark_ = new FocusMark(this);
 }
 
 void Form1::createTextBoxes()
@@ -121,14 +127,22 @@ void Form1::createButtons()
     command3_ = makeButton(QString::fromLatin1(kFirstSetCaption), layout::kCommand3, commandFont,
                            layout::kToggleCyan);
     command3_->setObjectName(QStringLiteral("Command3"));
-    connect(command3_, &QPushButton::clicked, this,
-            [this] { announcer_.click([this] { emit toggleClicked(); }); });
+    connect(command3_, &QPushButton::clicked, this, [this] {
+        announcer_.click([this] {
+            emit toggleClicked();
+            focusFirstNameAfterKeys();
+        });
+    });
 
     command2_ =
         makeButton(QStringLiteral("Reset"), layout::kCommand2, commandFont, layout::kResetGreen);
     command2_->setObjectName(QStringLiteral("Command2"));
-    connect(command2_, &QPushButton::clicked, this,
-            [this] { announcer_.click([this] { emit resetClicked(); }); });
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        announcer_.click([this] {
+            emit resetClicked();
+            focusFirstNameAfterKeys();
+        });
+    });
 
     const QFont nameFont = boldFont(layout::kButtonFontFamily, layout::kNameButtonPointSize);
     for (int i = 1; i <= kNameCount; ++i) {
@@ -157,6 +171,38 @@ void Form1::setTabOrder()
         chain(button);
     chain(command2_);
     chain(command3_);
+}
+
+void Form1::createShortcuts()
+{
+    const auto bind = [this](const auto &keys, CaptionButton *button) {
+        for (const QKeyCombination key : keys) {
+            auto *shortcut = new QShortcut(QKeySequence(key), this);
+            // Holding the key down starts one round, as holding Space presses a button once.
+            shortcut->setAutoRepeat(false);
+            // A greyed-out button ignores its click.
+            connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
+        }
+    };
+    bind(kResetKeys, command2_);
+    bind(kToggleKeys, command3_);
+}
+
+std::vector<std::vector<QWidget *>> Form1::controlRows() const
+{
+    std::vector<std::vector<QWidget *>> rows{{text1_}, {text2_, command3_, command2_}};
+    for (std::size_t first = 0; first < command1_.size(); first += layout::kBoardColumns)
+        rows.emplace_back(command1_.begin() + static_cast<std::ptrdiff_t>(first),
+                          command1_.begin() +
+                              static_cast<std::ptrdiff_t>(first + layout::kBoardColumns));
+    return rows;
+}
+
+void Form1::focusFirstNameAfterKeys()
+{
+    CaptionButton *first = command1_.front();
+    if (focusMark_->keysInUse() && first->isEnabled())
+        first->setFocus(Qt::TabFocusReason);
 }
 
 CaptionButton *Form1::Command1(int index) const
@@ -255,6 +301,13 @@ void Form1::moveEvent(QMoveEvent *event)
         centredWithFrame_ = true;
         centreOnScreen();
     }
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        announcer_.windowActivated();
 }
 
 void Form1::centreOnScreen()

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class QStyle;
 
@@ -18,6 +20,7 @@ namespace quorinth
 
 class CaptionButton;
 class CueMark;
+class FocusMark;
 class TextBox;
 
 // The game's one window: the clue box Text1, the score box Text2, the set toggle Command3,
@@ -45,6 +48,22 @@ public:
     // player who cannot hear the cues; it changes nothing else.
     void showVisualCue(SoundCue cue);
 
+    // Runs handlers that another window started as it closed (the summary's "Play the missed
+    // clues") as a click of this window's: a screen reader hears what they wrote once this window
+    // has the keyboard back. A new round from the keyboard starts on the board, as after Reset.
+    void runAsClick(const std::function<void()> &handlers)
+    {
+        announcer_.clickFromElsewhere([this, handlers] {
+            handlers();
+            focusFirstNameAfterKeys();
+        });
+    }
+
+    // Sends the focus to the first name button when the keyboard is in use (FocusMark), so that a
+    // player on the keyboard who starts a new round lands on the board; after a mouse click the
+    // focus stays where it is. Reset and the set toggle call it once their click is handled.
+    void focusFirstNameAfterKeys();
+
     // Greys the set toggle out, for content with no other set to switch to, and gives why as its
     // accessible description, for a player who cannot see it greyed.
     void disableToggle(const QString &why);
@@ -65,6 +84,7 @@ public:
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 signals:
     void nameClicked(std::int16_t index);
@@ -75,6 +95,9 @@ private:
     void createTextBoxes();
     void createButtons();
     void setTabOrder();
+    void createShortcuts();
+    // The controls in their rows from top to bottom, for the arrow keys.
+    std::vector<std::vector<QWidget *>> controlRows() const;
     void centreOnScreen();
 
     // The controls keep the designed look whatever style the player's desktop has.
@@ -86,6 +109,7 @@ private:
     std::array<CaptionButton *, kNameCount> command1_{};
     ClickAnnouncer announcer_{*this};
     CueMark *cueMark_ = nullptr;
+    FocusMark *focusMark_ = nullptr;
     // The answer's button, for a cue whose sound turns out to be missing after the click.
     CaptionButton *lastClickedName_ = nullptr;
     bool centred_ = false;

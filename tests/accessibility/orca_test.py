@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Quorinth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Makes the choices of a teacher's list in its preview, then plays a short game, with the keyboard
-alone under Orca, the screen reader, and checks what Orca says after each key (the SPEECH OUTPUT
-lines of its debug log). Usage: orca_test.py PROGRAM.
+"""Makes the choices of a teacher's list in its preview, then plays a short game to its summary
+and opens that list from it, with the keyboard alone under Orca, the screen reader, and checks
+what Orca says after each key (the SPEECH OUTPUT lines of its debug log). Usage: orca_test.py
+PROGRAM.
 
 Everything runs in a private PID namespace: its own X server, window manager, session and
 accessibility buses, sound server, Orca, speech-dispatcher and the game. No other Orca on the
@@ -206,7 +207,8 @@ def play(game, program, content):
                        env=game.env, timeout=START_LIMIT, check=True, stdout=subprocess.DEVNULL)
     except subprocess.TimeoutExpired:
         raise StepFailed(f"window opens: no window within {START_LIMIT} s")
-    first = "(First letter|Also first)."
+    clue = "(First letter|Also first)"
+    first = clue + "."
     game.expect("window opens", ["Quorinth.", "Clue read only text.", first], mark)
     game.press("Tab", "score box", ["Score read only text.", "Score =  0 / 2."])
     game.press("Tab", "name button", ["Decoy push button."])
@@ -214,14 +216,32 @@ def play(game, program, content):
     game.press("space", "wrong answer", ["Score =  0 / 2."], exactly=True)
     game.press("Tab", "name button", ["Alpha push button."])
     game.press("Return", "right answer", [first + " Score =  1 / 2."], exactly=True)
-    # The board locks, and the focus goes on to Reset.
-    game.press("Return", "game over",
-               ["Reset push button.", "Game Over - Please Reset. Score =  2 / 2."], exactly=True)
-    game.press("Return", "Reset", [first + " Score =  0 / 2."], exactly=True)
-    game.press("Tab", "set toggle", ["New push button."])
-    game.press("space", "toggle", ["Old. Third letter. Score =  0 / 1."], exactly=True)
-    game.press("space", "toggle back", ["New. " + first + " Score =  0 / 2."], exactly=True)
-    game.press("Tab", "clue box", ["Clue read only text."])
+    # The board locks, and a summary opens over the game: its default button, then the summary.
+    game.press("Return", "game over", [
+        "Play the missed clues push button.", "Game over. Clues: 2. Right at the first try: 1. "
+        f"Wrong tries: 1. Missed at least once: {clue}: Alpha, 1 wrong try."])
+    game.press("shift+Tab", "missed clues", ["Missed clues.", "table with 1 row 3 columns."])
+    game.press("Tab", "summary's default", ["Play the missed clues push button."])
+    game.press("Tab", "copy button", ["Copy push button."])
+    game.press("space", "copy", ["The summary is on the clipboard."], exactly=True)
+    # Escape closes it, and the focus is back on Reset.
+    game.press("Escape", "summary closed", ["Quorinth.", "Reset push button."])
+    # A new round from the keyboard brings the focus to the first name, named before the clue.
+    game.press("Return", "Reset",
+               ["Decoy push button.", "Name button 1.", first + " Score =  0 / 2."], exactly=True)
+    # The arrow keys go along the board's row, then up to the toggle above it.
+    game.press("Right", "second name", ["Alpha push button."])
+    game.press("Up", "set toggle", ["New push button."])
+    game.press("space", "toggle",
+               ["Gamma push button.", "Name button 1.", "Old. Third letter. Score =  0 / 1."],
+               exactly=True)
+    game.press("Right", "second name again", ["Alpha push button."])
+    game.press("Up", "set toggle again", ["Old push button."])
+    game.press("space", "toggle back",
+               ["Decoy push button.", "Name button 1.", "New. " + first + " Score =  0 / 2."],
+               exactly=True)
+    game.press("Up", "score box above the board", ["Score read only text.", "Score =  0 / 2."])
+    game.press("Up", "clue box", ["Clue read only text."])
 
 
 def preview(game, program):
@@ -239,21 +259,50 @@ def preview(game, program):
         raise StepFailed(f"preview opens: no window within {START_LIMIT} s")
     game.expect("preview opens", ["Quorinth: capitals.csv dialog Read as text in UTF-8, separated "
                                   "by ','. Line 1 holds the column titles. 2 clues, 2 names: one "
-                                  "board.", "First rows of the file."], mark)
+                                  "board.", "Rows of the file."], mark)
     game.press("Tab", "titles", ["First row holds column titles check box checked."])
     game.press("Tab", "clue column", ["Clue column: A: Country combo box."])
-    # A choice says what it changed, and only that.
-    game.press("Down", "clue choice", ["Clue column B: Capital, answer column B: Capital. Nothing "
-                                       "can be played until the errors below are mended."],
-               exactly=True)
-    game.press("Tab", "answer column", ["Answer column: B: Capital combo box."])
-    game.press("Up", "answer choice", ["Clue column B: Capital, answer column A: Country. 2 "
+    # A choice says what it changed, and only that; the answer's column chosen as the clue's, or
+    # the reverse, exchanges the two.
+    game.press("Down", "clue choice", ["Clue column B: Capital, answer column A: Country. 2 "
                                        "clues, 2 names: one board."], exactly=True)
+    game.press("Tab", "answer column", ["Answer column: A: Country combo box."])
+    game.press("Down", "answer choice", ["Clue column A: Country, answer column B: Capital. 2 "
+                                         "clues, 2 names: one board."], exactly=True)
     subprocess.run(["xdotool", "key", "Escape"], env=game.env, check=True)
     try:
         game.processes[-1].wait(timeout=STEP_LIMIT)
     except subprocess.TimeoutExpired:
         raise StepFailed(f"Escape: the preview was still open after {STEP_LIMIT} s")
+
+
+def hear(game, step, keys, patterns, limit=STEP_LIMIT):
+    """Presses keys, then waits until Orca has said lines that match patterns, in order."""
+    mark = len(game.speech(echoes=False))
+    for key in keys:
+        subprocess.run(["xdotool", *key.split(" ", 1)], env=game.env, check=True)
+    deadline = time.monotonic() + limit
+    while True:
+        lines = iter(game.speech(echoes=False)[mark:])
+        if all(any(re.search(p, line) for line in lines) for p in patterns):
+            return game.wait_quiet()
+        if time.monotonic() > deadline:
+            raise StepFailed(f"{step}: expected {patterns} within {limit} s, heard "
+                             f"{game.speech(echoes=False)[mark:]}")
+        time.sleep(0.05)
+
+
+def open_from_game(game):
+    """The game's context menu names its entries; Ctrl+O opens a list in the file dialog, its
+    preview follows, and Play starts the game on it with its first clue."""
+    hear(game, "context menu", ["key Menu"], [r"Open a list"])
+    hear(game, "menu closed", ["key Escape"], [])
+    hear(game, "file dialog", ["key ctrl+o"], [r"Open a list"])
+    # The dialog starts in the home folder, which holds the list. Orca echoes each letter typed,
+    # about one a second: the name is kept short, and given the time.
+    hear(game, "preview from the game", ["type capitals.csv", "key Return"],
+         [r"Quorinth: capitals\.csv dialog"], limit=4 * STEP_LIMIT)
+    hear(game, "the list plays", ["key Return"], [r"(France|Italy)"])
 
 
 def give_up(signum, frame):
@@ -277,6 +326,7 @@ def run_in_namespace(work, program):
         game.start_orca()
         preview(game, program)
         play(game, program, content)
+        open_from_game(game)
         failure = None
     except CannotStart as reason:
         return cannot_start(str(reason))

@@ -48,7 +48,7 @@ TEST(Program, StartsOnItsBundledContentQuietlyAndWithoutTheSoundOrFormatLibrarie
     const QByteArray mapped = maps.readAll();
     EXPECT_TRUE(mapped.contains("libQt6Widgets"));
     for (const char *library : {"libQt6Multimedia", "libpulse", "quorinth-sound",
-                                "quorinth-formats", "libzip", "libcrypto", "libfreexl"})
+                                "quorinth-formats", "libzip", "libcrypto", "libgsf"})
         EXPECT_FALSE(mapped.contains(library)) << library;
     process->terminate();
     process->waitForFinished(10000);
@@ -113,6 +113,9 @@ TEST(Program, AnswersHelpVersionAndCheckWithoutADisplay)
     EXPECT_NE(help.out.find("--import <file>"), std::string::npos) << help.out;
     // The formats come from their module, loaded for the help alone.
     EXPECT_NE(help.out.find("(.xlsx)"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("Ctrl+R or F5 presses Reset and Ctrl+T the set toggle"),
+              std::string::npos)
+        << help.out;
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--no-such-option")}, runtime).exitCode, 1);
     EXPECT_EQ(runWithoutDisplay({QStringLiteral("--import"), QStringLiteral("quiz.csv")}, runtime)
                   .exitCode,

@@ -7,10 +7,19 @@
   cues  screenshots during a wrong answer's visual cue and after it, without sound and with
         --visual-cues;
   keys  arrow keys pressed with xdotool, the focus read back over AT-SPI;
+  focus  screenshots of the frame that keys put round the focused button, and of its going at a
+        mouse click;
   one-set  on content without a second set, the toggle greyed and saying why over AT-SPI, and a
-        click on it that reports nothing.
+        click on it that reports nothing;
+  summary  a game with one wrong answer ends with a summary naming that clue and its answer; its
+        missed clue is played again alone, then Reset plays the whole set; read over AT-SPI;
+  open-list  Ctrl+O in the game, a CSV chosen in Qt's own file dialog and played with its titles
+        taken for a question, then put right with Ctrl+Shift+O in the same window;
+  folder-of-lists  a folder with two lists and no content asks which one to play.
 Usage: desktop_test.py PROGRAM PART [PICTURE_DIR]. Each part runs in a process of its own: the
-AT-SPI library keeps the first accessibility bus that a process uses."""
+AT-SPI library keeps the first accessibility bus that a process uses. On a machine whose X
+displays are shared out, QUORINTH_TEST_DISPLAYS (":91 :92") names those the tests may take, the
+first free one each time; without it, they take the first free one there is."""
 
 import os
 import re
@@ -35,12 +44,20 @@ class Desktop:
                         PULSE_SERVER="unix:" + os.path.join(work, "no-server"))
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env.pop("QT_SCALE_FACTOR", None)
-        read_end, write_end = os.pipe()
-        self.start("Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                   "-nolisten", "tcp", "-noreset", pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as display:
-            self.env["DISPLAY"] = ":" + display.readline().strip()
+        # The first of the displays given that is free; without any, the first free one.
+        for chosen in os.environ.get("QUORINTH_TEST_DISPLAYS", "").split() or [None]:
+            read_end, write_end = os.pipe()
+            self.start("Xvfb", *([chosen] if chosen else []), "-displayfd", str(write_end),
+                       "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp", "-noreset",
+                       pass_fds=(write_end,))
+            os.close(write_end)
+            with os.fdopen(read_end) as display:
+                number = display.readline().strip()
+            if number:
+                self.env["DISPLAY"] = ":" + number
+                break
+        else:
+            raise RuntimeError("no free display among QUORINTH_TEST_DISPLAYS")
 
     def start(self, *command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
@@ -181,6 +198,61 @@ def check_cues(program, work, content, pictures):
     return failures
 
 
+def pixel(path, x, y):
+    """The red, green and blue of one pixel of a picture, 0 to 255."""
+    colour = subprocess.run(["convert", path, "-format", f"%[fx:int(255*p{{{x},{y}}}.r+0.5)],"
+                             f"%[fx:int(255*p{{{x},{y}}}.g+0.5)],%[fx:int(255*p{{{x},{y}}}.b+0.5)]",
+                             "info:"], capture_output=True, text=True).stdout
+    return tuple(int(c) for c in colour.split(","))
+
+
+def pixels_from_twips(*twips):
+    return [(t * 2 + 15) // 30 for t in twips]
+
+
+def differing_within(first, second, left, top, width, height, scratch):
+    """How many pixels differ between two pictures within one rectangle; the cut-outs go in
+    scratch."""
+    crops = []
+    for number, path in enumerate((first, second)):
+        crops.append(os.path.join(scratch, f"crop{number}.png"))
+        subprocess.run(["convert", path, "-crop", f"{width}x{height}+{left}+{top}", "+repage",
+                        crops[-1]], check=True)
+    return differing_pixels(*crops)
+
+
+def check_focus(program, work, content, pictures):
+    """A key puts a thick black frame round the focused button, in the red just outside it; a
+    mouse click takes it away, and the window is the design's again."""
+    left, top, width, height = pixels_from_twips(120, 1080, 1095, 250)  # Decoy, name button 1
+    beside = (left - 1, top + height // 2)
+    black, red = (0, 0, 0), (255, 0, 0)
+    desktop = Desktop(work, 1024, 768)
+    try:
+        _, window = desktop.start_game(program, content)
+        desktop.run("xdotool", "windowfocus", "--sync", window)
+        time.sleep(0.5)
+        design = screenshot(desktop, window, os.path.join(pictures, "focus-design.png"))
+        desktop.expect(f"before a key, the pixel beside the first name is {pixel(design, *beside)}",
+                       pixel(design, *beside) == red)
+        desktop.run("xdotool", "key", "Tab", "Tab")  # the score box, then Decoy
+        keys = os.path.join(pictures, "focus-keys.png")
+        marked = desktop.wait_for(lambda: pixel(screenshot(desktop, window, keys), *beside) == black)
+        desktop.expect("Tab Tab: no black frame round the first name", marked)
+        # A wrong answer at 0: its cue, shown as no sound is heard, is gone a second later.
+        desktop.run("xdotool", "mousemove", "--window", window, str(left + width // 2),
+                    str(top + height // 2), "click", "1")
+        time.sleep(1.5)
+        mouse = screenshot(desktop, window, os.path.join(pictures, "focus-mouse.png"))
+        ring = differing_within(design, mouse, left - 2, top - 2, width + 4, height + 4, work) - \
+            differing_within(design, mouse, left, top, width, height, work)
+        desktop.expect(f"after a click, {ring} pixels round the first name are not the design's",
+                       ring == 0)
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
 def start_accessibility_bus(desktop):
     bus = desktop.start("dbus-daemon", "--session", "--nofork", "--print-address=1",
                         stdout=subprocess.PIPE, text=True)
@@ -215,9 +287,11 @@ def check_keys(program, work, content):
 
         # Each key, and the focused button's name and description afterwards.
         steps = [("Tab Tab", ("Decoy", "Name button 1")), ("Down", ("blank", "Name button 4")),
-                 ("Up", ("Decoy", "Name button 1")), ("Up", ("Decoy", "Name button 1")),
+                 ("Up", ("Decoy", "Name button 1")), ("Up", ("Score", "")),
+                 ("Down", ("Decoy", "Name button 1")),
                  ("Left", ("Decoy", "Name button 1")), ("Right Right", ("blank", "Name button 3")),
-                 ("Right", ("blank", "Name button 3")), ("End", ("blank", "Name button 36")),
+                 ("Right", ("blank", "Name button 3")), ("Up", ("Reset", "")),
+                 ("Down", ("blank", "Name button 3")), ("End", ("blank", "Name button 36")),
                  ("Down", ("blank", "Name button 36")), ("Home", ("Decoy", "Name button 1")),
                  ("Tab", ("Alpha", "Name button 2"))]
         for keys, expected in steps:
@@ -262,6 +336,137 @@ def check_one_set(program, work, content):
     return desktop.failures
 
 
+def check_summary(program, work, content):
+    import pyatspi
+
+    desktop = Desktop(work, 1024, 768)
+    try:
+        start_accessibility_bus(desktop)
+        # The manager gives the keyboard back to the game when the summary closes, as a desktop's
+        # does; with none, the X server gives it to nobody.
+        desktop.start_window_manager()
+        _, window = desktop.start_game(program, content)
+        desktop.run("xdotool", "windowactivate", "--sync", window)
+
+        def text_of(name):
+            box = game_object(pyatspi,
+                              lambda o: o.name == name and o.getRole() == pyatspi.ROLE_TEXT)
+            return box.queryText().getText(0, -1) if box else None
+
+        def summary_says():
+            """The names of the summary's labels and table cells, once it is showing."""
+            dialog = game_object(pyatspi, lambda o: o.name == "Quorinth: summary" and
+                                 o.getState().contains(pyatspi.STATE_SHOWING))
+            if not dialog:
+                return None
+            found = pyatspi.findAllDescendants(dialog, lambda o: o.getRole() in (
+                pyatspi.ROLE_LABEL, pyatspi.ROLE_TABLE_CELL))
+            return [o.name for o in found]
+
+        def click_alpha():
+            alpha = game_object(pyatspi, lambda o: o.name == "Alpha" and
+                                o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+            box = alpha.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            desktop.run("xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                        str(box.y + box.height // 2), "click", "1")
+
+        missed = desktop.wait_for(lambda: text_of("Clue"))
+        desktop.run("xdotool", "key", "--delay", "100", "Tab", "Tab", "space")  # Decoy: wrong
+        desktop.run("xdotool", "key", "--delay", "100", "Tab", "space", "space")  # Alpha, Alpha
+        said = desktop.wait_for(summary_says) or []
+        desktop.expect(f"the summary does not name {missed!r}, Alpha and 1 wrong try: {said}",
+                       missed in said and "Alpha" in said and "1 wrong try" in said)
+        desktop.expect(f"the game under the summary shows {text_of('Clue')!r}",
+                       text_of("Clue") == "Game Over - Please Reset")
+
+        desktop.run("xdotool", "key", "Return")  # Play the missed clues, the default button
+        replay = (missed, "Score =  0 / 1")
+        shown = desktop.wait_for(lambda: (text_of("Clue"), text_of("Score")) == replay)
+        desktop.expect(f"the missed clues' round shows {text_of('Clue')!r}, "
+                       f"{text_of('Score')!r}, not {replay}", shown)
+        click_alpha()  # its one clue answered: the round is over
+        perfect = "Every clue was right at the first try."
+        desktop.expect(f"the missed clue's round ends without saying {perfect!r}",
+                       desktop.wait_for(lambda: perfect in (summary_says() or [])))
+
+        desktop.run("xdotool", "key", "Escape")
+        reset = desktop.wait_for(lambda: game_object(pyatspi, lambda o: o.name == "Reset" and
+                                 o.getState().contains(pyatspi.STATE_FOCUSED)))
+        desktop.expect("Escape leaves the focus off Reset", reset)
+        desktop.run("xdotool", "key", "Return")
+        desktop.expect(f"Reset plays {text_of('Score')!r}",
+                       desktop.wait_for(lambda: text_of("Score") == "Score =  0 / 2"))
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
+def act_in(desktop, title, *commands):
+    """Runs xdotool's commands, ("key", "Return") or ("type", text), in the window named title
+    once it shows; whether it did."""
+    found = desktop.wait_for(lambda: desktop.run("xdotool", "search", "--onlyvisible", "--name",
+                                                 title).split())
+    desktop.expect(f"no window named {title}", found)
+    for command in commands if found else ():
+        desktop.run("xdotool", "windowactivate", "--sync", found[0])
+        desktop.run("xdotool", command[0], "--delay", "100", *command[1:])
+    return bool(found)
+
+
+def check_open_list(program, work, content):
+    import pyatspi
+
+    sheet = os.path.join(work, "capitals.csv")
+    with open(sheet, "w", encoding="utf-8") as file:
+        file.write("Country,Capital\nFrance,Paris\nItaly,Rome\n")
+    desktop = Desktop(work, 1024, 768)
+    desktop.env.pop("QT_QPA_PLATFORMTHEME", None)  # Qt's own file dialog, which keys drive
+    desktop.env["XDG_CACHE_HOME"] = os.path.join(work, "cache")
+
+    def names():  # of the game's buttons, over AT-SPI
+        app = next((a for a in pyatspi.Registry.getDesktop(0) if a and a.name == "quorinth"), [])
+        return {o.name for o in pyatspi.findAllDescendants(
+            app, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)} if app else set()
+
+    try:
+        desktop.start_window_manager()
+        start_accessibility_bus(desktop)
+        game, _ = desktop.start_game(program, content)
+        # The titles taken for a question: "Capital" becomes a name; then put right.
+        act_in(desktop, "^Quorinth$", ("key", "ctrl+o"))
+        act_in(desktop, "^Open a list$", ("type", sheet), ("key", "Return"))
+        act_in(desktop, "^Quorinth: capitals.csv$", ("key", "Tab", "space", "Return"))
+        played = desktop.wait_for(lambda: {"Capital", "Paris", "Decoy"} & names()
+                                  == {"Capital", "Paris"})
+        desktop.expect(f"Ctrl+O and Play left the names {names()}", played)
+        act_in(desktop, "^Quorinth$", ("key", "ctrl+shift+o"))
+        act_in(desktop, "^Quorinth: capitals.csv$", ("key", "Tab", "space", "Return"))
+        mended = desktop.wait_for(lambda: {"Capital", "Paris"} & names() == {"Paris"})
+        desktop.expect(f"Ctrl+Shift+O left the names {names()}", mended)
+        desktop.expect("the game ended", game.poll() is None)
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
+def check_folder_of_lists(program, work):
+    lists = os.path.join(work, "lists")
+    os.mkdir(lists)
+    for name, text in (("Capitals.CSV", "France;Paris\n"), ("anki.txt", "#separator:tab\nA\tB\n")):
+        with open(os.path.join(lists, name), "w", encoding="utf-8") as file:
+            file.write(text)
+    desktop = Desktop(work, 1024, 768)
+    desktop.env["XDG_CACHE_HOME"] = os.path.join(work, "cache")
+    try:
+        desktop.start_window_manager()
+        desktop.start(program, lists)
+        if act_in(desktop, "^Quorinth: lists$", ("key", "Return")):
+            act_in(desktop, "^Quorinth: Capitals.CSV$")
+    finally:
+        desktop.stop()
+    return desktop.failures
+
+
 def main():
     program, part = os.path.abspath(sys.argv[1]), sys.argv[2]
     with tempfile.TemporaryDirectory() as work:
@@ -275,8 +480,17 @@ def main():
         elif part == "cues":
             pictures = sys.argv[3] if len(sys.argv) > 3 else work
             failures = check_cues(program, work, content, pictures)
+        elif part == "focus":
+            pictures = sys.argv[3] if len(sys.argv) > 3 else work
+            failures = check_focus(program, work, content, pictures)
         elif part == "one-set":
             failures = check_one_set(program, work, content)
+        elif part == "summary":
+            failures = check_summary(program, work, content)
+        elif part == "open-list":
+            failures = check_open_list(program, work, content)
+        elif part == "folder-of-lists":
+            failures = check_folder_of_lists(program, work)
         else:
             failures = check_keys(program, work, content)
     print("\n".join(failures) or "passed")

@@ -6,7 +6,7 @@ pressed by xdotool: the preview shows first; Return plays, and the same file the
 until another table takes its place; Escape on another file ends the program with nothing
 imported.
 Usage: preview_test.py PROGRAM WORKBOOK_DIR [PICTURE]; PICTURE is where a screenshot of the preview
-goes."""
+goes, and PICTURE with "-again" before its extension one of the preview that shows again."""
 
 import os
 import shutil
@@ -26,7 +26,9 @@ def window_named(desktop, title):
 
 def press(desktop, window, key):
     desktop.run("xdotool", "windowfocus", "--sync", window)
-    desktop.run("xdotool", "key", "--window", window, key)
+    # Not with --window: xdotool would send the release to that window, closed by the press, as a
+    # synthetic event that leaves the key held down on the server, repeating into the next window.
+    desktop.run("xdotool", "key", key)
 
 
 def main():
@@ -65,8 +67,11 @@ def main():
             # Her choices of titles and columns do not fit another table.
             shutil.copy(os.path.join(workbooks, "capitals-40.xlsx"), template)
             changed = desktop.start(program, template)
-            desktop.expect("a changed table plays without the preview",
-                           window_named(desktop, "^Quorinth: quiz-template.xlsx$"))
+            preview = window_named(desktop, "^Quorinth: quiz-template.xlsx$")
+            desktop.expect("a changed table plays without the preview", preview)
+            if preview and picture:
+                stem, extension = os.path.splitext(picture)
+                desktop.run("import", "-window", preview, "-depth", "8", stem + "-again" + extension)
             changed.terminate()
             changed.wait()
 

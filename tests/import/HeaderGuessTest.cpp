@@ -116,6 +116,21 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "Capitale de la France",
                   "Paris"},
+        // Columns and rows left empty before the table are no part of it.
+        FirstRows{"a question table from C3",
+                  "\n\n,,Sun,Star\n,,Red planet,Mars\n",
+                  {},
+                  false,
+                  0,
+                  "Sun",
+                  "Star"},
+        FirstRows{"a numbered table from B3, under a title in A1",
+                  "Capitals\n\n,No.,Country,Capital\n,1,France,Paris\n",
+                  {},
+                  true,
+                  1,
+                  "France",
+                  "Paris"},
         FirstRows{"--no-header over titles",
                   "Country,Capital\nFrance,Paris\n",
                   {.noHeader = true},
@@ -137,6 +152,25 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   "Paris",
                   "France"}));
+
+class TwoColumnTitles : public ::testing::TestWithParam<const char *>
+{
+};
+
+// Common titles were played as a first question ("English word" the clue of "Spanish word").
+TEST_P(TwoColumnTitles, AreTakenForTitles)
+{
+    const ImportSource source =
+        parseImportSource(std::string(GetParam()) + "\nclue,answer\n", "list.csv", {});
+    EXPECT_TRUE(source.titles);
+    ASSERT_EQ(source.rows.size(), 1U);
+    EXPECT_EQ(source.rows[0].answer, "answer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, TwoColumnTitles,
+                         ::testing::Values("English word,Spanish word", "Capital city,Country name",
+                                           "Q,A", "Vocabulary,Meaning", "Animal,Sound",
+                                           "Question - max 120 characters,Correct answer(s)"));
 
 } // namespace
 } // namespace quorinth

@@ -11,6 +11,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -235,7 +236,8 @@ class FilesNearTheLimits : public ::testing::TestWithParam<ReadFile>
 {
 };
 
-// What a real file can have is read as before: the limits leave it alone.
+// What a real file can have is read as the sheet shows it: the limits leave it alone, and odd
+// part names or empty values mislead no one.
 TEST_P(FilesNearTheLimits, AreReadAsTheyShow)
 {
     const std::string bytes = GetParam().bytes();
@@ -263,6 +265,20 @@ std::string dateCells(const std::vector<std::string> &serials)
     return rows;
 }
 
+const std::string kStrings = "<sst><si><t>Capital of France</t></si><si><t>Paris</t></si><si><t>"
+                             "Capital of Italy</t></si></sst>";
+const std::string kFrance =
+    "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>";
+
+// A workbook of one row, with its parts named as rename makes their names.
+std::string renamedParts(std::string (*rename)(std::string))
+{
+    ZipMembers parts = xlsxParts(kFrance + "</row>", kStrings);
+    for (auto &[name, bytes] : parts)
+        name = rename(name);
+    return zipOf(parts);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Import, FilesNearTheLimits,
     ::testing::Values(
@@ -281,6 +297,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {"d", "9999-12-31"},
                   {"d", "2958466"},
                   {"d", "1970-01-01"}}},
+        // Parts named as some writers name them, found as spreadsheet programs find them.
+        ReadFile{"PartsInOtherCapitals",
+                 [] {
+                     return renamedParts([](std::string name) {
+                         return name == "xl/sharedStrings.xml" ? "xl/SharedStrings.xml"
+                                                               : "XL/" + name.substr(3);
+                     });
+                 },
+                 {{"Capital of France", "Paris"}}},
+        ReadFile{"PartsWithBackslashes",
+                 [] {
+                     return renamedParts([](std::string name) {
+                         std::ranges::replace(name, '/', '\\');
+                         return name;
+                     });
+                 },
+                 {{"Capital of France", "Paris"}}},
+        // An empty value is an empty cell: no shared string 0, no FALSE.
+        ReadFile{"EmptyValues",
+                 [] {
+                     return xlsxWith(kFrance +
+                                         "<c r=\"C1\" t=\"s\"><v/></c><c r=\"D1\" t=\"b\"><v>"
+                                         "</v></c></row><row r=\"2\"><c r=\"A2\" t=\"s\"><v>2</v>"
+                                         "</c><c r=\"B2\" t=\"s\"><v/></c></row>",
+                                     kStrings);
+                 },
+                 {{"Capital of France", "Paris"}, {"Capital of Italy"}}},
         ReadFile{"RowGroupsNestedAsDeepAsAllowed",
                  [] {
                      return odsTable(

@@ -281,9 +281,9 @@ TEST(ImportFolder, WrittenFieldsReadBackExactly)
 {
     const std::vector<std::string> clues{"Plain",        "With, comma", "\"Quoted\" start",
                                          "Two\r\nlines", "Trailing \"", "Lone\rCR"};
-    ImportedSet set{{"Name, with comma"}, {1}, {}};
+    ImportedSet set{{"Name, with comma"}, {1}, {}, {}, 0};
     for (const std::string &clue : clues)
-        set.pairs.push_back({clue, "Name, with comma", 1});
+        set.pairs.push_back({clue, "Name, with comma", 1, {}});
     std::vector<Finding> findings;
     const auto files = contentFilesOf({set}, "quiz.csv", findings);
     ASSERT_EQ(files.size(), 2U);

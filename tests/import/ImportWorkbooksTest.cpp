@@ -38,7 +38,9 @@ std::string bytesOf(const std::filesystem::path &file)
 
 struct LibreOfficeBook {
     const char *name;
-    Rows expected; // empty: the rows of the CSV the workbook was made from
+    Rows expected;                 // empty: the rows of the CSV that shownBy names
+    const char *shownBy = nullptr; // the CSV the workbook was made from when not given
+    std::vector<std::string> said = {};
 };
 
 void PrintTo(const LibreOfficeBook &book, std::ostream *out)
@@ -59,10 +61,16 @@ TEST_P(LibreOfficeWorkbooks, ReadAsTheSheetShowsIt)
     Rows expected = GetParam().expected;
     if (expected.empty()) {
         std::filesystem::path csv = book;
-        expected = rowsOf(readImportSource(csv.replace_extension(".csv"), {}));
+        csv.replace_extension(".csv");
+        if (GetParam().shownBy != nullptr)
+            csv.replace_filename(GetParam().shownBy);
+        expected = rowsOf(readImportSource(csv, {}));
     }
     EXPECT_EQ(rowsOf(source), expected) << describeSource(source);
-    EXPECT_TRUE(source.findings.empty());
+    std::vector<std::string> said;
+    for (const Finding &finding : source.findings)
+        said.push_back(formatFinding(finding).substr(book.string().size()));
+    EXPECT_EQ(said, GetParam().said);
 }
 
 const Rows kNumbersAndDates{{"Year the Berlin Wall fell", "1989"},
@@ -70,6 +78,11 @@ const Rows kNumbersAndDates{{"Year the Berlin Wall fell", "1989"},
                             {"Half as a decimal", "0.5"},
                             {"A third", "0.333333333333333"},
                             {"Capital of France", "Paris"}};
+
+const Rows kCapitals{{"France", "Paris"}, {"Italy", "Rome"}, {"Spain", "Madrid"}};
+const std::vector<std::string> kNoteBeside{
+    ": warning: offset-table!E6: this row has text only beside the clue's and the answer's "
+    "columns (B and C); it is left out, and so is every other such row"};
 
 INSTANTIATE_TEST_SUITE_P(
     SavedByLibreOffice, LibreOfficeWorkbooks,
@@ -80,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LibreOfficeBook{"numbers-dates.xlsx", kNumbersAndDates},
                       LibreOfficeBook{"numbers-dates.ods", kNumbersAndDates},
                       LibreOfficeBook{"numbers-dates.xls", kNumbersAndDates},
+                      // Formulas, dates, times, an empty first sheet, a chart on the sheet.
+                      LibreOfficeBook{"formulas-dates.xls", {}},
+                      // Times as LibreOffice's own CSV export shows them, dates as YYYY-MM-DD.
+                      LibreOfficeBook{"dates-times.xlsx", {}, "dates-times-shown.csv"},
+                      LibreOfficeBook{"dates-times.ods", {}, "dates-times-shown.csv"},
+                      // A table at B3, and a note beside it in E6.
+                      LibreOfficeBook{"offset-table.xlsx", kCapitals, nullptr, kNoteBeside},
+                      LibreOfficeBook{"offset-table.ods", kCapitals, nullptr, kNoteBeside},
                       // A quiz template's header names the columns; the number picks an option.
                       LibreOfficeBook{"quiz-template.xlsx",
                                       {{"Capital of France", "Paris"},

@@ -33,6 +33,8 @@ deb=$(ls "$work"/quorinth_*.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' \
     || { echo "the package does not depend on the Qt libraries it links"; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q 'libgsf-1-114' \
+    || { echo "the package does not depend on libgsf, which opens .xls workbooks"; exit 1; }
 # Debian's own checker: no error, no warning, nothing to say at all.
 findings=$(lintian --fail-on error,warning "$deb" 2>/dev/null) \
     || { echo "lintian refuses the package:"; echo "$findings"; exit 1; }
@@ -129,7 +131,8 @@ grep -q "StartupWMClass=$(echo "$class" | sed 's/.*, "\(.*\)"/\1/')\$" \
     || { echo "the menu entry's StartupWMClass is not the window's class ($class)"; exit 1; }
 
 # The menu entry offers the game for the teacher's files, and the installed game plays them from
-# the cache: a spreadsheet on one set, KWordQuiz's fifty capitals (when fetched) on two.
+# the cache: a spreadsheet and workbooks (.xlsx, and .xls through libgsf) on one set, KWordQuiz's
+# fifty capitals (when fetched) on two.
 # The types the formats table reads, as the built entry lists them (a formats test holds the two
 # together).
 [ "$(grep '^MimeType=' "$entry")" = "$(grep '^MimeType=' "$build/packaging/$app_id.desktop")" ] \
@@ -149,6 +152,7 @@ opens() { # FILE, the name of its cache folder, a content file the import must h
 printf 'France;Paris\nItaly;Rome\n' > "$work/capitals.csv"
 opens "$work/capitals.csv" capitals data3.txt
 opens "$(dirname "$(readlink -f "$0")")/../data/import/workbooks/capitals-40.xlsx" capitals-40 data3.txt
+opens "$(dirname "$(readlink -f "$0")")/../data/import/workbooks/formulas-dates.xls" formulas-dates data3.txt
 kvtml=$build/tests/import/kwordquiz/examples/us_states_and_capitals.kvtml
 [ ! -e "$kvtml" ] || opens "$kvtml" us_states_and_capitals data4.txt
 

@@ -16,12 +16,16 @@ namespace quorinth::test
 namespace
 {
 
+// How the server's output stands before the first cue.
+enum class Output { Playing, Muted, AtZeroVolume };
+
 struct UnheardCase {
     const char *name;
     bool hasServer;
     bool hasModule;
     std::optional<SoundCue> missingFile;
     std::vector<SoundCue> unheard; // of Right, Wrong, Reset, Toggle played in turn
+    Output output = Output::Playing;
 };
 
 void PrintTo(const UnheardCase &unheardCase, std::ostream *out)
@@ -44,6 +48,10 @@ TEST_P(UnheardCues, AreToldOnceEachAndHeardOnesNever)
         server.emplace();
     else
         noServer.emplace();
+    if (param.output == Output::Muted)
+        server->setOutputMuted(true);
+    if (param.output == Output::AtZeroVolume)
+        server->setOutputVolume(0);
     const StderrCapture quiet;
     const ContentDirectory content;
     for (const SoundCue cue : kAllSoundCues) {
@@ -75,8 +83,51 @@ INSTANTIATE_TEST_SUITE_P(
         UnheardCase{"NoSoundServer", false, true, std::nullopt, {kRight, kWrong, kReset, kToggle}},
         UnheardCase{"NoSoundModule", true, false, std::nullopt, {kRight, kWrong, kReset, kToggle}},
         UnheardCase{"FirstCueFileMissing", true, true, kRight, {kRight}},
-        UnheardCase{"WrongCueFileMissing", true, true, kWrong, {kWrong}}),
+        UnheardCase{"WrongCueFileMissing", true, true, kWrong, {kWrong}},
+        UnheardCase{"OutputMuted",
+                    true,
+                    true,
+                    std::nullopt,
+                    {kRight, kWrong, kReset, kToggle},
+                    Output::Muted},
+        UnheardCase{"OutputAtZeroVolume",
+                    true,
+                    true,
+                    std::nullopt,
+                    {kRight, kWrong, kReset, kToggle},
+                    Output::AtZeroVolume}),
     [](const auto &info) { return std::string(info.param.name); });
+
+using OutputChanges = SoundTest;
+
+// A player mutes the classroom's speakers in the middle of a game, or turns them down to nothing
+// and up again: each cue after a change is told as the output then stands.
+TEST_F(OutputChanges, AreFollowedFromOneCueToTheNext)
+{
+    PrivatePulseServer server;
+    const StderrCapture quiet;
+    CuePlayer player(dataDirectory(), {moduleDirectory()});
+    std::vector<SoundCue> told;
+    player.setUnheardCueHandler([&told](SoundCue cue) { told.push_back(cue); });
+    // Longer than the binding takes, or the server's notice of a change.
+    const auto play = [&player](SoundCue cue) {
+        player.PlaySoundCue(cue);
+        QTest::qWait(static_cast<int>(kLongestCueWait.count() / 2));
+    };
+
+    play(kRight);
+    server.setOutputMuted(true);
+    QTest::qWait(static_cast<int>(kLongestCueWait.count() / 2));
+    play(kWrong);
+    server.setOutputMuted(false);
+    server.setOutputVolume(0);
+    QTest::qWait(static_cast<int>(kLongestCueWait.count() / 2));
+    play(kReset);
+    server.setOutputVolume(100);
+    QTest::qWait(static_cast<int>(kLongestCueWait.count() / 2));
+    play(kToggle);
+    EXPECT_EQ(told, (std::vector{kWrong, kReset}));
+}
 
 } // namespace
 } // namespace quorinth::test

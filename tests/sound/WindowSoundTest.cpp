@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundTest.h"
 #include "StderrCapture.h"
+#include "app/CuesOnScreen.h"
 #include "app/GameBinding.h"
 #include "engine/ClockRandomSource.h"
 #include "engine/QuizEngine.h"
@@ -10,9 +11,11 @@
 #include "support/PrivatePulseServer.h"
 #include "support/RecordedSound.h"
 #include "window/CaptionButton.h"
+#include "window/CueMark.h"
 #include "window/Form1.h"
 #include "window/TextBox.h"
 
+#include <QImage>
 #include <QTest>
 
 #include <memory>
@@ -25,11 +28,13 @@ namespace
 
 using namespace std::chrono_literals;
 
-// The game as the program puts it together: the real window, engine and cue player.
+// The game as the program puts it together: the real window, engine and cue player, with the cues
+// that cannot be heard shown on the window.
 struct RealGame {
     explicit RealGame(const std::filesystem::path &content)
         : player(content, {SoundTest::moduleDirectory()})
-        , engine(form, player, random, content)
+        , cues(player, form, VisualCues::WhenUnheard)
+        , engine(form, cues, random, content)
         , binding(form, engine, [](const RuntimeError &error) { FAIL() << error.what(); })
     {
         engine.Form_Load();
@@ -47,6 +52,7 @@ struct RealGame {
 
     Form1 form;
     CuePlayer player;
+    CuesOnScreen cues;
     ClockRandomSource random;
     QuizEngine engine;
     GameBinding binding;
@@ -163,6 +169,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ServerStop{"ForTwoSeconds", 2000ms},
                       ServerStop{"ForLongerThanQtCanBear", 38000ms}),
     [](const ::testing::TestParamInfo<ServerStop> &info) { return info.param.title; });
+
+class MutedOutput : public WindowSound, public ::testing::WithParamInterface<bool>
+{
+};
+
+// On a muted classroom PC a wrong answer at 0 changed no pixel: the player saw nothing happen.
+TEST_P(MutedOutput, ShowsAWrongAnswerAtZeroOnItsButtonInTheClicksOwnPaint)
+{
+    const bool muted = GetParam();
+    PrivatePulseServer server;
+    server.setOutputMuted(muted);
+    RealGame game(dataDirectory());
+    const std::int16_t wrong = buttonWithoutTheAnswer(game.form, game.engine.state());
+    const auto picture = [&game] { return game.form.grab().toImage(); };
+    // The first cue binds the sound; the window is told of it once that is done, and its mark,
+    // if any, has gone a while after.
+    game.click(false);
+    QTest::qWait(static_cast<int>(2 * kLongestCueWait.count()));
+    const QImage before = picture();
+
+    QTest::mouseClick(game.form.Command1(wrong), Qt::LeftButton);
+    const QImage during = picture();
+    QTest::qWait(CueMark::kShownMs + 200);
+    EXPECT_EQ(game.score().substr(0, 10), "Score =  0");
+    EXPECT_EQ(picture(), before) << "the window is not the design's again after the mark";
+    if (!muted) {
+        EXPECT_EQ(during, before) << "a cue that sounds is shown too";
+        return;
+    }
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (during.pixel(x, y) != before.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_FALSE(changed.isEmpty()) << "the wrong answer changed no pixel";
+    EXPECT_TRUE(game.form.Command1(wrong)->geometry().contains(changed))
+        << "changed outside the button clicked";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSound, MutedOutput, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "Muted" : "Playing"; });
 
 TEST_F(WindowSound, WithoutASoundServerClicksStillScore)
 {

@@ -18,7 +18,8 @@
 namespace quorinth::test
 {
 
-// An engine on a fake window and a fake sound, playing content files the test writes.
+// An engine on a fake window, a fake sound and a fake summary, playing content files the test
+// writes.
 class GameFixture : public ::testing::Test
 {
 protected:
@@ -56,9 +57,10 @@ protected:
     CallLog log;
     FakeWindow window{log};
     FakeSound sound{log};
+    FakeSummary summary{log};
     SeededRandom random;
     std::unique_ptr<QuizEngine> engine =
-        std::make_unique<QuizEngine>(window, sound, random, dir.path());
+        std::make_unique<QuizEngine>(window, sound, random, dir.path(), &summary);
 };
 
 } // namespace quorinth::test

@@ -190,6 +190,18 @@ void PrivatePulseServer::resume()
     sendSignal(server_, SIGCONT);
 }
 
+void PrivatePulseServer::setOutputMuted(bool muted)
+{
+    pactl({QStringLiteral("set-sink-mute"), QLatin1String(kSinkName),
+           muted ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void PrivatePulseServer::setOutputVolume(int percent)
+{
+    pactl({QStringLiteral("set-sink-volume"), QLatin1String(kSinkName),
+           QStringLiteral("%1%").arg(percent)});
+}
+
 std::vector<qint64> PrivatePulseServer::clientProcessIds() const
 {
     static const QRegularExpression processId(

@@ -51,6 +51,11 @@ public:
     void pause();
     void resume();
 
+    // Mutes or unmutes the server's only output, or sets its volume (100 is full), as a player's
+    // mute key or volume slider does.
+    void setOutputMuted(bool muted);
+    void setOutputVolume(int percent);
+
     // The process ids of the programs connected to the server now.
     std::vector<qint64> clientProcessIds() const;
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "engine/RoundSummary.h"
 #include "engine/SoundCues.h"
 #include "engine/WindowOps.h"
 #include "support/PlayerView.h"
@@ -120,6 +121,26 @@ public:
     }
 
     std::vector<SoundCue> cues;
+
+private:
+    CallLog &log_;
+};
+
+// Keeps every summary the engine showed, and logs each as "summary".
+class FakeSummary : public SummaryOps
+{
+public:
+    explicit FakeSummary(CallLog &log)
+        : log_(log)
+    {
+    }
+    void showSummary(const RoundSummary &summary) override
+    {
+        shown.push_back(summary);
+        log_.push_back("summary");
+    }
+
+    std::vector<RoundSummary> shown;
 
 private:
     CallLog &log_;

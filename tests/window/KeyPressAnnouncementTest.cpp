@@ -78,22 +78,30 @@ protected:
 
 struct KeyPress {
     const char *step;
-    Qt::Key key;
+    QKeyCombination key;
     std::vector<std::string> announcements;
+    const char *focus; // the control that has the focus afterwards
 };
 
-// Each click is told once, after it, with all it changed; moving the focus tells nothing.
+// Each click is told once, after it, with all it changed; moving the focus tells nothing. A new
+// round started from the keyboard brings the focus to the board's first name.
 const KeyPress kGame[] = {
-    {"to the score box", Qt::Key_Tab, {}},
-    {"to the first name", Qt::Key_Tab, {}},
-    {"wrong answer at 0", Qt::Key_Space, {"Score =  0 / 2"}},
-    {"to the second name", Qt::Key_Tab, {}},
-    {"right answer", Qt::Key_Return, {"First letter. Score =  1 / 2"}},
-    {"last right answer", Qt::Key_Return, {"Game Over - Please Reset. Score =  2 / 2"}},
-    {"Reset, focused at game over", Qt::Key_Return, {"First letter. Score =  0 / 2"}},
-    {"to the set toggle", Qt::Key_Tab, {}},
-    {"toggle", Qt::Key_Space, {"Old. Third letter. Score =  0 / 1"}},
-    {"toggle back", Qt::Key_Space, {"New. First letter. Score =  0 / 2"}},
+    {"to the score box", Qt::Key_Tab, {}, "Text2"},
+    {"to the first name", Qt::Key_Tab, {}, "Command1_1"},
+    {"wrong answer at 0", Qt::Key_Space, {"Score =  0 / 2"}, "Command1_1"},
+    {"to the second name", Qt::Key_Tab, {}, "Command1_2"},
+    {"right answer", Qt::Key_Return, {"First letter. Score =  1 / 2"}, "Command1_2"},
+    {"last right answer", Qt::Key_Return, {"Game Over - Please Reset. Score =  2 / 2"}, "Command2"},
+    {"Reset, focused at game over", Qt::Key_Return, {"First letter. Score =  0 / 2"}, "Command1_1"},
+    {"to the second name", Qt::Key_Right, {}, "Command1_2"},
+    {"up to the set toggle", Qt::Key_Up, {}, "Command3"},
+    {"toggle", Qt::Key_Space, {"Old. Third letter. Score =  0 / 1"}, "Command1_1"},
+    {"toggle back by its key",
+     Qt::CTRL | Qt::Key_T,
+     {"New. First letter. Score =  0 / 2"},
+     "Command1_1"},
+    {"up to the score box", Qt::Key_Up, {}, "Text2"},
+    {"Reset by its key", Qt::Key_F5, {"First letter. Score =  0 / 2"}, "Command1_1"},
 };
 
 TEST_F(KeyPressAnnouncement, EachClickIsToldOnceInOrder)
@@ -102,8 +110,11 @@ TEST_F(KeyPressAnnouncement, EachClickIsToldOnceInOrder)
     announced.clear();
     for (const KeyPress &press : kGame) {
         SCOPED_TRACE(press.step);
-        QTest::keyClick(QApplication::focusWidget(), press.key);
+        QTest::keyClick(QApplication::focusWidget(), press.key.key(),
+                        press.key.keyboardModifiers());
         EXPECT_EQ(announced, press.announcements);
+        ASSERT_TRUE(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(press.focus));
         announced.clear();
     }
 }

@@ -48,6 +48,15 @@ protected:
     }
 
     QImage picture() { return form.grab().toImage(); }
+    // The button reached as a player on the keyboard reaches it, with Tab, so that the focus
+    // mark shows on it before the cue as after it.
+    void tabTo(CaptionButton *button)
+    {
+        form.Text1()->setFocus();
+        for (int key = 0; key < 40 && form.focusWidget() != button; ++key)
+            QTest::keyClick(form.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(form.focusWidget(), button);
+    }
     // The button, focused as a player on the keyboard has it, pressed with Space.
     void press(CaptionButton *button)
     {
@@ -74,7 +83,7 @@ protected:
 // A wrong answer at a score of 0 changed no pixel: a player who cannot hear saw nothing happen.
 TEST_F(VisualCue, WrongAnswerAtZeroShowsAtOnceThenLeavesTheWindowAsItWas)
 {
-    named("Helium")->setFocus();
+    tabTo(named("Helium"));
     const QImage before = picture();
     press(named("Helium"));
     EXPECT_NE(picture(), before) << "the click's own paint shows the cue";
@@ -86,7 +95,7 @@ TEST_F(VisualCue, WrongAnswerAtZeroShowsAtOnceThenLeavesTheWindowAsItWas)
 TEST_F(VisualCue, RightAndWrongDifferInGreyAndFromEachOther)
 {
     CaptionButton *helium = named("Helium");
-    helium->setFocus();
+    tabTo(helium);
     const QImage plain = grey(picture().copy(helium->geometry()));
     form.showVisualCue(SoundCue::Wrong); // no click yet: nothing to mark
     EXPECT_EQ(grey(picture().copy(helium->geometry())), plain);
@@ -105,7 +114,7 @@ TEST_F(VisualCue, RightAndWrongDifferInGreyAndFromEachOther)
 TEST_F(VisualCue, CueDuringAnotherReplacesItWithoutAGap)
 {
     CaptionButton *helium = named("Helium");
-    helium->setFocus();
+    tabTo(helium);
     const QImage unmarked = picture();
     press(helium);
     QTest::qWait(CueMark::kShownMs * 3 / 5);
@@ -116,13 +125,14 @@ TEST_F(VisualCue, CueDuringAnotherReplacesItWithoutAGap)
     EXPECT_EQ(picture(), unmarked);
 }
 
-// Reset and the toggle mark the clue box, not the button pressed, and leave it as designed.
+// Reset and the toggle mark the clue box, not the button pressed, and leave it as designed (clicked
+// with the mouse, which leaves the focus on Reset).
 TEST_F(VisualCue, ResetFramesTheClueBoxForAMoment)
 {
     form.Command2()->setFocus();
     const QImage before = picture();
     const QRect clue = form.Text1()->geometry();
-    press(form.Command2());
+    QTest::mouseClick(form.Command2(), Qt::LeftButton);
     EXPECT_NE(picture().copy(clue), before.copy(clue));
     QTest::qWait(CueMark::kShownMs + 200);
     EXPECT_EQ(picture(), before);

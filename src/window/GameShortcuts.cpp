@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Quorinth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/GameShortcuts.h"
+
+#include <QKeySequence>
+#include <QStringList>
+
+namespace quorinth
+{
+namespace
+{
+
+// Portable names ("Ctrl+R"): --help runs without the platform that would name them natively.
+template <std::size_t N>
+QString named(const std::array<QKeyCombination, N> &keys)
+{
+    QStringList names;
+    for (const QKeyCombination key : keys)
+        names.append(QKeySequence(key).toString(QKeySequence::PortableText));
+    return names.join(QStringLiteral(" or "));
+}
+
+} // namespace
+
+QString gameShortcutsSentence()
+{
+    return QStringLiteral("%1 presses Reset and %2 the set toggle, wherever the focus is.")
+        .arg(named(kResetKeys), named(kToggleKeys));
+}
+
+} // namespace quorinth
