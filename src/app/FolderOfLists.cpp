@@ -54,7 +54,8 @@ std::optional<std::filesystem::path> chooseList(const std::filesystem::path &dir
     std::vector<ListChoice> choices;
     for (const std::filesystem::path &list : lists)
         choices.push_back(
-            {shownName(list.filename()), QString::fromStdString(listFormatName(list))});
+            {shownName(list.filename()),
+             QCoreApplication::translate("quorinth::FormatTable", listFormatName(list).c_str())});
     ListChooser chooser(shownName(folderName(directory)), choices, parent);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -83,7 +83,7 @@ ListImport previewed(const std::filesystem::path &file, const std::filesystem::p
     std::string why;
     if (before) {
         const ImportPreview then = previewImport(file, before->options);
-        why = changeSince(*before, then);
+        why = said(changeSinceMessage(*before, then));
         if (tableChanged(*before, then))
             start = {.swapColumns = initial.swapColumns, .noWrongOptions = initial.noWrongOptions};
     }

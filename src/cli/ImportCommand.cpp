@@ -29,6 +29,7 @@ void printSets(const ImportReport &report, const std::filesystem::path &director
                                         "%n name", nameCount)
                                 .toStdString();
         if (const auto wrong = static_cast<int>(wrongOptionCount(set)); wrong > 0)
+            //: how many names: how many of them are answers and how many wrong options
             names = filled(
                 QCoreApplication::translate("quorinth::ImportCommand", "%1: %2 and %3"),
                 {names,

@@ -21,6 +21,10 @@ inline constexpr MessagePattern kAtCell{nullptr, "%1: %2"};
 inline constexpr MessagePattern kFormulaWithoutValue =
     QUORINTH_MESSAGE("quorinth::SheetCells", "its formula has no saved value; open the workbook in "
                                              "its spreadsheet program and save it again");
+// A cell that refers to a shared text the workbook lacks, its number as %1.
+inline constexpr MessagePattern kMissingSharedText =
+    QUORINTH_MESSAGE("quorinth::SheetCells", "it refers to shared text number %1, which the "
+                                             "workbook does not have; the workbook is damaged");
 
 // The sheet a workbook's rows come from: its first sheet with any cells.
 struct WorkbookSheet {

@@ -258,11 +258,7 @@ private:
             const qulonglong index = value->toULongLong(&isIndex);
             if (!isIndex || index >= parts_.sharedStrings.size())
                 refuseCell(sheet, row, column,
-                           Message(QUORINTH_MESSAGE("quorinth::XlsxWorkbook",
-                                                    "it refers to shared text number %1, which the "
-                                                    "workbook does not have; the workbook is "
-                                                    "damaged"),
-                                   {value->left(20).toStdString()}));
+                           Message(kMissingSharedText, {value->left(20).toStdString()}));
             return parts_.sharedStrings[index];
         }
         if (type == u"b")

@@ -127,7 +127,8 @@ public:
     {
         const bool wanted = started_ || startTable();
         if (const auto refusal = optionNumbers_.refusal(source_.columns.answer))
-            source_.findings.push_back({source_.file, kWholeFile, Severity::Error, *refusal});
+            source_.findings.push_back(
+                findingOf(source_.file, kWholeFile, Severity::Error, *refusal));
         return wanted;
     }
 
@@ -229,10 +230,12 @@ private:
         source_.findings.push_back(
             rowFinding(source_, record.line, static_cast<std::size_t>(text - record.fields.begin()),
                        Severity::Warning,
-                       "this row has text only beside the clue's and the answer's columns (" +
-                           columnLetters(static_cast<int>(source_.columns.clue) + 1) + " and " +
-                           columnLetters(static_cast<int>(source_.columns.answer) + 1) +
-                           "); it is left out, and so is every other such row"));
+                       Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                "this row has text only beside the clue's and the "
+                                                "answer's columns (%1 and %2); it is left out, and "
+                                                "so is every other such row"),
+                               {columnLetters(static_cast<int>(source_.columns.clue) + 1),
+                                columnLetters(static_cast<int>(source_.columns.answer) + 1)})));
     }
 
     // Whether the answer column names one of the options that the titles name.
@@ -266,22 +269,27 @@ private:
     {
         const std::size_t column = source_.columns.answer;
         if (choice.missingOption > 0) {
-            source_.findings.push_back(rowFinding(source_, line, column, Severity::Error,
-                                                  "the correct answer names option " +
-                                                      std::to_string(choice.missingOption) +
-                                                      ", which this row does not fill in"));
+            source_.findings.push_back(
+                rowFinding(source_, line, column, Severity::Error,
+                           Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                    "the correct answer names option %1, which "
+                                                    "this row does not fill in"),
+                                   {std::to_string(choice.missingOption)})));
             return false;
         }
         if (choice.severalNamed)
             source_.findings.push_back(
                 rowFinding(source_, line, column, Severity::Warning,
-                           firstOfSeveralCorrect(source_.file, line).sentence));
+                           messageOf(firstOfSeveralCorrect(source_.file, line))));
         if (choice.numberReadsAsText && !numberReadAsTextSaid_) {
             numberReadAsTextSaid_ = true;
             source_.findings.push_back(
                 rowFinding(source_, line, column, Severity::Warning,
-                           "the correct answer is a number, taken as the number of an option, "
-                           "though another option reads the same; here and in every such row"));
+                           Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                    "the correct answer is a number, taken as the "
+                                                    "number of an option, though another option "
+                                                    "reads the same; here and in every such "
+                                                    "row"))));
         }
         return true;
     }
