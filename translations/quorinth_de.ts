@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>quorinth::BiffRecords</name>
+    <message>
+        <source>a sheet is said to begin past the end</source>
+        <translation>ein Tabellenblatt soll hinter dem Ende beginnen</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record</source>
+        <translation>sie endet mitten in einem Datensatz</translation>
+    </message>
+    <message>
+        <source>a record is cut short</source>
+        <translation>ein Datensatz ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 (byte %2 of its workbook)</source>
+        <translation>sie ist beschädigt: %1 (Byte %2 ihrer Arbeitsmappe)</translation>
+    </message>
+    <message>
+        <source>a record is shorter than its contents</source>
+        <translation>ein Datensatz ist kürzer als sein Inhalt</translation>
+    </message>
+    <message>
+        <source>a character is split between records</source>
+        <translation>ein Zeichen ist auf zwei Datensätze verteilt</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::CachedImport</name>
     <message>
         <source>cannot open</source>
@@ -123,10 +150,84 @@
     </message>
 </context>
 <context>
+    <name>quorinth::ChangeSince</name>
+    <message>
+        <source>a new error at %1</source>
+        <translation>ein neuer Fehler bei %1</translation>
+    </message>
+    <message>
+        <source>a new error about the whole file</source>
+        <translation>ein neuer Fehler, der die ganze Datei betrifft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first at %1</source>
+        <comment>%n new error, the first at %1</comment>
+        <translation>
+            <numerusform>%n neuer Fehler, der erste bei %1</numerusform>
+            <numerusform>%n neue Fehler, der erste bei %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first about the whole file</source>
+        <comment>%n new error, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n neuer Fehler, der erste betrifft die ganze Datei</numerusform>
+            <numerusform>%n neue Fehler, der erste betrifft die ganze Datei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a new warning at %1</source>
+        <translation>eine neue Warnung bei %1</translation>
+    </message>
+    <message>
+        <source>a new warning about the whole file</source>
+        <translation>eine neue Warnung, die die ganze Datei betrifft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first at %1</source>
+        <comment>%n new warning, the first at %1</comment>
+        <translation>
+            <numerusform>%n neue Warnung, die erste bei %1</numerusform>
+            <numerusform>%n neue Warnungen, die erste bei %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first about the whole file</source>
+        <comment>%n new warning, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n neue Warnung, die erste betrifft die ganze Datei</numerusform>
+            <numerusform>%n neue Warnungen, die erste betrifft die ganze Datei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file cannot be read now</source>
+        <translation>die Datei lässt sich jetzt nicht lesen</translation>
+    </message>
+    <message numerus="yes">
+        <source>the table has %n columns now, %1 before</source>
+        <comment>the table has %n column now, %1 before</comment>
+        <translation>
+            <numerusform>die Tabelle hat jetzt %n Spalte, vorher %1</numerusform>
+            <numerusform>die Tabelle hat jetzt %n Spalten, vorher %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the column titles changed</source>
+        <translation>die Spaltenüberschriften haben sich geändert</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Checked16</name>
     <message>
         <source>overflow: %1 does not fit in a 16-bit integer</source>
         <translation>Überlauf: %1 passt nicht in eine 16-Bit-Ganzzahl</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CodePage</name>
+    <message>
+        <source>its text is in code page %1, which cannot be read here</source>
+        <translation>ihr Text steht in Codepage %1, die hier nicht gelesen werden kann</translation>
     </message>
 </context>
 <context>
@@ -142,10 +243,6 @@
     <message>
         <source>Draw the window &lt;n&gt; times larger, fonts included: a number from 1 to 4, decimals allowed, or &quot;fit&quot; for the largest window that fits the screen (for a projector). A number too large for the screen is lowered to fit.</source>
         <translation>Das Fenster &lt;n&gt;-mal größer zeichnen, samt Schrift: eine Zahl von 1 bis 4, auch mit Nachkommastellen, oder „fit“ für das größte Fenster, das auf den Bildschirm passt (für einen Beamer). Eine für den Bildschirm zu große Zahl wird passend verkleinert.</translation>
-    </message>
-    <message>
-        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard.</source>
-        <translation>Jedes Tonsignal auch im Fenster zeigen: Eine richtige Antwort rahmt die Schaltfläche ein, eine falsche streicht sie durch. Ohne diese Option werden Signale nur gezeigt, wenn sie nicht zu hören sind.</translation>
     </message>
     <message>
         <source>Make a content set of &lt;file&gt;, told by its content: %1. Clues come from the first column, answers from the second, or a question bank&apos;s questions and their answers. Needs --to. Exits with 0 when written, 1 when the file&apos;s content is refused, 2 when it cannot be read.</source>
@@ -206,10 +303,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <translation>--header und --no-header widersprechen sich: Geben Sie nur eines an</translation>
     </message>
     <message>
-        <source>--header, --no-header and --columns go with a file to import, play or check</source>
-        <translation>--header, --no-header und --columns gehören zu einer Datei zum Importieren, Spielen oder Prüfen</translation>
-    </message>
-    <message>
         <source>one folder at a time</source>
         <translation>immer nur ein Ordner</translation>
     </message>
@@ -232,6 +325,59 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>--zoom takes a number from 1 to 4, such as 2 or 1.5, or &quot;fit&quot;, not &quot;%1&quot;</source>
         <translation>--zoom nimmt eine Zahl von 1 bis 4, etwa 2 oder 1.5, oder „fit“, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard: no sound, or the output muted or at zero volume.</source>
+        <translation>Jedes Tonsignal auch im Fenster zeigen: Eine richtige Antwort rahmt die Schaltfläche ein, eine falsche streicht sie durch. Ohne diese Option werden Signale nur gezeigt, wenn sie nicht zu hören sind: kein Ton, oder die Ausgabe stummgeschaltet oder auf Lautstärke null.</translation>
+    </message>
+    <message>
+        <source>End each round with &quot;Game Over - Please Reset&quot; and the score alone. Without this, a window opens at the end with the clues missed, their answers and the wrong tries, to play the missed clues again, copy or save them.</source>
+        <translation>Jede Runde nur mit „Game Over - Please Reset“ und dem Punktestand beenden. Ohne diese Option öffnet sich am Ende ein Fenster mit den verpassten Hinweisen, ihren Antworten und den Fehlversuchen, um die verpassten Hinweise noch einmal zu spielen, zu kopieren oder zu speichern.</translation>
+    </message>
+    <message>
+        <source>With a file to import, play or check: leave the wrong options of multiple-choice questions off the board, which otherwise fill its buttons beside the answers.</source>
+        <translation>Mit einer Datei zum Importieren, Spielen oder Prüfen: die falschen Optionen von Multiple-Choice-Fragen nicht auf das Spielfeld setzen, die sonst neben den Antworten seine Schaltflächen füllen.</translation>
+    </message>
+    <message>
+        <source>In the game, Tab and the arrow keys move between the controls, and Space or
+Enter presses the one that has the focus.</source>
+        <translation>Im Spiel wechseln Tab und die Pfeiltasten zwischen den Bedienelementen, und die Leertaste
+oder Eingabe drückt das Element, das den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>Ctrl+O (or the window&apos;s context menu) opens another list or content folder, as does dropping one on the window; Ctrl+Shift+O shows again how the list in play is read.</source>
+        <translation>Ctrl+O (oder das Kontextmenü des Fensters) öffnet eine andere Liste oder einen anderen Inhaltsordner, ebenso wie das Ablegen auf dem Fenster; Ctrl+Shift+O zeigt noch einmal, wie die gespielte Liste gelesen wird.</translation>
+    </message>
+    <message>
+        <source>--header, --no-header, --columns and --no-wrong-options go with a file to import, play or check</source>
+        <translation>--header, --no-header, --columns und --no-wrong-options gehören zu einer Datei zum Importieren, Spielen oder Prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CompoundFile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>it lists no stream that can be read</source>
+        <translation>sie enthält keinen lesbaren Datenstrom</translation>
+    </message>
+    <message>
+        <source>it is a damaged Office file (%1)</source>
+        <translation>sie ist eine beschädigte Office-Datei (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream cannot be found</source>
+        <translation>sie ist beschädigt: ihr Datenstrom %1 ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream claims %2 bytes, more than the whole file has</source>
+        <translation>sie ist beschädigt: ihr Datenstrom %1 gibt %2 Bytes an, mehr als die ganze Datei hat</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream ends before its size</source>
+        <translation>sie ist beschädigt: ihr Datenstrom %1 endet vor seiner angegebenen Größe</translation>
     </message>
 </context>
 <context>
@@ -548,12 +694,27 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <source>Excel workbook</source>
         <translation>Excel-Arbeitsmappe</translation>
     </message>
+    <message>
+        <source>All lists</source>
+        <translation>Alle Listen</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>
         <translation>Nur ein Satz: Dieser Inhalt hat keinen anderen Satz, zu dem umgeschaltet werden kann</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::GameShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>%1 presses Reset and %2 the set toggle, wherever the focus is.</source>
+        <translation>%1 drückt Reset und %2 den Satzumschalter, wo auch immer der Fokus ist.</translation>
     </message>
 </context>
 <context>
@@ -590,16 +751,16 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
 <context>
     <name>quorinth::HeaderColumns</name>
     <message>
-        <source>column %1 &quot;%2&quot;</source>
-        <translation>Spalte %1 „%2“</translation>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 „%2“</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2</source>
-        <translation>Hinweise aus %1, Antworten aus %2</translation>
+        <source>clues from column %1, answers from column %2</source>
+        <translation>Hinweise aus Spalte %1, Antworten aus Spalte %2</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2 (an option&apos;s number picks that option&apos;s text, from %3 to %4)</source>
-        <translation>Hinweise aus %1, Antworten aus %2 (die Nummer einer Option wählt den Text dieser Option, von %3 bis %4)</translation>
+        <source>clues from column %1, answers from column %2 (by the number, letter or text of an option in columns %3 to %4)</source>
+        <translation>Hinweise aus Spalte %1, Antworten aus Spalte %2 (über die Nummer, den Buchstaben oder den Text einer Option in den Spalten %3 bis %4)</translation>
     </message>
 </context>
 <context>
@@ -648,6 +809,25 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>nothing was written</source>
         <translation>es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3</source>
+        <extracomment>how many names: how many of them are answers and how many wrong options</extracomment>
+        <translation>%1: %2 und %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <translation>
+            <numerusform>%n falsche Option</numerusform>
+            <numerusform>%n falsche Optionen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -715,6 +895,38 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>in row %1</source>
         <translation>in Zeile %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <comment>%n answer</comment>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <comment>%n wrong option</comment>
+        <translation>
+            <numerusform>%n falsche Option</numerusform>
+            <numerusform>%n falsche Optionen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on one board</source>
+        <translation>%1; %2 und %3 auf einem Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on two boards of %4 and %5 names; New/Old switches between them</source>
+        <translation>%1; %2 und %3 auf zwei Spielfeldern mit %4 und %5 Namen; New/Old schaltet zwischen ihnen um</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n more wrong options left out, as a board has %2 buttons</source>
+        <comment>%1; %n more wrong option left out, as a board has %2 buttons</comment>
+        <translation>
+            <numerusform>%1; %n weitere falsche Option weggelassen, da ein Spielfeld %2 Schaltflächen hat</numerusform>
+            <numerusform>%1; %n weitere falsche Optionen weggelassen, da ein Spielfeld %2 Schaltflächen hat</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -802,6 +1014,18 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <source>cannot import it: it is too large to import (reading it took more memory than there is)</source>
         <translation>Import nicht möglich: Sie ist zu groß (zum Lesen wäre mehr Speicher nötig, als vorhanden ist)</translation>
     </message>
+    <message>
+        <source>this row has text only beside the clue&apos;s and the answer&apos;s columns (%1 and %2); it is left out, and so is every other such row</source>
+        <translation>diese Zeile hat Text nur neben den Spalten des Hinweises und der Antwort (%1 und %2); sie wird weggelassen, ebenso wie jede andere solche Zeile</translation>
+    </message>
+    <message>
+        <source>the correct answer names option %1, which this row does not fill in</source>
+        <translation>die richtige Antwort nennt Option %1, die diese Zeile nicht ausfüllt</translation>
+    </message>
+    <message>
+        <source>the correct answer is a number, taken as the number of an option, though another option reads the same; here and in every such row</source>
+        <translation>die richtige Antwort ist eine Zahl und wird als Nummer einer Option genommen, obwohl eine andere Option genauso lautet; hier und in jeder solchen Zeile</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::KvtmlReader</name>
@@ -823,6 +1047,55 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::ListChooser</name>
+    <message>
+        <source>Quorinth: %1</source>
+        <translation>Quorinth: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder “%1” holds no content files, but %n lists. Which one shall be &amp;played?</source>
+        <translation>
+            <numerusform>Der Ordner „%1“ enthält keine Inhaltsdateien, aber %n Liste. Welche soll &amp;gespielt werden?</numerusform>
+            <numerusform>Der Ordner „%1“ enthält keine Inhaltsdateien, aber %n Listen. Welche soll &amp;gespielt werden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lists in %1</source>
+        <translation>Listen in %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ListOpening</name>
+    <message>
+        <source>&amp;Open a list…</source>
+        <translation>Liste ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Change how this list is read…</source>
+        <translation>&amp;Ändern, wie diese Liste gelesen wird…</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <source>Content folder (%1)</source>
+        <translation>Inhaltsordner (%1)</translation>
+    </message>
+    <message>
+        <source>Open a list</source>
+        <translation>Liste öffnen</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ListPreview</name>
     <message>
         <source>First row holds column &amp;titles</source>
@@ -839,10 +1112,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>Quorinth: %1</source>
         <translation>Quorinth: %1</translation>
-    </message>
-    <message>
-        <source>First rows of the file</source>
-        <translation>Erste Zeilen der Datei</translation>
     </message>
     <message>
         <source>First row holds column titles</source>
@@ -877,14 +1146,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <translation>Keine Fehler und keine Warnungen.</translation>
     </message>
     <message>
-        <source> (clue)</source>
-        <translation> (Hinweis)</translation>
-    </message>
-    <message>
-        <source> (answer)</source>
-        <translation> (Antwort)</translation>
-    </message>
-    <message>
         <source>Clue column: %1</source>
         <translation>Hinweisspalte: %1</translation>
     </message>
@@ -895,6 +1156,30 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>Clue column %1, answer column %2. %3</source>
         <translation>Hinweisspalte %1, Antwortspalte %2. %3</translation>
+    </message>
+    <message>
+        <source>Put the &amp;wrong options on the board</source>
+        <translation>Die &amp;falschen Optionen auf das Spielfeld setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Swap clue and answer</source>
+        <translation>Hinweis und Antwort &amp;tauschen</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>Zeilen der Datei</translation>
+    </message>
+    <message>
+        <source>Put the wrong options on the board</source>
+        <translation>Die falschen Optionen auf das Spielfeld setzen</translation>
+    </message>
+    <message>
+        <source>Swap clue and answer</source>
+        <translation>Hinweis und Antwort tauschen</translation>
+    </message>
+    <message>
+        <source>This list changed since you last played it: %1.</source>
+        <translation>Diese Liste hat sich seit Ihrem letzten Spiel geändert: %1.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1195,21 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>there is no such file (the program reads a teacher&apos;s lists with it)</source>
         <translation>diese Datei gibt es nicht (das Programm liest damit die Listen der Lehrkräfte)</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::MissedCluesModel</name>
+    <message>
+        <source>Clue</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Fehlversuche</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1285,13 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::OptionColumns</name>
+    <message>
+        <source>the answers in column %1 are only numbers from %2 to %3, beside columns of options: they would be played as buttons named by those numbers instead of the options; title the option columns &quot;Answer 1&quot;, &quot;Answer 2&quot; ... and this one &quot;Correct answer&quot;, or choose the column that holds the answers</source>
+        <translation>die Antworten in Spalte %1 sind nur Zahlen von %2 bis %3, neben Spalten mit Optionen: Sie würden als Schaltflächen mit diesen Zahlen statt der Optionen gespielt; überschreiben Sie die Optionsspalten mit „Antwort 1“, „Antwort 2“ … und diese mit „Richtige Antwort“, oder wählen Sie die Spalte, die die Antworten enthält</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::QuestionBank</name>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
@@ -997,6 +1304,32 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
             <numerusform>%n Frage wird weggelassen, von einem Typ, den ein Spielfeld aus Namen nicht stellen kann: %1</numerusform>
             <numerusform>%n Fragen werden weggelassen, von Typen, die ein Spielfeld aus Namen nicht stellen kann: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordPlace</name>
+    <message>
+        <source>entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordTable</name>
+    <message>
+        <source> (clue)</source>
+        <translation> (Hinweis)</translation>
+    </message>
+    <message>
+        <source> (answer)</source>
+        <translation> (Antwort)</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1442,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
         <source>its formula has no saved value; open the workbook in its spreadsheet program and save it again</source>
         <translation>ihre Formel hat keinen gespeicherten Wert; öffnen Sie die Arbeitsmappe in ihrem Tabellenprogramm und speichern Sie sie erneut</translation>
     </message>
+    <message>
+        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
+        <translation>sie verweist auf den gemeinsamen Text Nummer %1, den die Arbeitsmappe nicht hat; die Arbeitsmappe ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::StagedContent</name>
@@ -1131,6 +1468,96 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>cannot replace</source>
         <translation>Ersetzen nicht möglich</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryText</name>
+    <message>
+        <source>Missed at least once:</source>
+        <translation>Mindestens einmal verpasst:</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Jeder Hinweis war beim ersten Versuch richtig.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>a missed clue, its answer and how many wrong tries it had</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Clues: %1</source>
+        <translation>Hinweise: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>Beim ersten Versuch richtig: %1</translation>
+    </message>
+    <message>
+        <source>Wrong tries: %1</source>
+        <translation>Fehlversuche: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong tries</source>
+        <translation>
+            <numerusform>%n Fehlversuch</numerusform>
+            <numerusform>%n Fehlversuche</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over. Clues: %1. Right at the first try: %2. Wrong tries: %3.</source>
+        <translation>Spiel vorbei. Hinweise: %1. Beim ersten Versuch richtig: %2. Fehlversuche: %3.</translation>
+    </message>
+    <message>
+        <source>cannot save the summary as</source>
+        <translation>Zusammenfassung kann nicht gespeichert werden als</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryWindow</name>
+    <message>
+        <source>Quorinth: summary</source>
+        <translation>Quorinth: Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>Missed clues</source>
+        <translation>Verpasste Hinweise</translation>
+    </message>
+    <message>
+        <source>&amp;Play the missed clues</source>
+        <translation>Verpasste Hinweise &amp;spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Spei&amp;chern…</translation>
+    </message>
+    <message>
+        <source>&amp;Missed at least once:</source>
+        <translation>&amp;Mindestens einmal verpasst:</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Jeder Hinweis war beim ersten Versuch richtig.</translation>
+    </message>
+    <message>
+        <source>The summary is on the clipboard.</source>
+        <translation>Die Zusammenfassung ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Save the missed clues</source>
+        <translation>Verpasste Hinweise speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>missed-clues.csv</source>
+        <translation>verpasste-hinweise.csv</translation>
     </message>
 </context>
 <context>
@@ -1213,24 +1640,56 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
 <context>
     <name>quorinth::XlsWorkbook</name>
     <message>
-        <source>it cannot be handed to the .xls reader: %1</source>
-        <translation>sie kann nicht an den .xls-Leser übergeben werden: %1</translation>
-    </message>
-    <message>
         <source>it is an encrypted workbook (protected by a password); save it without a password</source>
         <translation>sie ist eine verschlüsselte Arbeitsmappe (mit einem Passwort geschützt); speichern Sie sie ohne Passwort</translation>
-    </message>
-    <message>
-        <source>it is a damaged or unknown binary file (the .xls reader says %1)</source>
-        <translation>sie ist eine beschädigte oder unbekannte Binärdatei (der .xls-Leser meldet %1)</translation>
     </message>
     <message>
         <source>an Excel 97-2003 workbook (.xls)</source>
         <translation>eine Excel-97-2003-Arbeitsmappe (.xls)</translation>
     </message>
     <message>
-        <source>its sheet %1 is damaged</source>
-        <translation>ihr Tabellenblatt %1 ist beschädigt</translation>
+        <source>an Excel 5.0/95 workbook (.xls)</source>
+        <translation>eine Excel-5.0/95-Arbeitsmappe (.xls)</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is said to begin inside another part</source>
+        <translation>ihr Tabellenblatt %1 soll innerhalb eines anderen Teils beginnen</translation>
+    </message>
+    <message>
+        <source>it is an Excel 4 (or older) workbook: save it in a newer format</source>
+        <translation>sie ist eine Arbeitsmappe von Excel 4 (oder älter): Speichern Sie sie in einem neueren Format</translation>
+    </message>
+    <message>
+        <source>it does not begin as a workbook does</source>
+        <translation>sie beginnt nicht wie eine Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>its list of sheets has no end</source>
+        <translation>ihre Liste der Tabellenblätter hat kein Ende</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is not where the workbook says</source>
+        <translation>ihr Tabellenblatt %1 ist nicht dort, wo die Arbeitsmappe es angibt</translation>
+    </message>
+    <message>
+        <source>its sheet %1 has no end</source>
+        <translation>ihr Tabellenblatt %1 hat kein Ende</translation>
+    </message>
+    <message>
+        <source>a row of numbers has the wrong length</source>
+        <translation>eine Zeile mit Zahlen hat die falsche Länge</translation>
+    </message>
+    <message>
+        <source>it is a Word document, not a workbook</source>
+        <translation>sie ist ein Word-Dokument, keine Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>it is a PowerPoint presentation, not a workbook</source>
+        <translation>sie ist eine PowerPoint-Präsentation, keine Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>it is an Office file that holds no workbook</source>
+        <translation>sie ist eine Office-Datei ohne Arbeitsmappe</translation>
     </message>
 </context>
 <context>
@@ -1242,10 +1701,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl oder en für Englisch).</translation>
     <message>
         <source>its sheet %1 has a row numbered %2, past the last row a sheet can have (%3)</source>
         <translation>ihr Tabellenblatt %1 hat eine Zeile mit der Nummer %2, nach der letzten Zeile, die ein Blatt haben kann (%3)</translation>
-    </message>
-    <message>
-        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
-        <translation>sie verweist auf den gemeinsamen Text Nummer %1, den die Arbeitsmappe nicht hat; die Arbeitsmappe ist beschädigt</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>quorinth::BiffRecords</name>
+    <message>
+        <source>a sheet is said to begin past the end</source>
+        <translation>una hoja debería empezar después del final</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record</source>
+        <translation>termina en medio de un registro</translation>
+    </message>
+    <message>
+        <source>a record is cut short</source>
+        <translation>un registro está cortado</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 (byte %2 of its workbook)</source>
+        <translation>está dañado: %1 (byte %2 de su libro)</translation>
+    </message>
+    <message>
+        <source>a record is shorter than its contents</source>
+        <translation>un registro es más corto que su contenido</translation>
+    </message>
+    <message>
+        <source>a character is split between records</source>
+        <translation>un carácter está partido entre dos registros</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::CachedImport</name>
     <message>
         <source>cannot open</source>
@@ -123,10 +150,84 @@
     </message>
 </context>
 <context>
+    <name>quorinth::ChangeSince</name>
+    <message>
+        <source>a new error at %1</source>
+        <translation>un error nuevo en la %1</translation>
+    </message>
+    <message>
+        <source>a new error about the whole file</source>
+        <translation>un error nuevo sobre todo el archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first at %1</source>
+        <comment>%n new error, the first at %1</comment>
+        <translation>
+            <numerusform>%n error nuevo, el primero en la %1</numerusform>
+            <numerusform>%n errores nuevos, el primero en la %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first about the whole file</source>
+        <comment>%n new error, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n error nuevo, el primero sobre todo el archivo</numerusform>
+            <numerusform>%n errores nuevos, el primero sobre todo el archivo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a new warning at %1</source>
+        <translation>un aviso nuevo en la %1</translation>
+    </message>
+    <message>
+        <source>a new warning about the whole file</source>
+        <translation>un aviso nuevo sobre todo el archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first at %1</source>
+        <comment>%n new warning, the first at %1</comment>
+        <translation>
+            <numerusform>%n aviso nuevo, el primero en la %1</numerusform>
+            <numerusform>%n avisos nuevos, el primero en la %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first about the whole file</source>
+        <comment>%n new warning, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n aviso nuevo, el primero sobre todo el archivo</numerusform>
+            <numerusform>%n avisos nuevos, el primero sobre todo el archivo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file cannot be read now</source>
+        <translation>ahora el archivo no se puede leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>the table has %n columns now, %1 before</source>
+        <comment>the table has %n column now, %1 before</comment>
+        <translation>
+            <numerusform>la tabla tiene ahora %n columna, antes %1</numerusform>
+            <numerusform>la tabla tiene ahora %n columnas, antes %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the column titles changed</source>
+        <translation>los títulos de las columnas han cambiado</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Checked16</name>
     <message>
         <source>overflow: %1 does not fit in a 16-bit integer</source>
         <translation>desbordamiento: %1 no cabe en un entero de 16 bits</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CodePage</name>
+    <message>
+        <source>its text is in code page %1, which cannot be read here</source>
+        <translation>su texto está en la página de códigos %1, que aquí no se puede leer</translation>
     </message>
 </context>
 <context>
@@ -142,10 +243,6 @@
     <message>
         <source>Draw the window &lt;n&gt; times larger, fonts included: a number from 1 to 4, decimals allowed, or &quot;fit&quot; for the largest window that fits the screen (for a projector). A number too large for the screen is lowered to fit.</source>
         <translation>Dibujar la ventana &lt;n&gt; veces más grande, letra incluida: un número del 1 al 4, con decimales si se quiere, o «fit» para la ventana más grande que quepa en la pantalla (para un proyector). Un número demasiado grande para la pantalla se reduce hasta que quepa.</translation>
-    </message>
-    <message>
-        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard.</source>
-        <translation>Mostrar también en la ventana cada señal sonora: una respuesta correcta enmarca el botón y una incorrecta lo tacha. Sin esta opción, las señales solo se muestran cuando no se pueden oír.</translation>
     </message>
     <message>
         <source>Make a content set of &lt;file&gt;, told by its content: %1. Clues come from the first column, answers from the second, or a question bank&apos;s questions and their answers. Needs --to. Exits with 0 when written, 1 when the file&apos;s content is refused, 2 when it cannot be read.</source>
@@ -206,10 +303,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <translation>--header y --no-header dicen lo contrario: indique solo uno</translation>
     </message>
     <message>
-        <source>--header, --no-header and --columns go with a file to import, play or check</source>
-        <translation>--header, --no-header y --columns van con un archivo que importar, jugar o comprobar</translation>
-    </message>
-    <message>
         <source>one folder at a time</source>
         <translation>una sola carpeta cada vez</translation>
     </message>
@@ -232,6 +325,59 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>--zoom takes a number from 1 to 4, such as 2 or 1.5, or &quot;fit&quot;, not &quot;%1&quot;</source>
         <translation>--zoom admite un número del 1 al 4, como 2 o 1.5, o «fit», no «%1»</translation>
+    </message>
+    <message>
+        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard: no sound, or the output muted or at zero volume.</source>
+        <translation>Mostrar también en la ventana cada señal sonora: una respuesta correcta enmarca el botón y una incorrecta lo tacha. Sin esta opción, las señales solo se muestran cuando no se pueden oír: sin sonido, o con la salida silenciada o a volumen cero.</translation>
+    </message>
+    <message>
+        <source>End each round with &quot;Game Over - Please Reset&quot; and the score alone. Without this, a window opens at the end with the clues missed, their answers and the wrong tries, to play the missed clues again, copy or save them.</source>
+        <translation>Terminar cada ronda solo con «Game Over - Please Reset» y la puntuación. Sin esta opción, al final se abre una ventana con las pistas falladas, sus respuestas y los intentos fallidos, para volver a jugar las pistas falladas, copiarlas o guardarlas.</translation>
+    </message>
+    <message>
+        <source>With a file to import, play or check: leave the wrong options of multiple-choice questions off the board, which otherwise fill its buttons beside the answers.</source>
+        <translation>Con un archivo para importar, jugar o comprobar: dejar fuera del tablero las opciones incorrectas de las preguntas de opción múltiple, que si no llenan sus botones junto a las respuestas.</translation>
+    </message>
+    <message>
+        <source>In the game, Tab and the arrow keys move between the controls, and Space or
+Enter presses the one that has the focus.</source>
+        <translation>En el juego, Tab y las flechas pasan de un control a otro, y Espacio o
+Intro pulsa el que tiene el foco.</translation>
+    </message>
+    <message>
+        <source>Ctrl+O (or the window&apos;s context menu) opens another list or content folder, as does dropping one on the window; Ctrl+Shift+O shows again how the list in play is read.</source>
+        <translation>Ctrl+O (o el menú contextual de la ventana) abre otra lista u otra carpeta de contenido, igual que soltar una sobre la ventana; Ctrl+Shift+O vuelve a mostrar cómo se lee la lista en juego.</translation>
+    </message>
+    <message>
+        <source>--header, --no-header, --columns and --no-wrong-options go with a file to import, play or check</source>
+        <translation>--header, --no-header, --columns y --no-wrong-options van con un archivo para importar, jugar o comprobar</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CompoundFile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+    <message>
+        <source>it lists no stream that can be read</source>
+        <translation>no contiene ningún flujo que se pueda leer</translation>
+    </message>
+    <message>
+        <source>it is a damaged Office file (%1)</source>
+        <translation>es un archivo de Office dañado (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream cannot be found</source>
+        <translation>está dañado: no se encuentra su flujo %1</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream claims %2 bytes, more than the whole file has</source>
+        <translation>está dañado: su flujo %1 dice tener %2 bytes, más que el archivo entero</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream ends before its size</source>
+        <translation>está dañado: su flujo %1 termina antes de su tamaño</translation>
     </message>
 </context>
 <context>
@@ -548,12 +694,27 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <source>Excel workbook</source>
         <translation>libro de Excel</translation>
     </message>
+    <message>
+        <source>All lists</source>
+        <translation>Todas las listas</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>
         <translation>Solo una serie: este contenido no tiene otra serie a la que cambiar</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::GameShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>%1 presses Reset and %2 the set toggle, wherever the focus is.</source>
+        <translation>%1 pulsa Reset y %2 el botón de serie, esté donde esté el foco.</translation>
     </message>
 </context>
 <context>
@@ -590,16 +751,16 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
 <context>
     <name>quorinth::HeaderColumns</name>
     <message>
-        <source>column %1 &quot;%2&quot;</source>
-        <translation>la columna %1 «%2»</translation>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 «%2»</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2</source>
-        <translation>pistas de %1, respuestas de %2</translation>
+        <source>clues from column %1, answers from column %2</source>
+        <translation>pistas de la columna %1, respuestas de la columna %2</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2 (an option&apos;s number picks that option&apos;s text, from %3 to %4)</source>
-        <translation>pistas de %1, respuestas de %2 (el número de una opción elige el texto de esa opción, de %3 a %4)</translation>
+        <source>clues from column %1, answers from column %2 (by the number, letter or text of an option in columns %3 to %4)</source>
+        <translation>pistas de la columna %1, respuestas de la columna %2 (por el número, la letra o el texto de una opción de las columnas %3 a %4)</translation>
     </message>
 </context>
 <context>
@@ -648,6 +809,25 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>nothing was written</source>
         <translation>no se ha escrito nada</translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3</source>
+        <extracomment>how many names: how many of them are answers and how many wrong options</extracomment>
+        <translation>%1: %2 y %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n respuesta</numerusform>
+            <numerusform>%n respuestas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <translation>
+            <numerusform>%n opción incorrecta</numerusform>
+            <numerusform>%n opciones incorrectas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -715,6 +895,38 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>in row %1</source>
         <translation>en la fila %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <comment>%n answer</comment>
+        <translation>
+            <numerusform>%n respuesta</numerusform>
+            <numerusform>%n respuestas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <comment>%n wrong option</comment>
+        <translation>
+            <numerusform>%n opción incorrecta</numerusform>
+            <numerusform>%n opciones incorrectas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on one board</source>
+        <translation>%1; %2 y %3 en un tablero</translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on two boards of %4 and %5 names; New/Old switches between them</source>
+        <translation>%1; %2 y %3 en dos tableros de %4 y %5 nombres; New/Old cambia de uno a otro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n more wrong options left out, as a board has %2 buttons</source>
+        <comment>%1; %n more wrong option left out, as a board has %2 buttons</comment>
+        <translation>
+            <numerusform>%1; %n opción incorrecta más queda fuera, porque un tablero tiene %2 botones</numerusform>
+            <numerusform>%1; %n opciones incorrectas más quedan fuera, porque un tablero tiene %2 botones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -802,6 +1014,18 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <source>cannot import it: it is too large to import (reading it took more memory than there is)</source>
         <translation>no se puede importar: es demasiado grande (leerlo requería más memoria de la que hay)</translation>
     </message>
+    <message>
+        <source>this row has text only beside the clue&apos;s and the answer&apos;s columns (%1 and %2); it is left out, and so is every other such row</source>
+        <translation>esta fila solo tiene texto fuera de las columnas de la pista y de la respuesta (%1 y %2); se deja fuera, igual que cualquier otra fila así</translation>
+    </message>
+    <message>
+        <source>the correct answer names option %1, which this row does not fill in</source>
+        <translation>la respuesta correcta indica la opción %1, que esta fila no rellena</translation>
+    </message>
+    <message>
+        <source>the correct answer is a number, taken as the number of an option, though another option reads the same; here and in every such row</source>
+        <translation>la respuesta correcta es un número, tomado como el número de una opción, aunque otra opción dice lo mismo; aquí y en todas las filas así</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::KvtmlReader</name>
@@ -823,6 +1047,55 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::ListChooser</name>
+    <message>
+        <source>Quorinth: %1</source>
+        <translation>Quorinth: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder “%1” holds no content files, but %n lists. Which one shall be &amp;played?</source>
+        <translation>
+            <numerusform>La carpeta «%1» no contiene archivos de contenido, sino %n lista. ¿Cuál se va a &amp;jugar?</numerusform>
+            <numerusform>La carpeta «%1» no contiene archivos de contenido, sino %n listas. ¿Cuál se va a &amp;jugar?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lists in %1</source>
+        <translation>Listas en %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ListOpening</name>
+    <message>
+        <source>&amp;Open a list…</source>
+        <translation>&amp;Abrir una lista…</translation>
+    </message>
+    <message>
+        <source>&amp;Change how this list is read…</source>
+        <translation>&amp;Cambiar cómo se lee esta lista…</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listas</translation>
+    </message>
+    <message>
+        <source>Content folder (%1)</source>
+        <translation>Carpeta de contenido (%1)</translation>
+    </message>
+    <message>
+        <source>Open a list</source>
+        <translation>Abrir una lista</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ListPreview</name>
     <message>
         <source>First row holds column &amp;titles</source>
@@ -839,10 +1112,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>Quorinth: %1</source>
         <translation>Quorinth: %1</translation>
-    </message>
-    <message>
-        <source>First rows of the file</source>
-        <translation>Primeras filas del archivo</translation>
     </message>
     <message>
         <source>First row holds column titles</source>
@@ -877,14 +1146,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <translation>Ningún error ni aviso.</translation>
     </message>
     <message>
-        <source> (clue)</source>
-        <translation> (pista)</translation>
-    </message>
-    <message>
-        <source> (answer)</source>
-        <translation> (respuesta)</translation>
-    </message>
-    <message>
         <source>Clue column: %1</source>
         <translation>Columna de pistas: %1</translation>
     </message>
@@ -895,6 +1156,30 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>Clue column %1, answer column %2. %3</source>
         <translation>Columna de pistas %1, columna de respuestas %2. %3</translation>
+    </message>
+    <message>
+        <source>Put the &amp;wrong options on the board</source>
+        <translation>Poner las opciones &amp;incorrectas en el tablero</translation>
+    </message>
+    <message>
+        <source>&amp;Swap clue and answer</source>
+        <translation>Intercam&amp;biar pista y respuesta</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>Filas del archivo</translation>
+    </message>
+    <message>
+        <source>Put the wrong options on the board</source>
+        <translation>Poner las opciones incorrectas en el tablero</translation>
+    </message>
+    <message>
+        <source>Swap clue and answer</source>
+        <translation>Intercambiar pista y respuesta</translation>
+    </message>
+    <message>
+        <source>This list changed since you last played it: %1.</source>
+        <translation>Esta lista ha cambiado desde la última vez que la jugó: %1.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1195,21 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>there is no such file (the program reads a teacher&apos;s lists with it)</source>
         <translation>ese archivo no existe (el programa lo usa para leer las listas del profesorado)</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::MissedCluesModel</name>
+    <message>
+        <source>Clue</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Intentos fallidos</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1285,13 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::OptionColumns</name>
+    <message>
+        <source>the answers in column %1 are only numbers from %2 to %3, beside columns of options: they would be played as buttons named by those numbers instead of the options; title the option columns &quot;Answer 1&quot;, &quot;Answer 2&quot; ... and this one &quot;Correct answer&quot;, or choose the column that holds the answers</source>
+        <translation>las respuestas de la columna %1 son solo números del %2 al %3, junto a columnas de opciones: se jugarían como botones con esos números en lugar de las opciones; titule las columnas de opciones «Respuesta 1», «Respuesta 2»… y esta «Respuesta correcta», o elija la columna que contiene las respuestas</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::QuestionBank</name>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
@@ -997,6 +1304,32 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
             <numerusform>se deja fuera %n pregunta, de un tipo que un tablero de nombres no puede plantear: %1</numerusform>
             <numerusform>se dejan fuera %n preguntas, de tipos que un tablero de nombres no puede plantear: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordPlace</name>
+    <message>
+        <source>entry %1</source>
+        <translation>entrada %1</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>pregunta %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordTable</name>
+    <message>
+        <source> (clue)</source>
+        <translation> (pista)</translation>
+    </message>
+    <message>
+        <source> (answer)</source>
+        <translation> (respuesta)</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1442,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
         <source>its formula has no saved value; open the workbook in its spreadsheet program and save it again</source>
         <translation>su fórmula no tiene ningún valor guardado; abra el libro en su programa de hojas de cálculo y vuelva a guardarlo</translation>
     </message>
+    <message>
+        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
+        <translation>remite al texto compartido número %1, que el libro no tiene; el libro está dañado</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::StagedContent</name>
@@ -1131,6 +1468,96 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>cannot replace</source>
         <translation>no se puede reemplazar</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryText</name>
+    <message>
+        <source>Missed at least once:</source>
+        <translation>Falladas al menos una vez:</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Todas las pistas se acertaron al primer intento.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>a missed clue, its answer and how many wrong tries it had</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Clues: %1</source>
+        <translation>Pistas: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>Acertadas al primer intento: %1</translation>
+    </message>
+    <message>
+        <source>Wrong tries: %1</source>
+        <translation>Intentos fallidos: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong tries</source>
+        <translation>
+            <numerusform>%n intento fallido</numerusform>
+            <numerusform>%n intentos fallidos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over. Clues: %1. Right at the first try: %2. Wrong tries: %3.</source>
+        <translation>Fin de la partida. Pistas: %1. Acertadas al primer intento: %2. Intentos fallidos: %3.</translation>
+    </message>
+    <message>
+        <source>cannot save the summary as</source>
+        <translation>no se puede guardar el resumen como</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryWindow</name>
+    <message>
+        <source>Quorinth: summary</source>
+        <translation>Quorinth: resumen</translation>
+    </message>
+    <message>
+        <source>Missed clues</source>
+        <translation>Pistas falladas</translation>
+    </message>
+    <message>
+        <source>&amp;Play the missed clues</source>
+        <translation>&amp;Jugar las pistas falladas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Guardar…</translation>
+    </message>
+    <message>
+        <source>&amp;Missed at least once:</source>
+        <translation>&amp;Falladas al menos una vez:</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Todas las pistas se acertaron al primer intento.</translation>
+    </message>
+    <message>
+        <source>The summary is on the clipboard.</source>
+        <translation>El resumen está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Save the missed clues</source>
+        <translation>Guardar las pistas falladas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>missed-clues.csv</source>
+        <translation>pistas-falladas.csv</translation>
     </message>
 </context>
 <context>
@@ -1213,24 +1640,56 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
 <context>
     <name>quorinth::XlsWorkbook</name>
     <message>
-        <source>it cannot be handed to the .xls reader: %1</source>
-        <translation>no se puede pasar al lector de .xls: %1</translation>
-    </message>
-    <message>
         <source>it is an encrypted workbook (protected by a password); save it without a password</source>
         <translation>es un libro cifrado (protegido con contraseña); guárdelo sin contraseña</translation>
-    </message>
-    <message>
-        <source>it is a damaged or unknown binary file (the .xls reader says %1)</source>
-        <translation>es un archivo binario dañado o desconocido (el lector de .xls responde %1)</translation>
     </message>
     <message>
         <source>an Excel 97-2003 workbook (.xls)</source>
         <translation>un libro de Excel 97-2003 (.xls)</translation>
     </message>
     <message>
-        <source>its sheet %1 is damaged</source>
-        <translation>su hoja %1 está dañada</translation>
+        <source>an Excel 5.0/95 workbook (.xls)</source>
+        <translation>un libro de Excel 5.0/95 (.xls)</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is said to begin inside another part</source>
+        <translation>su hoja %1 debería empezar dentro de otra parte</translation>
+    </message>
+    <message>
+        <source>it is an Excel 4 (or older) workbook: save it in a newer format</source>
+        <translation>es un libro de Excel 4 (o anterior): guárdelo en un formato más reciente</translation>
+    </message>
+    <message>
+        <source>it does not begin as a workbook does</source>
+        <translation>no empieza como un libro de cálculo</translation>
+    </message>
+    <message>
+        <source>its list of sheets has no end</source>
+        <translation>su lista de hojas no tiene final</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is not where the workbook says</source>
+        <translation>su hoja %1 no está donde indica el libro</translation>
+    </message>
+    <message>
+        <source>its sheet %1 has no end</source>
+        <translation>su hoja %1 no tiene final</translation>
+    </message>
+    <message>
+        <source>a row of numbers has the wrong length</source>
+        <translation>una fila de números tiene una longitud incorrecta</translation>
+    </message>
+    <message>
+        <source>it is a Word document, not a workbook</source>
+        <translation>es un documento de Word, no un libro de cálculo</translation>
+    </message>
+    <message>
+        <source>it is a PowerPoint presentation, not a workbook</source>
+        <translation>es una presentación de PowerPoint, no un libro de cálculo</translation>
+    </message>
+    <message>
+        <source>it is an Office file that holds no workbook</source>
+        <translation>es un archivo de Office que no contiene ningún libro de cálculo</translation>
     </message>
 </context>
 <context>
@@ -1242,10 +1701,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, o en para el inglés).</translation>
     <message>
         <source>its sheet %1 has a row numbered %2, past the last row a sheet can have (%3)</source>
         <translation>su hoja %1 tiene una fila con el número %2, más allá de la última fila que puede tener una hoja (%3)</translation>
-    </message>
-    <message>
-        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
-        <translation>remite al texto compartido número %1, que el libro no tiene; el libro está dañado</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>quorinth::BiffRecords</name>
+    <message>
+        <source>a sheet is said to begin past the end</source>
+        <translation>une feuille est censée commencer après la fin</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record</source>
+        <translation>il s&apos;arrête au milieu d&apos;un enregistrement</translation>
+    </message>
+    <message>
+        <source>a record is cut short</source>
+        <translation>un enregistrement est tronqué</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 (byte %2 of its workbook)</source>
+        <translation>il est endommagé : %1 (octet %2 de son classeur)</translation>
+    </message>
+    <message>
+        <source>a record is shorter than its contents</source>
+        <translation>un enregistrement est plus court que son contenu</translation>
+    </message>
+    <message>
+        <source>a character is split between records</source>
+        <translation>un caractère est coupé entre deux enregistrements</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::CachedImport</name>
     <message>
         <source>cannot open</source>
@@ -123,10 +150,84 @@
     </message>
 </context>
 <context>
+    <name>quorinth::ChangeSince</name>
+    <message>
+        <source>a new error at %1</source>
+        <translation>une nouvelle erreur (%1)</translation>
+    </message>
+    <message>
+        <source>a new error about the whole file</source>
+        <translation>une nouvelle erreur sur l&apos;ensemble du fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first at %1</source>
+        <comment>%n new error, the first at %1</comment>
+        <translation>
+            <numerusform>%n nouvelle erreur (la première : %1)</numerusform>
+            <numerusform>%n nouvelles erreurs (la première : %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first about the whole file</source>
+        <comment>%n new error, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n nouvelle erreur, la première sur l&apos;ensemble du fichier</numerusform>
+            <numerusform>%n nouvelles erreurs, la première sur l&apos;ensemble du fichier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a new warning at %1</source>
+        <translation>un nouvel avertissement (%1)</translation>
+    </message>
+    <message>
+        <source>a new warning about the whole file</source>
+        <translation>un nouvel avertissement sur l&apos;ensemble du fichier</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first at %1</source>
+        <comment>%n new warning, the first at %1</comment>
+        <translation>
+            <numerusform>%n nouvel avertissement (le premier : %1)</numerusform>
+            <numerusform>%n nouveaux avertissements (le premier : %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first about the whole file</source>
+        <comment>%n new warning, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n nouvel avertissement, le premier sur l&apos;ensemble du fichier</numerusform>
+            <numerusform>%n nouveaux avertissements, le premier sur l&apos;ensemble du fichier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file cannot be read now</source>
+        <translation>le fichier ne peut plus être lu</translation>
+    </message>
+    <message numerus="yes">
+        <source>the table has %n columns now, %1 before</source>
+        <comment>the table has %n column now, %1 before</comment>
+        <translation>
+            <numerusform>le tableau a maintenant %n colonne, contre %1 avant</numerusform>
+            <numerusform>le tableau a maintenant %n colonnes, contre %1 avant</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the column titles changed</source>
+        <translation>les titres des colonnes ont changé</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Checked16</name>
     <message>
         <source>overflow: %1 does not fit in a 16-bit integer</source>
         <translation>dépassement : %1 ne tient pas dans un entier de 16 bits</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CodePage</name>
+    <message>
+        <source>its text is in code page %1, which cannot be read here</source>
+        <translation>son texte est dans la page de codes %1, qui ne peut pas être lue ici</translation>
     </message>
 </context>
 <context>
@@ -142,10 +243,6 @@
     <message>
         <source>Draw the window &lt;n&gt; times larger, fonts included: a number from 1 to 4, decimals allowed, or &quot;fit&quot; for the largest window that fits the screen (for a projector). A number too large for the screen is lowered to fit.</source>
         <translation>Agrandir la fenêtre &lt;n&gt; fois, polices comprises : un nombre de 1 à 4, décimales permises, ou « fit » pour la plus grande fenêtre que l&apos;écran peut contenir (pour un vidéoprojecteur). Un nombre trop grand pour l&apos;écran est réduit à ce qui tient.</translation>
-    </message>
-    <message>
-        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard.</source>
-        <translation>Montrer aussi chaque signal sonore dans la fenêtre : une bonne réponse encadre le bouton, une mauvaise le barre. Sans cette option, les signaux ne sont montrés que s&apos;ils ne peuvent pas être entendus.</translation>
     </message>
     <message>
         <source>Make a content set of &lt;file&gt;, told by its content: %1. Clues come from the first column, answers from the second, or a question bank&apos;s questions and their answers. Needs --to. Exits with 0 when written, 1 when the file&apos;s content is refused, 2 when it cannot be read.</source>
@@ -206,10 +303,6 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <translation>--header et --no-header disent le contraire l&apos;un de l&apos;autre : n&apos;en donnez qu&apos;un</translation>
     </message>
     <message>
-        <source>--header, --no-header and --columns go with a file to import, play or check</source>
-        <translation>--header, --no-header et --columns vont avec un fichier à importer, à jouer ou à vérifier</translation>
-    </message>
-    <message>
         <source>one folder at a time</source>
         <translation>un seul dossier à la fois</translation>
     </message>
@@ -232,6 +325,59 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>--zoom takes a number from 1 to 4, such as 2 or 1.5, or &quot;fit&quot;, not &quot;%1&quot;</source>
         <translation>--zoom prend un nombre de 1 à 4, comme 2 ou 1.5, ou « fit », et non « %1 »</translation>
+    </message>
+    <message>
+        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard: no sound, or the output muted or at zero volume.</source>
+        <translation>Montrer aussi chaque signal sonore dans la fenêtre : une bonne réponse encadre le bouton, une mauvaise le barre. Sans cette option, les signaux ne sont montrés que s&apos;ils ne peuvent pas être entendus : pas de son, ou une sortie coupée ou au volume zéro.</translation>
+    </message>
+    <message>
+        <source>End each round with &quot;Game Over - Please Reset&quot; and the score alone. Without this, a window opens at the end with the clues missed, their answers and the wrong tries, to play the missed clues again, copy or save them.</source>
+        <translation>Terminer chaque partie par « Game Over - Please Reset » et le score seul. Sans cette option, une fenêtre s&apos;ouvre à la fin avec les indices manqués, leurs réponses et les erreurs, pour rejouer les indices manqués, les copier ou les enregistrer.</translation>
+    </message>
+    <message>
+        <source>With a file to import, play or check: leave the wrong options of multiple-choice questions off the board, which otherwise fill its buttons beside the answers.</source>
+        <translation>Avec un fichier à importer, à jouer ou à vérifier : laisser hors de la grille les mauvaises options des questions à choix multiples, qui sinon remplissent ses boutons à côté des réponses.</translation>
+    </message>
+    <message>
+        <source>In the game, Tab and the arrow keys move between the controls, and Space or
+Enter presses the one that has the focus.</source>
+        <translation>Dans le jeu, Tab et les flèches passent d&apos;un contrôle à l&apos;autre, et Espace ou
+Entrée appuie sur celui qui a le focus.</translation>
+    </message>
+    <message>
+        <source>Ctrl+O (or the window&apos;s context menu) opens another list or content folder, as does dropping one on the window; Ctrl+Shift+O shows again how the list in play is read.</source>
+        <translation>Ctrl+O (ou le menu contextuel de la fenêtre) ouvre une autre liste ou un autre dossier de contenu, tout comme le fait d&apos;en déposer un sur la fenêtre ; Ctrl+Shift+O montre de nouveau comment la liste en cours est lue.</translation>
+    </message>
+    <message>
+        <source>--header, --no-header, --columns and --no-wrong-options go with a file to import, play or check</source>
+        <translation>--header, --no-header, --columns et --no-wrong-options vont avec un fichier à importer, à jouer ou à vérifier</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CompoundFile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>it lists no stream that can be read</source>
+        <translation>il ne contient aucun flux lisible</translation>
+    </message>
+    <message>
+        <source>it is a damaged Office file (%1)</source>
+        <translation>c&apos;est un fichier Office endommagé (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream cannot be found</source>
+        <translation>il est endommagé : son flux %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream claims %2 bytes, more than the whole file has</source>
+        <translation>il est endommagé : son flux %1 annonce %2 octets, plus que le fichier entier n&apos;en a</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream ends before its size</source>
+        <translation>il est endommagé : son flux %1 s&apos;arrête avant sa taille annoncée</translation>
     </message>
 </context>
 <context>
@@ -548,12 +694,27 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <source>Excel workbook</source>
         <translation>classeur Excel</translation>
     </message>
+    <message>
+        <source>All lists</source>
+        <translation>Toutes les listes</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>
         <translation>Une seule série : ce contenu n&apos;a pas d&apos;autre série vers laquelle basculer</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::GameShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>%1 presses Reset and %2 the set toggle, wherever the focus is.</source>
+        <translation>%1 appuie sur Reset et %2 sur le bouton de série, où que soit le focus.</translation>
     </message>
 </context>
 <context>
@@ -590,16 +751,16 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
 <context>
     <name>quorinth::HeaderColumns</name>
     <message>
-        <source>column %1 &quot;%2&quot;</source>
-        <translation>la colonne %1 « %2 »</translation>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 « %2 »</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2</source>
-        <translation>indices tirés de %1, réponses de %2</translation>
+        <source>clues from column %1, answers from column %2</source>
+        <translation>indices tirés de la colonne %1, réponses de la colonne %2</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2 (an option&apos;s number picks that option&apos;s text, from %3 to %4)</source>
-        <translation>indices tirés de %1, réponses de %2 (le numéro d&apos;une option désigne le texte de cette option, de %3 à %4)</translation>
+        <source>clues from column %1, answers from column %2 (by the number, letter or text of an option in columns %3 to %4)</source>
+        <translation>indices tirés de la colonne %1, réponses de la colonne %2 (par le numéro, la lettre ou le texte d&apos;une option des colonnes %3 à %4)</translation>
     </message>
 </context>
 <context>
@@ -648,6 +809,25 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>nothing was written</source>
         <translation>rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3</source>
+        <extracomment>how many names: how many of them are answers and how many wrong options</extracomment>
+        <translation>%1 : %2 et %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <translation>
+            <numerusform>%n mauvaise option</numerusform>
+            <numerusform>%n mauvaises options</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -715,6 +895,38 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>in row %1</source>
         <translation>à la ligne %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <comment>%n answer</comment>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <comment>%n wrong option</comment>
+        <translation>
+            <numerusform>%n mauvaise option</numerusform>
+            <numerusform>%n mauvaises options</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on one board</source>
+        <translation>%1 ; %2 et %3 sur une grille</translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on two boards of %4 and %5 names; New/Old switches between them</source>
+        <translation>%1 ; %2 et %3 sur deux grilles de %4 et %5 noms ; New/Old bascule de l&apos;une à l&apos;autre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n more wrong options left out, as a board has %2 buttons</source>
+        <comment>%1; %n more wrong option left out, as a board has %2 buttons</comment>
+        <translation>
+            <numerusform>%1 ; %n mauvaise option de plus laissée de côté, car une grille a %2 boutons</numerusform>
+            <numerusform>%1 ; %n mauvaises options de plus laissées de côté, car une grille a %2 boutons</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -802,6 +1014,18 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <source>cannot import it: it is too large to import (reading it took more memory than there is)</source>
         <translation>impossible de l&apos;importer : il est trop gros (sa lecture demandait plus de mémoire qu&apos;il n&apos;y en a)</translation>
     </message>
+    <message>
+        <source>this row has text only beside the clue&apos;s and the answer&apos;s columns (%1 and %2); it is left out, and so is every other such row</source>
+        <translation>cette ligne n&apos;a de texte qu&apos;à côté des colonnes de l&apos;indice et de la réponse (%1 et %2) ; elle est laissée de côté, comme toute autre ligne de ce genre</translation>
+    </message>
+    <message>
+        <source>the correct answer names option %1, which this row does not fill in</source>
+        <translation>la bonne réponse désigne l&apos;option %1, que cette ligne ne remplit pas</translation>
+    </message>
+    <message>
+        <source>the correct answer is a number, taken as the number of an option, though another option reads the same; here and in every such row</source>
+        <translation>la bonne réponse est un nombre, pris comme numéro d&apos;une option, alors qu&apos;une autre option s&apos;écrit pareil ; ici comme dans toutes les lignes de ce genre</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::KvtmlReader</name>
@@ -823,6 +1047,55 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     </message>
 </context>
 <context>
+    <name>quorinth::ListChooser</name>
+    <message>
+        <source>Quorinth: %1</source>
+        <translation>Quorinth : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder “%1” holds no content files, but %n lists. Which one shall be &amp;played?</source>
+        <translation>
+            <numerusform>Le dossier « %1 » ne contient pas de fichiers de contenu, mais %n liste. Laquelle faut-il &amp;jouer ?</numerusform>
+            <numerusform>Le dossier « %1 » ne contient pas de fichiers de contenu, mais %n listes. Laquelle faut-il &amp;jouer ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lists in %1</source>
+        <translation>Listes dans %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ListOpening</name>
+    <message>
+        <source>&amp;Open a list…</source>
+        <translation>&amp;Ouvrir une liste…</translation>
+    </message>
+    <message>
+        <source>&amp;Change how this list is read…</source>
+        <translation>&amp;Changer la façon de lire cette liste…</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Listes</translation>
+    </message>
+    <message>
+        <source>Content folder (%1)</source>
+        <translation>Dossier de contenu (%1)</translation>
+    </message>
+    <message>
+        <source>Open a list</source>
+        <translation>Ouvrir une liste</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ListPreview</name>
     <message>
         <source>First row holds column &amp;titles</source>
@@ -839,10 +1112,6 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>Quorinth: %1</source>
         <translation>Quorinth : %1</translation>
-    </message>
-    <message>
-        <source>First rows of the file</source>
-        <translation>Premières lignes du fichier</translation>
     </message>
     <message>
         <source>First row holds column titles</source>
@@ -877,14 +1146,6 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <translation>Ni erreur ni avertissement.</translation>
     </message>
     <message>
-        <source> (clue)</source>
-        <translation> (indice)</translation>
-    </message>
-    <message>
-        <source> (answer)</source>
-        <translation> (réponse)</translation>
-    </message>
-    <message>
         <source>Clue column: %1</source>
         <translation>Colonne des indices : %1</translation>
     </message>
@@ -895,6 +1156,30 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>Clue column %1, answer column %2. %3</source>
         <translation>Colonne des indices %1, colonne des réponses %2. %3</translation>
+    </message>
+    <message>
+        <source>Put the &amp;wrong options on the board</source>
+        <translation>Mettre les &amp;mauvaises options sur la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Swap clue and answer</source>
+        <translation>&amp;Inverser indice et réponse</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>Lignes du fichier</translation>
+    </message>
+    <message>
+        <source>Put the wrong options on the board</source>
+        <translation>Mettre les mauvaises options sur la grille</translation>
+    </message>
+    <message>
+        <source>Swap clue and answer</source>
+        <translation>Inverser indice et réponse</translation>
+    </message>
+    <message>
+        <source>This list changed since you last played it: %1.</source>
+        <translation>Cette liste a changé depuis votre dernière partie : %1.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1195,21 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>there is no such file (the program reads a teacher&apos;s lists with it)</source>
         <translation>ce fichier n&apos;existe pas (le programme s&apos;en sert pour lire les listes des enseignants)</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::MissedCluesModel</name>
+    <message>
+        <source>Clue</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Erreurs</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1285,13 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     </message>
 </context>
 <context>
+    <name>quorinth::OptionColumns</name>
+    <message>
+        <source>the answers in column %1 are only numbers from %2 to %3, beside columns of options: they would be played as buttons named by those numbers instead of the options; title the option columns &quot;Answer 1&quot;, &quot;Answer 2&quot; ... and this one &quot;Correct answer&quot;, or choose the column that holds the answers</source>
+        <translation>les réponses de la colonne %1 ne sont que des nombres de %2 à %3, à côté de colonnes d&apos;options : elles seraient jouées comme des boutons portant ces nombres au lieu des options ; intitulez les colonnes d&apos;options « Réponse 1 », « Réponse 2 »… et celle-ci « Bonne réponse », ou choisissez la colonne qui contient les réponses</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::QuestionBank</name>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
@@ -997,6 +1304,32 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
             <numerusform>%n question est laissée de côté, d&apos;un type qu&apos;une grille de noms ne peut pas poser : %1</numerusform>
             <numerusform>%n questions sont laissées de côté, de types qu&apos;une grille de noms ne peut pas poser : %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordPlace</name>
+    <message>
+        <source>entry %1</source>
+        <translation>entrée %1</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>question %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordTable</name>
+    <message>
+        <source> (clue)</source>
+        <translation> (indice)</translation>
+    </message>
+    <message>
+        <source> (answer)</source>
+        <translation> (réponse)</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1442,10 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
         <source>its formula has no saved value; open the workbook in its spreadsheet program and save it again</source>
         <translation>sa formule n&apos;a pas de valeur enregistrée ; ouvrez le classeur dans son tableur et enregistrez-le de nouveau</translation>
     </message>
+    <message>
+        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
+        <translation>elle renvoie au texte partagé numéro %1, que le classeur n&apos;a pas ; le classeur est endommagé</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::StagedContent</name>
@@ -1131,6 +1468,96 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>cannot replace</source>
         <translation>impossible de remplacer</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryText</name>
+    <message>
+        <source>Missed at least once:</source>
+        <translation>Manqués au moins une fois :</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Tous les indices ont été trouvés du premier coup.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>a missed clue, its answer and how many wrong tries it had</extracomment>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>Clues: %1</source>
+        <translation>Indices : %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>Trouvés du premier coup : %1</translation>
+    </message>
+    <message>
+        <source>Wrong tries: %1</source>
+        <translation>Erreurs : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong tries</source>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over. Clues: %1. Right at the first try: %2. Wrong tries: %3.</source>
+        <translation>Partie terminée. Indices : %1. Trouvés du premier coup : %2. Erreurs : %3.</translation>
+    </message>
+    <message>
+        <source>cannot save the summary as</source>
+        <translation>impossible d&apos;enregistrer le bilan sous</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryWindow</name>
+    <message>
+        <source>Quorinth: summary</source>
+        <translation>Quorinth : bilan</translation>
+    </message>
+    <message>
+        <source>Missed clues</source>
+        <translation>Indices manqués</translation>
+    </message>
+    <message>
+        <source>&amp;Play the missed clues</source>
+        <translation>&amp;Rejouer les indices manqués</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Enregistrer…</translation>
+    </message>
+    <message>
+        <source>&amp;Missed at least once:</source>
+        <translation>&amp;Manqués au moins une fois :</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Tous les indices ont été trouvés du premier coup.</translation>
+    </message>
+    <message>
+        <source>The summary is on the clipboard.</source>
+        <translation>Le bilan est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Save the missed clues</source>
+        <translation>Enregistrer les indices manqués</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>missed-clues.csv</source>
+        <translation>indices-manques.csv</translation>
     </message>
 </context>
 <context>
@@ -1213,24 +1640,56 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
 <context>
     <name>quorinth::XlsWorkbook</name>
     <message>
-        <source>it cannot be handed to the .xls reader: %1</source>
-        <translation>impossible de le transmettre au lecteur de .xls : %1</translation>
-    </message>
-    <message>
         <source>it is an encrypted workbook (protected by a password); save it without a password</source>
         <translation>c&apos;est un classeur chiffré (protégé par un mot de passe) ; enregistrez-le sans mot de passe</translation>
-    </message>
-    <message>
-        <source>it is a damaged or unknown binary file (the .xls reader says %1)</source>
-        <translation>c&apos;est un fichier binaire endommagé ou inconnu (le lecteur de .xls répond %1)</translation>
     </message>
     <message>
         <source>an Excel 97-2003 workbook (.xls)</source>
         <translation>un classeur Excel 97-2003 (.xls)</translation>
     </message>
     <message>
-        <source>its sheet %1 is damaged</source>
-        <translation>sa feuille %1 est endommagée</translation>
+        <source>an Excel 5.0/95 workbook (.xls)</source>
+        <translation>un classeur Excel 5.0/95 (.xls)</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is said to begin inside another part</source>
+        <translation>sa feuille %1 est censée commencer à l&apos;intérieur d&apos;une autre partie</translation>
+    </message>
+    <message>
+        <source>it is an Excel 4 (or older) workbook: save it in a newer format</source>
+        <translation>c&apos;est un classeur Excel 4 (ou plus ancien) : enregistrez-le dans un format plus récent</translation>
+    </message>
+    <message>
+        <source>it does not begin as a workbook does</source>
+        <translation>il ne commence pas comme un classeur</translation>
+    </message>
+    <message>
+        <source>its list of sheets has no end</source>
+        <translation>sa liste de feuilles n&apos;a pas de fin</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is not where the workbook says</source>
+        <translation>sa feuille %1 n&apos;est pas là où le classeur l&apos;indique</translation>
+    </message>
+    <message>
+        <source>its sheet %1 has no end</source>
+        <translation>sa feuille %1 n&apos;a pas de fin</translation>
+    </message>
+    <message>
+        <source>a row of numbers has the wrong length</source>
+        <translation>une ligne de nombres n&apos;a pas la bonne longueur</translation>
+    </message>
+    <message>
+        <source>it is a Word document, not a workbook</source>
+        <translation>c&apos;est un document Word, pas un classeur</translation>
+    </message>
+    <message>
+        <source>it is a PowerPoint presentation, not a workbook</source>
+        <translation>c&apos;est une présentation PowerPoint, pas un classeur</translation>
+    </message>
+    <message>
+        <source>it is an Office file that holds no workbook</source>
+        <translation>c&apos;est un fichier Office qui ne contient aucun classeur</translation>
     </message>
 </context>
 <context>
@@ -1242,10 +1701,6 @@ LANGUAGE=de quorinth (de, es, fr, it, nl, ou en pour l&apos;anglais).</translati
     <message>
         <source>its sheet %1 has a row numbered %2, past the last row a sheet can have (%3)</source>
         <translation>sa feuille %1 a une ligne numérotée %2, au-delà de la dernière ligne qu&apos;une feuille puisse avoir (%3)</translation>
-    </message>
-    <message>
-        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
-        <translation>elle renvoie au texte partagé numéro %1, que le classeur n&apos;a pas ; le classeur est endommagé</translation>
     </message>
 </context>
 <context>

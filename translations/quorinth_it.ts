@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>quorinth::BiffRecords</name>
+    <message>
+        <source>a sheet is said to begin past the end</source>
+        <translation>un foglio dovrebbe iniziare dopo la fine</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record</source>
+        <translation>finisce a metà di un record</translation>
+    </message>
+    <message>
+        <source>a record is cut short</source>
+        <translation>un record è troncato</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 (byte %2 of its workbook)</source>
+        <translation>è danneggiato: %1 (byte %2 della sua cartella di lavoro)</translation>
+    </message>
+    <message>
+        <source>a record is shorter than its contents</source>
+        <translation>un record è più corto del suo contenuto</translation>
+    </message>
+    <message>
+        <source>a character is split between records</source>
+        <translation>un carattere è diviso tra due record</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::CachedImport</name>
     <message>
         <source>cannot open</source>
@@ -123,10 +150,84 @@
     </message>
 </context>
 <context>
+    <name>quorinth::ChangeSince</name>
+    <message>
+        <source>a new error at %1</source>
+        <translation>un nuovo errore alla %1</translation>
+    </message>
+    <message>
+        <source>a new error about the whole file</source>
+        <translation>un nuovo errore sull&apos;intero file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first at %1</source>
+        <comment>%n new error, the first at %1</comment>
+        <translation>
+            <numerusform>%n nuovo errore, il primo alla %1</numerusform>
+            <numerusform>%n nuovi errori, il primo alla %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first about the whole file</source>
+        <comment>%n new error, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n nuovo errore, il primo sull&apos;intero file</numerusform>
+            <numerusform>%n nuovi errori, il primo sull&apos;intero file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a new warning at %1</source>
+        <translation>un nuovo avviso alla %1</translation>
+    </message>
+    <message>
+        <source>a new warning about the whole file</source>
+        <translation>un nuovo avviso sull&apos;intero file</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first at %1</source>
+        <comment>%n new warning, the first at %1</comment>
+        <translation>
+            <numerusform>%n nuovo avviso, il primo alla %1</numerusform>
+            <numerusform>%n nuovi avvisi, il primo alla %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first about the whole file</source>
+        <comment>%n new warning, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n nuovo avviso, il primo sull&apos;intero file</numerusform>
+            <numerusform>%n nuovi avvisi, il primo sull&apos;intero file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file cannot be read now</source>
+        <translation>ora il file non si può leggere</translation>
+    </message>
+    <message numerus="yes">
+        <source>the table has %n columns now, %1 before</source>
+        <comment>the table has %n column now, %1 before</comment>
+        <translation>
+            <numerusform>la tabella ora ha %n colonna, prima %1</numerusform>
+            <numerusform>la tabella ora ha %n colonne, prima %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the column titles changed</source>
+        <translation>i titoli delle colonne sono cambiati</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Checked16</name>
     <message>
         <source>overflow: %1 does not fit in a 16-bit integer</source>
         <translation>overflow: %1 non sta in un intero a 16 bit</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CodePage</name>
+    <message>
+        <source>its text is in code page %1, which cannot be read here</source>
+        <translation>il suo testo è nella tabella codici %1, che qui non si può leggere</translation>
     </message>
 </context>
 <context>
@@ -142,10 +243,6 @@
     <message>
         <source>Draw the window &lt;n&gt; times larger, fonts included: a number from 1 to 4, decimals allowed, or &quot;fit&quot; for the largest window that fits the screen (for a projector). A number too large for the screen is lowered to fit.</source>
         <translation>Disegnare la finestra &lt;n&gt; volte più grande, caratteri compresi: un numero da 1 a 4, anche con decimali, oppure «fit» per la finestra più grande che entra nello schermo (per un proiettore). Un numero troppo grande per lo schermo viene ridotto finché entra.</translation>
-    </message>
-    <message>
-        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard.</source>
-        <translation>Mostrare anche nella finestra ogni segnale sonoro: una risposta giusta incornicia il pulsante, una sbagliata lo barra. Senza questa opzione, i segnali si vedono solo quando non si possono sentire.</translation>
     </message>
     <message>
         <source>Make a content set of &lt;file&gt;, told by its content: %1. Clues come from the first column, answers from the second, or a question bank&apos;s questions and their answers. Needs --to. Exits with 0 when written, 1 when the file&apos;s content is refused, 2 when it cannot be read.</source>
@@ -206,10 +303,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <translation>--header e --no-header dicono il contrario: indicatene solo uno</translation>
     </message>
     <message>
-        <source>--header, --no-header and --columns go with a file to import, play or check</source>
-        <translation>--header, --no-header e --columns vanno con un file da importare, giocare o controllare</translation>
-    </message>
-    <message>
         <source>one folder at a time</source>
         <translation>una cartella alla volta</translation>
     </message>
@@ -232,6 +325,59 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>--zoom takes a number from 1 to 4, such as 2 or 1.5, or &quot;fit&quot;, not &quot;%1&quot;</source>
         <translation>--zoom accetta un numero da 1 a 4, come 2 o 1.5, oppure «fit», non «%1»</translation>
+    </message>
+    <message>
+        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard: no sound, or the output muted or at zero volume.</source>
+        <translation>Mostrare anche nella finestra ogni segnale sonoro: una risposta giusta incornicia il pulsante, una sbagliata lo barra. Senza questa opzione, i segnali si vedono solo quando non si possono sentire: niente audio, oppure l&apos;uscita disattivata o a volume zero.</translation>
+    </message>
+    <message>
+        <source>End each round with &quot;Game Over - Please Reset&quot; and the score alone. Without this, a window opens at the end with the clues missed, their answers and the wrong tries, to play the missed clues again, copy or save them.</source>
+        <translation>Terminare ogni partita solo con «Game Over - Please Reset» e il punteggio. Senza questa opzione, alla fine si apre una finestra con gli indizi mancati, le loro risposte e i tentativi sbagliati, per rigiocare gli indizi mancati, copiarli o salvarli.</translation>
+    </message>
+    <message>
+        <source>With a file to import, play or check: leave the wrong options of multiple-choice questions off the board, which otherwise fill its buttons beside the answers.</source>
+        <translation>Con un file da importare, giocare o verificare: lasciare fuori dal tabellone le opzioni sbagliate delle domande a scelta multipla, che altrimenti ne riempiono i pulsanti accanto alle risposte.</translation>
+    </message>
+    <message>
+        <source>In the game, Tab and the arrow keys move between the controls, and Space or
+Enter presses the one that has the focus.</source>
+        <translation>Nel gioco, Tab e i tasti freccia passano da un controllo all&apos;altro, e Spazio o
+Invio preme quello che ha il focus.</translation>
+    </message>
+    <message>
+        <source>Ctrl+O (or the window&apos;s context menu) opens another list or content folder, as does dropping one on the window; Ctrl+Shift+O shows again how the list in play is read.</source>
+        <translation>Ctrl+O (o il menu contestuale della finestra) apre un altro elenco o un&apos;altra cartella di contenuto, come anche trascinarne uno sulla finestra; Ctrl+Shift+O mostra di nuovo come viene letto l&apos;elenco in gioco.</translation>
+    </message>
+    <message>
+        <source>--header, --no-header, --columns and --no-wrong-options go with a file to import, play or check</source>
+        <translation>--header, --no-header, --columns e --no-wrong-options vanno con un file da importare, giocare o verificare</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CompoundFile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>non si può aprire</translation>
+    </message>
+    <message>
+        <source>it lists no stream that can be read</source>
+        <translation>non contiene alcun flusso leggibile</translation>
+    </message>
+    <message>
+        <source>it is a damaged Office file (%1)</source>
+        <translation>è un file Office danneggiato (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream cannot be found</source>
+        <translation>è danneggiato: il suo flusso %1 non si trova</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream claims %2 bytes, more than the whole file has</source>
+        <translation>è danneggiato: il suo flusso %1 dichiara %2 byte, più di quanti ne abbia l&apos;intero file</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream ends before its size</source>
+        <translation>è danneggiato: il suo flusso %1 finisce prima della sua dimensione</translation>
     </message>
 </context>
 <context>
@@ -548,12 +694,27 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <source>Excel workbook</source>
         <translation>cartella di lavoro Excel</translation>
     </message>
+    <message>
+        <source>All lists</source>
+        <translation>Tutti gli elenchi</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>
         <translation>Una sola serie: questo contenuto non ha un&apos;altra serie a cui passare</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::GameShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>%1 presses Reset and %2 the set toggle, wherever the focus is.</source>
+        <translation>%1 preme Reset e %2 il pulsante della serie, ovunque sia il focus.</translation>
     </message>
 </context>
 <context>
@@ -590,16 +751,16 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
 <context>
     <name>quorinth::HeaderColumns</name>
     <message>
-        <source>column %1 &quot;%2&quot;</source>
-        <translation>la colonna %1 «%2»</translation>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 «%2»</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2</source>
-        <translation>indizi da %1, risposte da %2</translation>
+        <source>clues from column %1, answers from column %2</source>
+        <translation>indizi dalla colonna %1, risposte dalla colonna %2</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2 (an option&apos;s number picks that option&apos;s text, from %3 to %4)</source>
-        <translation>indizi da %1, risposte da %2 (il numero di un&apos;opzione sceglie il testo di quell&apos;opzione, da %3 a %4)</translation>
+        <source>clues from column %1, answers from column %2 (by the number, letter or text of an option in columns %3 to %4)</source>
+        <translation>indizi dalla colonna %1, risposte dalla colonna %2 (tramite il numero, la lettera o il testo di un&apos;opzione delle colonne da %3 a %4)</translation>
     </message>
 </context>
 <context>
@@ -648,6 +809,25 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>nothing was written</source>
         <translation>non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3</source>
+        <extracomment>how many names: how many of them are answers and how many wrong options</extracomment>
+        <translation>%1: %2 e %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n risposta</numerusform>
+            <numerusform>%n risposte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <translation>
+            <numerusform>%n opzione sbagliata</numerusform>
+            <numerusform>%n opzioni sbagliate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -715,6 +895,38 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>in row %1</source>
         <translation>alla riga %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <comment>%n answer</comment>
+        <translation>
+            <numerusform>%n risposta</numerusform>
+            <numerusform>%n risposte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <comment>%n wrong option</comment>
+        <translation>
+            <numerusform>%n opzione sbagliata</numerusform>
+            <numerusform>%n opzioni sbagliate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on one board</source>
+        <translation>%1; %2 e %3 su un tabellone</translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on two boards of %4 and %5 names; New/Old switches between them</source>
+        <translation>%1; %2 e %3 su due tabelloni di %4 e %5 nomi; New/Old passa dall&apos;uno all&apos;altro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n more wrong options left out, as a board has %2 buttons</source>
+        <comment>%1; %n more wrong option left out, as a board has %2 buttons</comment>
+        <translation>
+            <numerusform>%1; %n altra opzione sbagliata lasciata fuori, perché un tabellone ha %2 pulsanti</numerusform>
+            <numerusform>%1; altre %n opzioni sbagliate lasciate fuori, perché un tabellone ha %2 pulsanti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -802,6 +1014,18 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <source>cannot import it: it is too large to import (reading it took more memory than there is)</source>
         <translation>impossibile importarlo: è troppo grande (leggerlo richiedeva più memoria di quella disponibile)</translation>
     </message>
+    <message>
+        <source>this row has text only beside the clue&apos;s and the answer&apos;s columns (%1 and %2); it is left out, and so is every other such row</source>
+        <translation>questa riga ha testo solo fuori dalle colonne dell&apos;indizio e della risposta (%1 e %2); viene lasciata fuori, come ogni altra riga simile</translation>
+    </message>
+    <message>
+        <source>the correct answer names option %1, which this row does not fill in</source>
+        <translation>la risposta corretta indica l&apos;opzione %1, che questa riga non compila</translation>
+    </message>
+    <message>
+        <source>the correct answer is a number, taken as the number of an option, though another option reads the same; here and in every such row</source>
+        <translation>la risposta corretta è un numero, preso come numero di un&apos;opzione, anche se un&apos;altra opzione dice lo stesso; qui e in ogni riga simile</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::KvtmlReader</name>
@@ -823,6 +1047,55 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     </message>
 </context>
 <context>
+    <name>quorinth::ListChooser</name>
+    <message>
+        <source>Quorinth: %1</source>
+        <translation>Quorinth: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder “%1” holds no content files, but %n lists. Which one shall be &amp;played?</source>
+        <translation>
+            <numerusform>La cartella «%1» non contiene file di contenuto, ma %n elenco. Quale si vuole &amp;giocare?</numerusform>
+            <numerusform>La cartella «%1» non contiene file di contenuto, ma %n elenchi. Quale si vuole &amp;giocare?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lists in %1</source>
+        <translation>Elenchi in %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ListOpening</name>
+    <message>
+        <source>&amp;Open a list…</source>
+        <translation>&amp;Apri un elenco…</translation>
+    </message>
+    <message>
+        <source>&amp;Change how this list is read…</source>
+        <translation>&amp;Cambia come viene letto questo elenco…</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Elenchi</translation>
+    </message>
+    <message>
+        <source>Content folder (%1)</source>
+        <translation>Cartella di contenuto (%1)</translation>
+    </message>
+    <message>
+        <source>Open a list</source>
+        <translation>Apri un elenco</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ListPreview</name>
     <message>
         <source>First row holds column &amp;titles</source>
@@ -839,10 +1112,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>Quorinth: %1</source>
         <translation>Quorinth: %1</translation>
-    </message>
-    <message>
-        <source>First rows of the file</source>
-        <translation>Prime righe del file</translation>
     </message>
     <message>
         <source>First row holds column titles</source>
@@ -877,14 +1146,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <translation>Nessun errore e nessun avviso.</translation>
     </message>
     <message>
-        <source> (clue)</source>
-        <translation> (indizio)</translation>
-    </message>
-    <message>
-        <source> (answer)</source>
-        <translation> (risposta)</translation>
-    </message>
-    <message>
         <source>Clue column: %1</source>
         <translation>Colonna degli indizi: %1</translation>
     </message>
@@ -895,6 +1156,30 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>Clue column %1, answer column %2. %3</source>
         <translation>Colonna degli indizi %1, colonna delle risposte %2. %3</translation>
+    </message>
+    <message>
+        <source>Put the &amp;wrong options on the board</source>
+        <translation>Metti le opzioni &amp;sbagliate sul tabellone</translation>
+    </message>
+    <message>
+        <source>&amp;Swap clue and answer</source>
+        <translation>Scam&amp;bia indizio e risposta</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>Righe del file</translation>
+    </message>
+    <message>
+        <source>Put the wrong options on the board</source>
+        <translation>Metti le opzioni sbagliate sul tabellone</translation>
+    </message>
+    <message>
+        <source>Swap clue and answer</source>
+        <translation>Scambia indizio e risposta</translation>
+    </message>
+    <message>
+        <source>This list changed since you last played it: %1.</source>
+        <translation>Questo elenco è cambiato dall&apos;ultima volta che l&apos;avete giocato: %1.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1195,21 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>there is no such file (the program reads a teacher&apos;s lists with it)</source>
         <translation>questo file non esiste (il programma lo usa per leggere gli elenchi degli insegnanti)</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::MissedCluesModel</name>
+    <message>
+        <source>Clue</source>
+        <translation>Indizio</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Tentativi sbagliati</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1285,13 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     </message>
 </context>
 <context>
+    <name>quorinth::OptionColumns</name>
+    <message>
+        <source>the answers in column %1 are only numbers from %2 to %3, beside columns of options: they would be played as buttons named by those numbers instead of the options; title the option columns &quot;Answer 1&quot;, &quot;Answer 2&quot; ... and this one &quot;Correct answer&quot;, or choose the column that holds the answers</source>
+        <translation>le risposte della colonna %1 sono solo numeri da %2 a %3, accanto a colonne di opzioni: verrebbero giocate come pulsanti con quei numeri invece delle opzioni; intitolate le colonne delle opzioni «Risposta 1», «Risposta 2»… e questa «Risposta corretta», oppure scegliete la colonna che contiene le risposte</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::QuestionBank</name>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
@@ -997,6 +1304,32 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
             <numerusform>%n domanda viene tralasciata, di un tipo che un tabellone di nomi non può porre: %1</numerusform>
             <numerusform>%n domande vengono tralasciate, di tipi che un tabellone di nomi non può porre: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordPlace</name>
+    <message>
+        <source>entry %1</source>
+        <translation>voce %1</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>domanda %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>riga %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordTable</name>
+    <message>
+        <source> (clue)</source>
+        <translation> (indizio)</translation>
+    </message>
+    <message>
+        <source> (answer)</source>
+        <translation> (risposta)</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1442,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
         <source>its formula has no saved value; open the workbook in its spreadsheet program and save it again</source>
         <translation>la sua formula non ha un valore salvato; aprite la cartella di lavoro nel suo programma di fogli di calcolo e salvatela di nuovo</translation>
     </message>
+    <message>
+        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
+        <translation>rimanda al testo condiviso numero %1, che la cartella di lavoro non ha; la cartella di lavoro è danneggiata</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::StagedContent</name>
@@ -1131,6 +1468,96 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>cannot replace</source>
         <translation>impossibile sostituire</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryText</name>
+    <message>
+        <source>Missed at least once:</source>
+        <translation>Mancati almeno una volta:</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Ogni indizio è stato indovinato al primo tentativo.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>a missed clue, its answer and how many wrong tries it had</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Clues: %1</source>
+        <translation>Indizi: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>Indovinati al primo tentativo: %1</translation>
+    </message>
+    <message>
+        <source>Wrong tries: %1</source>
+        <translation>Tentativi sbagliati: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong tries</source>
+        <translation>
+            <numerusform>%n tentativo sbagliato</numerusform>
+            <numerusform>%n tentativi sbagliati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over. Clues: %1. Right at the first try: %2. Wrong tries: %3.</source>
+        <translation>Partita finita. Indizi: %1. Indovinati al primo tentativo: %2. Tentativi sbagliati: %3.</translation>
+    </message>
+    <message>
+        <source>cannot save the summary as</source>
+        <translation>impossibile salvare il riepilogo come</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryWindow</name>
+    <message>
+        <source>Quorinth: summary</source>
+        <translation>Quorinth: riepilogo</translation>
+    </message>
+    <message>
+        <source>Missed clues</source>
+        <translation>Indizi mancati</translation>
+    </message>
+    <message>
+        <source>&amp;Play the missed clues</source>
+        <translation>&amp;Rigioca gli indizi mancati</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Salva…</translation>
+    </message>
+    <message>
+        <source>&amp;Missed at least once:</source>
+        <translation>&amp;Mancati almeno una volta:</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Ogni indizio è stato indovinato al primo tentativo.</translation>
+    </message>
+    <message>
+        <source>The summary is on the clipboard.</source>
+        <translation>Il riepilogo è negli appunti.</translation>
+    </message>
+    <message>
+        <source>Save the missed clues</source>
+        <translation>Salva gli indizi mancati</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>missed-clues.csv</source>
+        <translation>indizi-mancati.csv</translation>
     </message>
 </context>
 <context>
@@ -1213,24 +1640,56 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
 <context>
     <name>quorinth::XlsWorkbook</name>
     <message>
-        <source>it cannot be handed to the .xls reader: %1</source>
-        <translation>non si può passare al lettore di .xls: %1</translation>
-    </message>
-    <message>
         <source>it is an encrypted workbook (protected by a password); save it without a password</source>
         <translation>è una cartella di lavoro cifrata (protetta da password); salvatela senza password</translation>
-    </message>
-    <message>
-        <source>it is a damaged or unknown binary file (the .xls reader says %1)</source>
-        <translation>è un file binario danneggiato o sconosciuto (il lettore di .xls risponde %1)</translation>
     </message>
     <message>
         <source>an Excel 97-2003 workbook (.xls)</source>
         <translation>una cartella di lavoro Excel 97-2003 (.xls)</translation>
     </message>
     <message>
-        <source>its sheet %1 is damaged</source>
-        <translation>il suo foglio %1 è danneggiato</translation>
+        <source>an Excel 5.0/95 workbook (.xls)</source>
+        <translation>una cartella di lavoro Excel 5.0/95 (.xls)</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is said to begin inside another part</source>
+        <translation>il suo foglio %1 dovrebbe iniziare dentro un&apos;altra parte</translation>
+    </message>
+    <message>
+        <source>it is an Excel 4 (or older) workbook: save it in a newer format</source>
+        <translation>è una cartella di lavoro di Excel 4 (o precedente): salvatela in un formato più recente</translation>
+    </message>
+    <message>
+        <source>it does not begin as a workbook does</source>
+        <translation>non inizia come una cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>its list of sheets has no end</source>
+        <translation>il suo elenco di fogli non ha fine</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is not where the workbook says</source>
+        <translation>il suo foglio %1 non è dove dice la cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>its sheet %1 has no end</source>
+        <translation>il suo foglio %1 non ha fine</translation>
+    </message>
+    <message>
+        <source>a row of numbers has the wrong length</source>
+        <translation>una riga di numeri ha la lunghezza sbagliata</translation>
+    </message>
+    <message>
+        <source>it is a Word document, not a workbook</source>
+        <translation>è un documento Word, non una cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>it is a PowerPoint presentation, not a workbook</source>
+        <translation>è una presentazione PowerPoint, non una cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>it is an Office file that holds no workbook</source>
+        <translation>è un file Office che non contiene alcuna cartella di lavoro</translation>
     </message>
 </context>
 <context>
@@ -1242,10 +1701,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, oppure en per l&apos;inglese).</transl
     <message>
         <source>its sheet %1 has a row numbered %2, past the last row a sheet can have (%3)</source>
         <translation>il suo foglio %1 ha una riga numero %2, oltre l&apos;ultima riga che un foglio può avere (%3)</translation>
-    </message>
-    <message>
-        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
-        <translation>rimanda al testo condiviso numero %1, che la cartella di lavoro non ha; la cartella di lavoro è danneggiata</translation>
     </message>
 </context>
 <context>

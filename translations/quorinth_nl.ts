@@ -70,6 +70,33 @@
     </message>
 </context>
 <context>
+    <name>quorinth::BiffRecords</name>
+    <message>
+        <source>a sheet is said to begin past the end</source>
+        <translation>een werkblad zou na het einde beginnen</translation>
+    </message>
+    <message>
+        <source>it ends in the middle of a record</source>
+        <translation>het houdt op midden in een record</translation>
+    </message>
+    <message>
+        <source>a record is cut short</source>
+        <translation>een record is afgekapt</translation>
+    </message>
+    <message>
+        <source>it is damaged: %1 (byte %2 of its workbook)</source>
+        <translation>het is beschadigd: %1 (byte %2 van de werkmap)</translation>
+    </message>
+    <message>
+        <source>a record is shorter than its contents</source>
+        <translation>een record is korter dan de inhoud</translation>
+    </message>
+    <message>
+        <source>a character is split between records</source>
+        <translation>een teken is over twee records verdeeld</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::CachedImport</name>
     <message>
         <source>cannot open</source>
@@ -123,10 +150,84 @@
     </message>
 </context>
 <context>
+    <name>quorinth::ChangeSince</name>
+    <message>
+        <source>a new error at %1</source>
+        <translation>een nieuwe fout bij %1</translation>
+    </message>
+    <message>
+        <source>a new error about the whole file</source>
+        <translation>een nieuwe fout over het hele bestand</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first at %1</source>
+        <comment>%n new error, the first at %1</comment>
+        <translation>
+            <numerusform>%n nieuwe fout, de eerste bij %1</numerusform>
+            <numerusform>%n nieuwe fouten, de eerste bij %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new errors, the first about the whole file</source>
+        <comment>%n new error, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n nieuwe fout, de eerste over het hele bestand</numerusform>
+            <numerusform>%n nieuwe fouten, de eerste over het hele bestand</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a new warning at %1</source>
+        <translation>een nieuwe waarschuwing bij %1</translation>
+    </message>
+    <message>
+        <source>a new warning about the whole file</source>
+        <translation>een nieuwe waarschuwing over het hele bestand</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first at %1</source>
+        <comment>%n new warning, the first at %1</comment>
+        <translation>
+            <numerusform>%n nieuwe waarschuwing, de eerste bij %1</numerusform>
+            <numerusform>%n nieuwe waarschuwingen, de eerste bij %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new warnings, the first about the whole file</source>
+        <comment>%n new warning, the first about the whole file</comment>
+        <translation>
+            <numerusform>%n nieuwe waarschuwing, de eerste over het hele bestand</numerusform>
+            <numerusform>%n nieuwe waarschuwingen, de eerste over het hele bestand</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file cannot be read now</source>
+        <translation>het bestand is nu niet te lezen</translation>
+    </message>
+    <message numerus="yes">
+        <source>the table has %n columns now, %1 before</source>
+        <comment>the table has %n column now, %1 before</comment>
+        <translation>
+            <numerusform>de tabel heeft nu %n kolom, eerst %1</numerusform>
+            <numerusform>de tabel heeft nu %n kolommen, eerst %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the column titles changed</source>
+        <translation>de kolomtitels zijn veranderd</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::Checked16</name>
     <message>
         <source>overflow: %1 does not fit in a 16-bit integer</source>
         <translation>overloop: %1 past niet in een 16-bits geheel getal</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CodePage</name>
+    <message>
+        <source>its text is in code page %1, which cannot be read here</source>
+        <translation>de tekst staat in codetabel %1, die hier niet te lezen is</translation>
     </message>
 </context>
 <context>
@@ -142,10 +243,6 @@
     <message>
         <source>Draw the window &lt;n&gt; times larger, fonts included: a number from 1 to 4, decimals allowed, or &quot;fit&quot; for the largest window that fits the screen (for a projector). A number too large for the screen is lowered to fit.</source>
         <translation>Het venster &lt;n&gt; keer groter tekenen, lettertypen inbegrepen: een getal van 1 tot 4, decimalen toegestaan, of &quot;fit&quot; voor het grootste venster dat op het scherm past (voor een beamer). Een getal dat te groot is voor het scherm wordt verlaagd tot het past.</translation>
-    </message>
-    <message>
-        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard.</source>
-        <translation>Elk geluidssignaal ook in het venster tonen: een goed antwoord omlijst de knop, een fout antwoord streept hem door. Zonder deze optie worden signalen alleen getoond als ze niet te horen zijn.</translation>
     </message>
     <message>
         <source>Make a content set of &lt;file&gt;, told by its content: %1. Clues come from the first column, answers from the second, or a question bank&apos;s questions and their answers. Needs --to. Exits with 0 when written, 1 when the file&apos;s content is refused, 2 when it cannot be read.</source>
@@ -206,10 +303,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <translation>--header en --no-header zeggen het tegenovergestelde: geef er één</translation>
     </message>
     <message>
-        <source>--header, --no-header and --columns go with a file to import, play or check</source>
-        <translation>--header, --no-header en --columns horen bij een bestand om te importeren, te spelen of te controleren</translation>
-    </message>
-    <message>
         <source>one folder at a time</source>
         <translation>één map tegelijk</translation>
     </message>
@@ -232,6 +325,59 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>--zoom takes a number from 1 to 4, such as 2 or 1.5, or &quot;fit&quot;, not &quot;%1&quot;</source>
         <translation>--zoom neemt een getal van 1 tot 4, zoals 2 of 1.5, of &quot;fit&quot;, niet &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Show each sound cue on the window too: a right answer frames the button, a wrong one crosses it out. Without this, cues are shown only when they cannot be heard: no sound, or the output muted or at zero volume.</source>
+        <translation>Elk geluidssignaal ook in het venster tonen: een goed antwoord omlijst de knop, een fout antwoord streept hem door. Zonder deze optie worden signalen alleen getoond als ze niet te horen zijn: geen geluid, of de uitvoer gedempt of op volume nul.</translation>
+    </message>
+    <message>
+        <source>End each round with &quot;Game Over - Please Reset&quot; and the score alone. Without this, a window opens at the end with the clues missed, their answers and the wrong tries, to play the missed clues again, copy or save them.</source>
+        <translation>Elke ronde alleen met &quot;Game Over - Please Reset&quot; en de score beëindigen. Zonder deze optie opent aan het eind een venster met de gemiste aanwijzingen, hun antwoorden en de foute pogingen, om de gemiste aanwijzingen opnieuw te spelen, te kopiëren of op te slaan.</translation>
+    </message>
+    <message>
+        <source>With a file to import, play or check: leave the wrong options of multiple-choice questions off the board, which otherwise fill its buttons beside the answers.</source>
+        <translation>Met een bestand om te importeren, te spelen of te controleren: de foute opties van meerkeuzevragen van het bord weglaten, die anders naast de antwoorden de knoppen vullen.</translation>
+    </message>
+    <message>
+        <source>In the game, Tab and the arrow keys move between the controls, and Space or
+Enter presses the one that has the focus.</source>
+        <translation>In het spel gaan Tab en de pijltjestoetsen van het ene bedieningselement naar het andere, en Spatie of
+Enter drukt op het element met de focus.</translation>
+    </message>
+    <message>
+        <source>Ctrl+O (or the window&apos;s context menu) opens another list or content folder, as does dropping one on the window; Ctrl+Shift+O shows again how the list in play is read.</source>
+        <translation>Ctrl+O (of het contextmenu van het venster) opent een andere lijst of inhoudsmap, net als er een op het venster neerzetten; Ctrl+Shift+O toont opnieuw hoe de lijst in het spel gelezen wordt.</translation>
+    </message>
+    <message>
+        <source>--header, --no-header, --columns and --no-wrong-options go with a file to import, play or check</source>
+        <translation>--header, --no-header, --columns en --no-wrong-options horen bij een bestand om te importeren, te spelen of te controleren</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::CompoundFile</name>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>het is niet te openen</translation>
+    </message>
+    <message>
+        <source>it lists no stream that can be read</source>
+        <translation>het bevat geen leesbare stroom</translation>
+    </message>
+    <message>
+        <source>it is a damaged Office file (%1)</source>
+        <translation>het is een beschadigd Office-bestand (%1)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream cannot be found</source>
+        <translation>het is beschadigd: de stroom %1 is niet te vinden</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream claims %2 bytes, more than the whole file has</source>
+        <translation>het is beschadigd: de stroom %1 zegt %2 bytes te hebben, meer dan het hele bestand</translation>
+    </message>
+    <message>
+        <source>it is damaged: its %1 stream ends before its size</source>
+        <translation>het is beschadigd: de stroom %1 houdt op voor zijn opgegeven grootte</translation>
     </message>
 </context>
 <context>
@@ -548,12 +694,27 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <source>Excel workbook</source>
         <translation>Excel-werkmap</translation>
     </message>
+    <message>
+        <source>All lists</source>
+        <translation>Alle lijsten</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::Game</name>
     <message>
         <source>Only one set: this content has no other set to switch to</source>
         <translation>Maar één set: deze inhoud heeft geen andere set om naar te wisselen</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::GameShortcuts</name>
+    <message>
+        <source> or </source>
+        <translation> of </translation>
+    </message>
+    <message>
+        <source>%1 presses Reset and %2 the set toggle, wherever the focus is.</source>
+        <translation>%1 drukt op Reset en %2 op de setknop, waar de focus ook is.</translation>
     </message>
 </context>
 <context>
@@ -590,16 +751,16 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
 <context>
     <name>quorinth::HeaderColumns</name>
     <message>
-        <source>column %1 &quot;%2&quot;</source>
-        <translation>kolom %1 &quot;%2&quot;</translation>
+        <source>%1 &quot;%2&quot;</source>
+        <translation>%1 &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2</source>
-        <translation>aanwijzingen uit %1, antwoorden uit %2</translation>
+        <source>clues from column %1, answers from column %2</source>
+        <translation>aanwijzingen uit kolom %1, antwoorden uit kolom %2</translation>
     </message>
     <message>
-        <source>clues from %1, answers from %2 (an option&apos;s number picks that option&apos;s text, from %3 to %4)</source>
-        <translation>aanwijzingen uit %1, antwoorden uit %2 (het nummer van een optie kiest de tekst van die optie, van %3 tot %4)</translation>
+        <source>clues from column %1, answers from column %2 (by the number, letter or text of an option in columns %3 to %4)</source>
+        <translation>aanwijzingen uit kolom %1, antwoorden uit kolom %2 (via het nummer, de letter of de tekst van een optie in de kolommen %3 tot %4)</translation>
     </message>
 </context>
 <context>
@@ -648,6 +809,25 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>nothing was written</source>
         <translation>er is niets geschreven</translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3</source>
+        <extracomment>how many names: how many of them are answers and how many wrong options</extracomment>
+        <translation>%1: %2 en %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n antwoord</numerusform>
+            <numerusform>%n antwoorden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <translation>
+            <numerusform>%n foute optie</numerusform>
+            <numerusform>%n foute opties</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -715,6 +895,38 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>in row %1</source>
         <translation>in rij %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <comment>%n answer</comment>
+        <translation>
+            <numerusform>%n antwoord</numerusform>
+            <numerusform>%n antwoorden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong options</source>
+        <comment>%n wrong option</comment>
+        <translation>
+            <numerusform>%n foute optie</numerusform>
+            <numerusform>%n foute opties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on one board</source>
+        <translation>%1; %2 en %3 op één bord</translation>
+    </message>
+    <message>
+        <source>%1; %2 and %3 on two boards of %4 and %5 names; New/Old switches between them</source>
+        <translation>%1; %2 en %3 op twee borden met %4 en %5 namen; New/Old wisselt ertussen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n more wrong options left out, as a board has %2 buttons</source>
+        <comment>%1; %n more wrong option left out, as a board has %2 buttons</comment>
+        <translation>
+            <numerusform>%1; nog %n foute optie weggelaten, want een bord heeft %2 knoppen</numerusform>
+            <numerusform>%1; nog %n foute opties weggelaten, want een bord heeft %2 knoppen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -802,6 +1014,18 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <source>cannot import it: it is too large to import (reading it took more memory than there is)</source>
         <translation>importeren mislukt: het is te groot (om het te lezen was meer geheugen nodig dan er is)</translation>
     </message>
+    <message>
+        <source>this row has text only beside the clue&apos;s and the answer&apos;s columns (%1 and %2); it is left out, and so is every other such row</source>
+        <translation>deze rij heeft alleen tekst naast de kolommen van de aanwijzing en het antwoord (%1 en %2); ze wordt weggelaten, net als elke andere zulke rij</translation>
+    </message>
+    <message>
+        <source>the correct answer names option %1, which this row does not fill in</source>
+        <translation>het juiste antwoord noemt optie %1, die deze rij niet invult</translation>
+    </message>
+    <message>
+        <source>the correct answer is a number, taken as the number of an option, though another option reads the same; here and in every such row</source>
+        <translation>het juiste antwoord is een getal, opgevat als het nummer van een optie, al luidt een andere optie hetzelfde; hier en in elke zulke rij</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::KvtmlReader</name>
@@ -823,6 +1047,55 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::ListChooser</name>
+    <message>
+        <source>Quorinth: %1</source>
+        <translation>Quorinth: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The folder “%1” holds no content files, but %n lists. Which one shall be &amp;played?</source>
+        <translation>
+            <numerusform>De map ‘%1’ bevat geen inhoudsbestanden, maar wel %n lijst. Welke moet er &amp;gespeeld worden?</numerusform>
+            <numerusform>De map ‘%1’ bevat geen inhoudsbestanden, maar wel %n lijsten. Welke moet er &amp;gespeeld worden?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lists in %1</source>
+        <translation>Lijsten in %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Openen</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::ListOpening</name>
+    <message>
+        <source>&amp;Open a list…</source>
+        <translation>Lijst &amp;openen…</translation>
+    </message>
+    <message>
+        <source>&amp;Change how this list is read…</source>
+        <translation>&amp;Wijzigen hoe deze lijst gelezen wordt…</translation>
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation>Lijsten</translation>
+    </message>
+    <message>
+        <source>Content folder (%1)</source>
+        <translation>Inhoudsmap (%1)</translation>
+    </message>
+    <message>
+        <source>Open a list</source>
+        <translation>Lijst openen</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::ListPreview</name>
     <message>
         <source>First row holds column &amp;titles</source>
@@ -839,10 +1112,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>Quorinth: %1</source>
         <translation>Quorinth: %1</translation>
-    </message>
-    <message>
-        <source>First rows of the file</source>
-        <translation>Eerste rijen van het bestand</translation>
     </message>
     <message>
         <source>First row holds column titles</source>
@@ -877,14 +1146,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <translation>Geen fouten en geen waarschuwingen.</translation>
     </message>
     <message>
-        <source> (clue)</source>
-        <translation> (aanwijzing)</translation>
-    </message>
-    <message>
-        <source> (answer)</source>
-        <translation> (antwoord)</translation>
-    </message>
-    <message>
         <source>Clue column: %1</source>
         <translation>Kolom met aanwijzingen: %1</translation>
     </message>
@@ -895,6 +1156,30 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>Clue column %1, answer column %2. %3</source>
         <translation>Kolom met aanwijzingen %1, kolom met antwoorden %2. %3</translation>
+    </message>
+    <message>
+        <source>Put the &amp;wrong options on the board</source>
+        <translation>De &amp;foute opties op het bord zetten</translation>
+    </message>
+    <message>
+        <source>&amp;Swap clue and answer</source>
+        <translation>Aanwijzing en antwoord &amp;verwisselen</translation>
+    </message>
+    <message>
+        <source>Rows of the file</source>
+        <translation>Rijen van het bestand</translation>
+    </message>
+    <message>
+        <source>Put the wrong options on the board</source>
+        <translation>De foute opties op het bord zetten</translation>
+    </message>
+    <message>
+        <source>Swap clue and answer</source>
+        <translation>Aanwijzing en antwoord verwisselen</translation>
+    </message>
+    <message>
+        <source>This list changed since you last played it: %1.</source>
+        <translation>Deze lijst is veranderd sinds u hem het laatst speelde: %1.</translation>
     </message>
 </context>
 <context>
@@ -910,6 +1195,21 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>there is no such file (the program reads a teacher&apos;s lists with it)</source>
         <translation>dit bestand bestaat niet (het programma leest er de lijsten van leraren mee)</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::MissedCluesModel</name>
+    <message>
+        <source>Clue</source>
+        <translation>Aanwijzing</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Foute pogingen</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1285,13 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     </message>
 </context>
 <context>
+    <name>quorinth::OptionColumns</name>
+    <message>
+        <source>the answers in column %1 are only numbers from %2 to %3, beside columns of options: they would be played as buttons named by those numbers instead of the options; title the option columns &quot;Answer 1&quot;, &quot;Answer 2&quot; ... and this one &quot;Correct answer&quot;, or choose the column that holds the answers</source>
+        <translation>de antwoorden in kolom %1 zijn alleen getallen van %2 tot %3, naast kolommen met opties: ze zouden gespeeld worden als knoppen met die getallen in plaats van de opties; geef de optiekolommen de titels &quot;Antwoord 1&quot;, &quot;Antwoord 2&quot; … en deze &quot;Juiste antwoord&quot;, of kies de kolom met de antwoorden</translation>
+    </message>
+</context>
+<context>
     <name>quorinth::QuestionBank</name>
     <message>
         <source>this question has more than one correct option; the first is the answer</source>
@@ -997,6 +1304,32 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
             <numerusform>%n vraag wordt weggelaten, van een soort die een bord met namen niet kan stellen: %1</numerusform>
             <numerusform>%n vragen worden weggelaten, van soorten die een bord met namen niet kan stellen: %1</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordPlace</name>
+    <message>
+        <source>entry %1</source>
+        <translation>item %1</translation>
+    </message>
+    <message>
+        <source>question %1</source>
+        <translation>vraag %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>rij %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::RecordTable</name>
+    <message>
+        <source> (clue)</source>
+        <translation> (aanwijzing)</translation>
+    </message>
+    <message>
+        <source> (answer)</source>
+        <translation> (antwoord)</translation>
     </message>
 </context>
 <context>
@@ -1109,6 +1442,10 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
         <source>its formula has no saved value; open the workbook in its spreadsheet program and save it again</source>
         <translation>de formule heeft geen opgeslagen waarde; open de werkmap in het rekenbladprogramma en sla haar opnieuw op</translation>
     </message>
+    <message>
+        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
+        <translation>ze verwijst naar gedeelde tekst nummer %1, die de werkmap niet heeft; de werkmap is beschadigd</translation>
+    </message>
 </context>
 <context>
     <name>quorinth::StagedContent</name>
@@ -1131,6 +1468,96 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>cannot replace</source>
         <translation>vervangen mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryText</name>
+    <message>
+        <source>Missed at least once:</source>
+        <translation>Minstens één keer gemist:</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Elke aanwijzing was in één keer goed.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>a missed clue, its answer and how many wrong tries it had</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Clues: %1</source>
+        <translation>Aanwijzingen: %1</translation>
+    </message>
+    <message>
+        <source>Right at the first try: %1</source>
+        <translation>In één keer goed: %1</translation>
+    </message>
+    <message>
+        <source>Wrong tries: %1</source>
+        <translation>Foute pogingen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong tries</source>
+        <translation>
+            <numerusform>%n foute poging</numerusform>
+            <numerusform>%n foute pogingen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game over. Clues: %1. Right at the first try: %2. Wrong tries: %3.</source>
+        <translation>Spel voorbij. Aanwijzingen: %1. In één keer goed: %2. Foute pogingen: %3.</translation>
+    </message>
+    <message>
+        <source>cannot save the summary as</source>
+        <translation>kan het overzicht niet opslaan als</translation>
+    </message>
+</context>
+<context>
+    <name>quorinth::SummaryWindow</name>
+    <message>
+        <source>Quorinth: summary</source>
+        <translation>Quorinth: overzicht</translation>
+    </message>
+    <message>
+        <source>Missed clues</source>
+        <translation>Gemiste aanwijzingen</translation>
+    </message>
+    <message>
+        <source>&amp;Play the missed clues</source>
+        <translation>Gemiste aanwijzingen &amp;spelen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Opslaan…</translation>
+    </message>
+    <message>
+        <source>&amp;Missed at least once:</source>
+        <translation>&amp;Minstens één keer gemist:</translation>
+    </message>
+    <message>
+        <source>Every clue was right at the first try.</source>
+        <translation>Elke aanwijzing was in één keer goed.</translation>
+    </message>
+    <message>
+        <source>The summary is on the clipboard.</source>
+        <translation>Het overzicht staat op het klembord.</translation>
+    </message>
+    <message>
+        <source>Save the missed clues</source>
+        <translation>Gemiste aanwijzingen opslaan</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>missed-clues.csv</source>
+        <translation>gemiste-aanwijzingen.csv</translation>
     </message>
 </context>
 <context>
@@ -1213,24 +1640,56 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
 <context>
     <name>quorinth::XlsWorkbook</name>
     <message>
-        <source>it cannot be handed to the .xls reader: %1</source>
-        <translation>het kan niet aan de .xls-lezer worden doorgegeven: %1</translation>
-    </message>
-    <message>
         <source>it is an encrypted workbook (protected by a password); save it without a password</source>
         <translation>het is een versleutelde werkmap (met een wachtwoord beveiligd); sla haar op zonder wachtwoord</translation>
-    </message>
-    <message>
-        <source>it is a damaged or unknown binary file (the .xls reader says %1)</source>
-        <translation>het is een beschadigd of onbekend binair bestand (de .xls-lezer meldt %1)</translation>
     </message>
     <message>
         <source>an Excel 97-2003 workbook (.xls)</source>
         <translation>een Excel 97-2003-werkmap (.xls)</translation>
     </message>
     <message>
-        <source>its sheet %1 is damaged</source>
-        <translation>het werkblad %1 is beschadigd</translation>
+        <source>an Excel 5.0/95 workbook (.xls)</source>
+        <translation>een Excel 5.0/95-werkmap (.xls)</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is said to begin inside another part</source>
+        <translation>het werkblad %1 zou binnen een ander deel beginnen</translation>
+    </message>
+    <message>
+        <source>it is an Excel 4 (or older) workbook: save it in a newer format</source>
+        <translation>het is een werkmap van Excel 4 (of ouder): sla haar op in een nieuwere indeling</translation>
+    </message>
+    <message>
+        <source>it does not begin as a workbook does</source>
+        <translation>het begint niet zoals een werkmap</translation>
+    </message>
+    <message>
+        <source>its list of sheets has no end</source>
+        <translation>de lijst met werkbladen heeft geen einde</translation>
+    </message>
+    <message>
+        <source>its sheet %1 is not where the workbook says</source>
+        <translation>het werkblad %1 staat niet waar de werkmap zegt</translation>
+    </message>
+    <message>
+        <source>its sheet %1 has no end</source>
+        <translation>het werkblad %1 heeft geen einde</translation>
+    </message>
+    <message>
+        <source>a row of numbers has the wrong length</source>
+        <translation>een rij getallen heeft de verkeerde lengte</translation>
+    </message>
+    <message>
+        <source>it is a Word document, not a workbook</source>
+        <translation>het is een Word-document, geen werkmap</translation>
+    </message>
+    <message>
+        <source>it is a PowerPoint presentation, not a workbook</source>
+        <translation>het is een PowerPoint-presentatie, geen werkmap</translation>
+    </message>
+    <message>
+        <source>it is an Office file that holds no workbook</source>
+        <translation>het is een Office-bestand zonder werkmap</translation>
     </message>
 </context>
 <context>
@@ -1242,10 +1701,6 @@ LANGUAGE=fr quorinth (de, es, fr, it, nl, of en voor Engels).</translation>
     <message>
         <source>its sheet %1 has a row numbered %2, past the last row a sheet can have (%3)</source>
         <translation>het werkblad %1 heeft een rij met nummer %2, voorbij de laatste rij die een werkblad kan hebben (%3)</translation>
-    </message>
-    <message>
-        <source>it refers to shared text number %1, which the workbook does not have; the workbook is damaged</source>
-        <translation>ze verwijst naar gedeelde tekst nummer %1, die de werkmap niet heeft; de werkmap is beschadigd</translation>
     </message>
 </context>
 <context>
