@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -99,9 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {" : lu comme un classeur Excel (.xlsx), feuille « Sheet1 »",
                      " : avertissement : Sheet1!C2: cette ligne a plus de deux colonnes",
                      " : erreur : Sheet1!B3: cette ligne n'a pas de réponse",
-                     " : 1 erreur, 1 avertissement : le jeu ne peut pas le jouer"}}),
+                     " : 1 erreur, 1 avertissement : le jeu ne peut pas le jouer"}},
+        // A quiz template: the options' columns and the correct answers' findings, nested.
+        CheckedList{"quiz.csv",
+                    "Question,Answer 1,Answer 2,Answer 3,Correct answer\n"
+                    "Capitale de la France ?,Lyon,Paris,Nice,2\n"
+                    "Capitale de la Suisse ?,Berne,Zurich,Genève,\"1,2\"\n"
+                    "Capitale de l'Italie ?,Rome,Milan,,4\n",
+                    {" : lu comme du texte en UTF-8, séparé par ','; indices tirés de la colonne A "
+                     "« Question », réponses de la colonne E « Correct answer » (par le numéro, "
+                     "la lettre ou le texte d'une option des colonnes B « Answer 1 » à D "
+                     "« Answer 3 »)",
+                     ":3 : avertissement : cette question a plus d'une option correcte",
+                     ":4 : erreur : la bonne réponse désigne l'option 4, que cette "
+                     "ligne ne remplit pas"}}),
     [](const testing::TestParamInfo<CheckedList> &info) {
-        return std::string(info.param.name).substr(std::string(info.param.name).find('.') + 1);
+        std::string name = info.param.name;
+        for (char &c : name)
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
     });
 
 // A translated sentence still shows a folder's name byte for byte, escaped where it is not UTF-8.
