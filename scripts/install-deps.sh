@@ -9,6 +9,8 @@ packages=(
   # build
   cmake g++ make pkgconf clang-format
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  # the translations: lupdate and lrelease, and the CMake functions that run them
+  qt6-l10n-tools qt6-tools-dev
   # the sound module asks the sound server whether its output is muted
   libpulse-dev
   # the program asks Xlib whether the display opens before Qt's X11 platform would abort

@@ -6,10 +6,12 @@
 #include "cli/ExitStatus.h"
 #include "content/ContentFileName.h"
 #include "content/ContentLimits.h"
+#include "language/SaidMessage.h"
 #include "lists/ListsInFolder.h"
 #include "preview/ListChooser.h"
 #include "window/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstdlib>
@@ -52,7 +54,8 @@ std::optional<std::filesystem::path> chooseList(const std::filesystem::path &dir
     std::vector<ListChoice> choices;
     for (const std::filesystem::path &list : lists)
         choices.push_back(
-            {shownName(list.filename()), QString::fromStdString(listFormatName(list))});
+            {shownName(list.filename()),
+             QCoreApplication::translate("quorinth::FormatTable", listFormatName(list).c_str())});
     ListChooser chooser(shownName(folderName(directory)), choices, parent);
     if (chooser.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -77,12 +80,14 @@ std::optional<int> openListInFolder(const std::filesystem::path &directory, bool
     std::string names;
     for (const std::filesystem::path &list : lists)
         names += (names.empty() ? "" : ", ") + list.filename().string();
-    reportError(nullptr, directory.string() + " holds no " + kFirstNamesFile + " to play, but " +
-                             std::to_string(lists.size()) + " lists: " + names +
-                             ". Open one of them: in the file manager, right-click it and choose "
-                             "Open With Quorinth, or type quorinth followed by its name, as in "
-                             "quorinth \"" +
-                             lists.front().string() + "\"");
+    reportError(nullptr,
+                filled(QCoreApplication::translate(
+                           "quorinth::FolderOfLists",
+                           "%1 holds no %2 to play, but %3 lists: %4. Open one of them: in the "
+                           "file manager, right-click it and choose Open With Quorinth, or type "
+                           "quorinth followed by its name, as in quorinth \"%5\""),
+                       {directory.string(), kFirstNamesFile, std::to_string(lists.size()), names,
+                        lists.front().string()}));
     return check ? exitCode(ExitStatus::Unreadable) : EXIT_FAILURE;
 }
 

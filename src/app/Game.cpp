@@ -3,6 +3,7 @@
 #include "app/Game.h"
 
 #include "app/ListOpening.h"
+#include "language/SaidMessage.h"
 #include "text/RuntimeError.h"
 #include "window/ErrorReport.h"
 #include "window/Form1.h"
@@ -24,7 +25,7 @@ int playGame(const PlayedContent &content,
     try {
         game.start(content);
     } catch (const std::exception &failure) {
-        reportError(nullptr, RuntimeError::from(failure).what());
+        reportError(nullptr, said(RuntimeError::from(failure)));
         return EXIT_FAILURE;
     }
     ListOpening opening(form, game);

@@ -7,6 +7,7 @@
 #include "content/ContentFileName.h"
 #include "engine/ClockRandomSource.h"
 #include "engine/QuizEngine.h"
+#include "language/SaidMessage.h"
 #include "platform/ContentLocation.h"
 #include "sound/CuePlayer.h"
 #include "summary/SummaryOnScreen.h"
@@ -79,7 +80,7 @@ struct GameInPlay::Round {
         , summary(form)
         , engine(form, cues, random, content.directory, play.summary ? &summary : nullptr)
         , binding(form, engine,
-                  [&form](const RuntimeError &error) { reportError(&form, error.what()); })
+                  [&form](const RuntimeError &error) { reportError(&form, said(error)); })
     {
         binding.bindSummary(summary);
     }
@@ -109,8 +110,8 @@ void GameInPlay::start(const PlayedContent &content)
     round->engine.Form_Load();
     // Without a second set a click on the toggle could only report it missing.
     if (!holdsSecondSet(content.directory))
-        form_.disableToggle(
-            QStringLiteral("Only one set: this content has no other set to switch to"));
+        form_.disableToggle(QCoreApplication::translate(
+            "quorinth::Game", "Only one set: this content has no other set to switch to"));
     round_ = std::move(round);
 }
 
@@ -119,7 +120,7 @@ bool GameInPlay::replace(const PlayedContent &content)
     try {
         loadInMemory(content.directory);
     } catch (const std::exception &failure) {
-        reportError(&form_, RuntimeError::from(failure).what());
+        reportError(&form_, said(RuntimeError::from(failure)));
         return false;
     }
     if (round_ && !round_->player.finish())
@@ -135,7 +136,7 @@ bool GameInPlay::replace(const PlayedContent &content)
     try {
         start(content);
     } catch (const std::exception &failure) {
-        reportError(&form_, RuntimeError::from(failure).what());
+        reportError(&form_, said(RuntimeError::from(failure)));
         QCoreApplication::exit(EXIT_FAILURE);
         return false;
     }

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -126,7 +127,10 @@ void ListOpening::chooseAndOpen()
         return;
     const QScopedValueRollback opening(opening_, true);
     QStringList filters;
-    for (const std::string &filter : fileDialogFilters())
+    for (const std::string &filter : fileDialogFilters([](const std::string &name) {
+             return QCoreApplication::translate("quorinth::FormatTable", name.c_str())
+                 .toStdString();
+         }))
         filters << QString::fromStdString(filter);
     // A content folder is chosen by its first file.
     filters << tr("Content folder (%1)").arg(QString::fromLatin1(kFirstNamesFile));

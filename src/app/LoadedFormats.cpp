@@ -10,6 +10,7 @@
 #include "platform/ProgramDirectory.h"
 #include "text/RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 
 #include <string>
@@ -43,10 +44,21 @@ const FormatModule &loadFormatModule()
         broken = module;
         errors += (errors.empty() ? "" : "; ") + library.errorString().toStdString();
     }
-    const std::string why = " (the program reads a teacher's lists with it)";
+    const std::string cannotLoad =
+        QCoreApplication::translate("quorinth::LoadedFormats", "cannot load").toStdString();
     if (!broken.empty())
-        throw RuntimeError::unreadable(broken, "cannot load", errors + why);
-    throw RuntimeError::unreadable(module, "cannot load", "there is no such file" + why);
+        throw RuntimeError::unreadable(
+            broken, cannotLoad,
+            QCoreApplication::translate("quorinth::LoadedFormats",
+                                        "%1 (the program reads a teacher's lists with it)")
+                .arg(QString::fromStdString(errors))
+                .toStdString());
+    throw RuntimeError::unreadable(
+        module, cannotLoad,
+        QCoreApplication::translate("quorinth::LoadedFormats",
+                                    "there is no such file (the program reads a teacher's lists "
+                                    "with it)")
+            .toStdString());
 }
 
 // Loaded at the first call, once for all threads; a failed load is tried again at the next.

@@ -5,12 +5,16 @@
 #include "app/Game.h"
 #include "cli/ContentCheckCommand.h"
 #include "formats/CellNames.h"
+#include "language/CountedText.h"
+#include "language/SaidMessage.h"
 #include "lists/CachedImport.h"
 #include "lists/ChangeSince.h"
 #include "lists/RememberedChoices.h"
 #include "preview/ListPreview.h"
 #include "text/RuntimeError.h"
 #include "window/ErrorReport.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -32,11 +36,20 @@ std::string refusal(const std::filesystem::path &file, const ImportReport &repor
     const auto first = std::find_if(report.findings.begin(), report.findings.end(),
                                     [](const Finding &f) { return f.severity == Severity::Error; });
     if (first == report.findings.end())
-        return RuntimeError(file, kWholeFile, "cannot import it").what();
-    std::string message = RuntimeError(first->file, first->line, first->sentence).what();
+        return RuntimeError(file, kWholeFile,
+                            QCoreApplication::translate("quorinth::OpenedFile", "cannot import it")
+                                .toStdString())
+            .what();
+    std::string message = said(RuntimeError(first->file, first->line, messageOf(*first)));
     if (const int errors = countOf(report.findings, Severity::Error); errors > 1)
-        message += " (" + counted(errors - 1, "more error") + ": quorinth --check " +
-                   file.string() + " lists them)";
+        message +=
+            filled(QCoreApplication::translate("quorinth::OpenedFile",
+                                               " (%1: quorinth --check %2 lists them)"),
+                   {countedText("quorinth::OpenedFile",
+                                QT_TRANSLATE_N_NOOP("quorinth::OpenedFile", "%n more errors"),
+                                "%n more error", errors - 1)
+                        .toStdString(),
+                    file.string()});
     return message;
 }
 
@@ -70,7 +83,7 @@ ListImport previewed(const std::filesystem::path &file, const std::filesystem::p
     std::string why;
     if (before) {
         const ImportPreview then = previewImport(file, before->options);
-        why = changeSince(*before, then);
+        why = said(changeSinceMessage(*before, then));
         if (tableChanged(*before, then))
             start = {.swapColumns = initial.swapColumns, .noWrongOptions = initial.noWrongOptions};
     }
@@ -128,20 +141,27 @@ ExitStatus checkOpenedFile(const std::filesystem::path &file,
         previewImport(file, choices.value_or(ImportOptions{}), checkInGameFonts);
     const std::string named = file.string();
     if (preview.readable)
-        printLine(named + ": read as " + describeSource(preview.source));
-    if (const std::string note = titlesNote(preview); !note.empty()) {
+        printLine(filled(QCoreApplication::translate("quorinth::OpenedFile", "%1: read as %2"),
+                         {named, said(sourceDescription(preview.source))}));
+    if (const Message note = titlesNoteMessage(preview); !note.empty()) {
         const ColumnChoice columns = playedColumns(preview.source);
-        printLine(named + ": " + note + "; clues from column " +
-                  columnLetters(static_cast<int>(columns.clue) + 1) + ", answers from column " +
-                  columnLetters(static_cast<int>(columns.answer) + 1));
+        printLine(filled(
+            QCoreApplication::translate("quorinth::OpenedFile",
+                                        "%1: %2; clues from column %3, answers from column %4"),
+            {named, said(note), columnLetters(static_cast<int>(columns.clue) + 1),
+             columnLetters(static_cast<int>(columns.answer) + 1)}));
     }
     if (preview.readable)
-        printLine(named + ": to be played: " + playedSummary(preview));
+        printLine(
+            filled(QCoreApplication::translate("quorinth::OpenedFile", "%1: to be played: %2"),
+                   {named, said(playedSummaryMessage(preview))}));
     for (const Finding &finding : preview.findings)
-        printLine(formatFinding(finding));
+        printLine(said(finding));
     const bool refused = countOf(preview.findings, Severity::Error) > 0;
-    printLine(summaryLine(named, preview.findings,
-                          refused ? "the game cannot play it" : "the game can play it"));
+    printLine(summaryLine(
+        named, preview.findings,
+        refused ? QCoreApplication::translate("quorinth::OpenedFile", "the game cannot play it")
+                : QCoreApplication::translate("quorinth::OpenedFile", "the game can play it")));
     if (!preview.readable)
         return ExitStatus::Unreadable;
     return refused ? ExitStatus::Faulty : ExitStatus::Playable;

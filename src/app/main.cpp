@@ -6,6 +6,8 @@
 #include "cli/CommandLine.h"
 #include "cli/ContentCheckCommand.h"
 #include "cli/ExitStatus.h"
+#include "language/PlayersLanguage.h"
+#include "language/SaidMessage.h"
 #include "platform/ContentLocation.h"
 #include "platform/DisplayCheck.h"
 #include "platform/EscapedLogMessages.h"
@@ -20,6 +22,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace
@@ -33,11 +37,18 @@ void nameTheProgram()
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORINTH_APP_ID));
 }
 
+// The program's texts in the desktop's language, from the translations among its own data.
+void speakPlayersLanguage(const std::optional<std::filesystem::path> &programDirectory)
+{
+    quorinth::speakPlayersLanguage(quorinth::gameDataDirectories(programDirectory));
+}
+
 // Prints what the command line asks for (help, the version, a mistake in it) and ends.
 [[noreturn]] void inform(quorinth::CommandLine &commandLine, int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     nameTheProgram();
+    speakPlayersLanguage(quorinth::programDirectory());
     // Ends the program on every command line that parse() calls Inform.
     commandLine.process(application);
     Q_UNREACHABLE();
@@ -81,8 +92,9 @@ void zoomWindow(const quorinth::CommandLine &commandLine)
                               layout::pixelsFromTwips(layout::kClientWidthTwips),
                               layout::pixelsFromTwips(layout::kClientHeightTwips), *room));
         if (!commandLine.zoomToFit() && zoom > fitting)
-            printProblem(QStringLiteral("--zoom %1 does not fit the screen's free area of %2 x %3 "
-                                        "pixels: zoom %4 instead")
+            printProblem(QCoreApplication::translate("quorinth::main",
+                                                     "--zoom %1 does not fit the screen's free "
+                                                     "area of %2 x %3 pixels: zoom %4 instead")
                              .arg(zoom)
                              .arg(room->width)
                              .arg(room->height)
@@ -90,7 +102,10 @@ void zoomWindow(const quorinth::CommandLine &commandLine)
                              .toStdString());
         zoom = commandLine.zoomToFit() ? fitting : std::min(zoom, fitting);
     } else if (commandLine.zoomToFit()) {
-        printProblem("--zoom fit cannot measure the screen here: the window keeps its size");
+        printProblem(QCoreApplication::translate(
+                         "quorinth::main",
+                         "--zoom fit cannot measure the screen here: the window keeps its size")
+                         .toStdString());
     }
     if (zoom != 1)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(playersFactor * zoom));
@@ -110,7 +125,11 @@ int main(int argc, char *argv[])
     if (mode == quorinth::CommandLine::Mode::Check)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (const auto problem = quorinth::displayProblem()) {
-        printProblem(*problem);
+        // Qt's X11 platform would abort without a display: a core application is enough to say so
+        // in the player's language.
+        QCoreApplication application(argc, argv);
+        speakPlayersLanguage(quorinth::programDirectory());
+        printProblem(quorinth::said(*problem));
         return EXIT_FAILURE;
     }
     if (mode == quorinth::CommandLine::Mode::Play &&
@@ -119,15 +138,19 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     nameTheProgram();
+    const auto programDirectory = quorinth::programDirectory();
+    speakPlayersLanguage(programDirectory);
     commandLine.process(application);
 
     if (const auto importRequest = commandLine.importRequest())
         return quorinth::exitCode(quorinth::runImport(*importRequest));
 
-    const auto programDirectory = quorinth::programDirectory();
     if (!programDirectory)
-        printProblem("cannot tell the program's own folder from /proc/self/exe: its content and "
-                     "modules are not looked for beside it");
+        printProblem(QCoreApplication::translate(
+                         "quorinth::main",
+                         "cannot tell the program's own folder from /proc/self/exe: its content "
+                         "and modules are not looked for beside it")
+                         .toStdString());
     const quorinth::PlayOptions play{commandLine.visualCues() ? quorinth::VisualCues::Always
                                                               : quorinth::VisualCues::WhenUnheard,
                                      commandLine.summary()};

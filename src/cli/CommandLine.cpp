@@ -65,77 +65,107 @@ bool isDirectory(const std::filesystem::path &path)
     return std::filesystem::is_directory(path, unreadable);
 }
 
+// Qt's own words in the help and in its errors, translated along with the program's: Qt's
+// translations are a package apart, and help that switches language halfway reads badly.
+[[maybe_unused]] constexpr const char *kQtParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 } // namespace
 
 CommandLine::CommandLine()
-    : contentOption_(QStringLiteral("content"),
-                     QStringLiteral("Play the content files and sounds of <dir> instead of the "
-                                    "game's own."),
-                     QStringLiteral("dir"))
-    , checkOption_(QStringLiteral("check"),
-                   QStringLiteral("Check the content files of [file], a folder or a file to import "
-                                  "(default: the content the game would play), report every "
-                                  "problem and exit: 0 when the game can play both sets, 1 "
-                                  "when it cannot, 2 when a file cannot be read at all."))
-    , zoomOption_(QStringLiteral("zoom"),
-                  QStringLiteral("Draw the window <n> times larger, fonts included: a number from "
-                                 "1 to 4, decimals allowed, or \"fit\" for the largest window "
-                                 "that fits the screen (for a projector). A number too large for "
-                                 "the screen is lowered to fit."),
-                  QStringLiteral("n"))
-    , visualCuesOption_(QStringLiteral("visual-cues"),
-                        QStringLiteral("Show each sound cue on the window too: a right answer "
-                                       "frames the button, a wrong one crosses it out. Without "
-                                       "this, cues are shown only when they cannot be heard: no "
-                                       "sound, or the output muted or at zero volume."))
-    , noSummaryOption_(QStringLiteral("no-summary"),
-                       QStringLiteral("End each round with \"Game Over - Please Reset\" and the "
-                                      "score alone. Without this, a window opens at the end with "
-                                      "the clues missed, their answers and the wrong tries, to "
-                                      "play the missed clues again, copy or save them."))
+    : contentOption_(QStringLiteral("content"), QString(), QStringLiteral("dir"))
+    , checkOption_(QStringLiteral("check"), QString())
+    , zoomOption_(QStringLiteral("zoom"), QString(), QStringLiteral("n"))
+    , visualCuesOption_(QStringLiteral("visual-cues"), QString())
+    , noSummaryOption_(QStringLiteral("no-summary"), QString())
     // Described only for the help, which alone lists the formats: that loads their readers.
     , importOption_(QStringLiteral("import"), QString(), QStringLiteral("file"))
-    , toOption_(QStringLiteral("to"),
-                QStringLiteral("With --import: the folder to write the content files in (made if "
-                               "missing)."),
-                QStringLiteral("dir"))
-    , headerOption_(QStringLiteral("header"),
-                    QStringLiteral("With a file to import, play or check: the first row holds "
-                                   "column titles; skip it. Without --header or --no-header this "
-                                   "is guessed."))
-    , noHeaderOption_(QStringLiteral("no-header"),
-                      QStringLiteral("With a file to import, play or check: the first row is a "
-                                     "question like the others."))
-    , columnsOption_(QStringLiteral("columns"),
-                     QStringLiteral("With a file to import, play or check: the columns of the "
-                                    "clue and the answer, as letters or numbers (\"B,C\" or "
-                                    "\"2,3\")."),
-                     QStringLiteral("clue,answer"))
-    , noWrongOptionsOption_(
-          QStringLiteral("no-wrong-options"),
-          QStringLiteral("With a file to import, play or check: leave the wrong options of "
-                         "multiple-choice questions off the board, which otherwise fill its "
-                         "buttons beside the answers."))
-    , swapOption_(QStringLiteral("swap"),
-                  QStringLiteral("With --import: the answers are in the first column and the clues "
-                                 "in the second."))
-    , forceOption_(QStringLiteral("force"),
-                   QStringLiteral("With --import: replace the content files the folder holds."))
+    , toOption_(QStringLiteral("to"), QString(), QStringLiteral("dir"))
+    , headerOption_(QStringLiteral("header"), QString())
+    , noHeaderOption_(QStringLiteral("no-header"), QString())
+    , columnsOption_(QStringLiteral("columns"), QString(), QStringLiteral("clue,answer"))
+    , noWrongOptionsOption_(QStringLiteral("no-wrong-options"), QString())
+    , swapOption_(QStringLiteral("swap"), QString())
+    , forceOption_(QStringLiteral("force"), QString())
 {
     describe(parser_);
+}
+
+void CommandLine::explainOptions()
+{
+    QString formats;
+    try {
+        formats = QString::fromStdString(formatsListed([](const std::string &name) {
+            return QCoreApplication::translate("quorinth::FormatTable", name.c_str()).toStdString();
+        }));
+    } catch (const RuntimeError &error) {
+        formats = QString::fromStdString(error.what());
+    }
+    contentOption_.setDescription(
+        tr("Play the content files and sounds of <dir> instead of the game's own."));
+    checkOption_.setDescription(
+        tr("Check the content files of [file], a folder or a file to import (default: the "
+           "content the game would play), report every problem and exit: 0 when the game can "
+           "play both sets, 1 when it cannot, 2 when a file cannot be read at all."));
+    zoomOption_.setDescription(
+        tr("Draw the window <n> times larger, fonts included: a number from 1 to 4, decimals "
+           "allowed, or \"fit\" for the largest window that fits the screen (for a projector). "
+           "A number too large for the screen is lowered to fit."));
+    visualCuesOption_.setDescription(
+        tr("Show each sound cue on the window too: a right answer frames the button, a wrong one "
+           "crosses it out. Without this, cues are shown only when they cannot be heard: no "
+           "sound, or the output muted or at zero volume."));
+    noSummaryOption_.setDescription(
+        tr("End each round with \"Game Over - Please Reset\" and the score alone. Without this, "
+           "a window opens at the end with the clues missed, their answers and the wrong tries, "
+           "to play the missed clues again, copy or save them."));
+    importOption_.setDescription(
+        tr("Make a content set of <file>, told by its content: %1. Clues come from the first "
+           "column, answers from the second, or a question bank's questions and their answers. "
+           "Needs --to. Exits with 0 when written, 1 when the file's content is refused, 2 when "
+           "it cannot be read.")
+            .arg(formats));
+    toOption_.setDescription(
+        tr("With --import: the folder to write the content files in (made if missing)."));
+    headerOption_.setDescription(
+        tr("With a file to import, play or check: the first row holds column titles; skip it. "
+           "Without --header or --no-header this is guessed."));
+    noHeaderOption_.setDescription(
+        tr("With a file to import, play or check: the first row is a question like the others."));
+    columnsOption_.setDescription(
+        tr("With a file to import, play or check: the columns of the clue and the answer, as "
+           "letters or numbers (\"B,C\" or \"2,3\")."));
+    noWrongOptionsOption_.setDescription(
+        tr("With a file to import, play or check: leave the wrong options of multiple-choice "
+           "questions off the board, which otherwise fill its buttons beside the answers."));
+    swapOption_.setDescription(
+        tr("With --import: the answers are in the first column and the clues in the second."));
+    forceOption_.setDescription(tr("With --import: replace the content files the folder holds."));
 }
 
 void CommandLine::describe(QCommandLineParser &parser) const
 {
     parser.setApplicationDescription(
-        QStringLiteral("A quiz game: click the name that the clue describes.\n\nIn the game, Tab "
-                       "and the arrow keys move between the controls, and Space or\nEnter presses "
-                       "the one that has the focus.\n") +
-        gameShortcutsSentence() +
-        // Qt prints the description as it stands: its lines are broken here, as the options' are.
-        QStringLiteral("\nCtrl+O (or the window's context menu) opens another list or content "
-                       "folder, as\ndoes dropping one on the window; Ctrl+Shift+O shows again how "
-                       "the list in\nplay is read."));
+        tr("A quiz game: click the name that the clue describes.\n\nIt speaks the desktop's "
+           "language. To pick another, start it as\nLANGUAGE=fr quorinth (de, es, fr, it, nl, "
+           "or en for English).") +
+        QStringLiteral("\n\n") +
+        tr("In the game, Tab and the arrow keys move between the controls, and Space or\nEnter "
+           "presses the one that has the focus.") +
+        QStringLiteral("\n") + gameShortcutsSentence() + QStringLiteral("\n") +
+        tr("Ctrl+O (or the window's context menu) opens another list or content folder, as does "
+           "dropping one on the window; Ctrl+Shift+O shows again how the list in play is read."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(contentOption_);
@@ -147,8 +177,8 @@ void CommandLine::describe(QCommandLineParser &parser) const
                        noWrongOptionsOption_, swapOption_, forceOption_});
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("A folder of content files to play, or a file that --import takes, "
-                       "imported into ~/.cache/quorinth and played; with --check: checked."),
+        tr("A folder of content files to play, or a file that --import takes, imported into "
+           "~/.cache/quorinth and played; with --check: checked."),
         QStringLiteral("[file]"));
 }
 
@@ -182,22 +212,22 @@ QString CommandLine::mistake() const
     const bool importing = parser_.isSet(importOption_);
     const qsizetype positional = parser_.positionalArguments().size();
     if (importing && (check() || parser_.isSet(contentOption_) || positional > 0))
-        return QStringLiteral("--import takes a file and --to <dir>, and no other content");
+        return tr("--import takes a file and --to <dir>, and no other content");
     if (importing && !parser_.isSet(toOption_))
-        return QStringLiteral("--import needs --to <dir>, the folder to write the content in");
+        return tr("--import needs --to <dir>, the folder to write the content in");
     if (!importing &&
         (parser_.isSet(toOption_) || parser_.isSet(swapOption_) || parser_.isSet(forceOption_)))
-        return QStringLiteral("--to, --swap and --force go with --import <file>");
+        return tr("--to, --swap and --force go with --import <file>");
     if (parser_.isSet(headerOption_) && parser_.isSet(noHeaderOption_))
-        return QStringLiteral("--header and --no-header say opposite things: give one");
+        return tr("--header and --no-header say opposite things: give one");
     // A folder may hold one list, opened as if it had been named.
     if (!importing && listChoices() && positional == 0)
-        return QStringLiteral("--header, --no-header, --columns and --no-wrong-options go with "
-                              "a file to import, play or check");
+        return tr("--header, --no-header, --columns and --no-wrong-options go with a file to "
+                  "import, play or check");
     if (positional > 1)
-        return QStringLiteral("one folder at a time");
+        return tr("one folder at a time");
     if (positional > 0 && parser_.isSet(contentOption_))
-        return QStringLiteral("name the folder once: as an argument or with --content");
+        return tr("name the folder once: as an argument or with --content");
     return {};
 }
 
@@ -205,13 +235,13 @@ QString CommandLine::valueMistake() const
 {
     // An empty name would be the current folder, which the player never chose.
     if (parser_.isSet(contentOption_) && parser_.value(contentOption_).isEmpty())
-        return QStringLiteral("--content needs a folder, not an empty name");
+        return tr("--content needs a folder, not an empty name");
     if (parser_.positionalArguments().contains(QString()))
-        return QStringLiteral("the folder to play needs a name, not an empty one");
+        return tr("the folder to play needs a name, not an empty one");
     if (parser_.isSet(columnsOption_) && !columnsOf(parser_.value(columnsOption_)))
-        return QStringLiteral("--columns takes two different columns, the clue's and the "
-                              "answer's, as letters or numbers such as B,C or 2,3, up to ZZZ or "
-                              "%1, not \"%2\"")
+        return tr("--columns takes two different columns, the clue's and the "
+                  "answer's, as letters or numbers such as B,C or 2,3, up to ZZZ or "
+                  "%1, not \"%2\"")
             .arg(kMostColumns)
             .arg(parser_.value(columnsOption_));
     if (!parser_.isSet(zoomOption_) || zoomToFit())
@@ -219,8 +249,8 @@ QString CommandLine::valueMistake() const
     bool isNumber = false;
     const double zoom = parser_.value(zoomOption_).toDouble(&isNumber);
     if (!isNumber || !std::isfinite(zoom) || zoom < kSmallestZoom || zoom > kLargestZoom)
-        return QStringLiteral("--zoom takes a number from 1 to 4, such as 2 or 1.5, or \"fit\", "
-                              "not \"%1\"")
+        return tr("--zoom takes a number from 1 to 4, such as 2 or 1.5, or \"fit\", "
+                  "not \"%1\"")
             .arg(parser_.value(zoomOption_));
     return {};
 }
@@ -241,18 +271,7 @@ void CommandLine::process(const QCoreApplication &)
 
 void CommandLine::showHelp()
 {
-    QString formats;
-    try {
-        formats = QString::fromStdString(formatsListed());
-    } catch (const RuntimeError &error) {
-        formats = QString::fromStdString(error.what());
-    }
-    importOption_.setDescription(
-        QStringLiteral("Make a content set of <file>, told by its content: ") + formats +
-        QStringLiteral(". Clues come from the first column, answers from the second, or a "
-                       "question bank's questions and their answers. Needs --to. Exits with 0 "
-                       "when written, 1 when the file's content is refused, 2 when it cannot be "
-                       "read."));
+    explainOptions();
     QCommandLineParser help;
     describe(help);
     // Prints the help and ends the program.

@@ -5,6 +5,7 @@
 #include "cli/ImportCommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <map>
@@ -24,6 +25,8 @@ namespace quorinth
 // printed escaped.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(quorinth::CommandLine)
+
 public:
     CommandLine();
 
@@ -65,6 +68,8 @@ public:
 private:
     // Gives parser the program's options and arguments.
     void describe(QCommandLineParser &parser) const;
+    // Describes each option in the player's language, the formats --import reads among them.
+    void explainOptions();
     // Prints Qt's help, with the formats --import reads, and ends the program.
     [[noreturn]] void showHelp();
     // What is wrong with a command line that parsed, if anything.

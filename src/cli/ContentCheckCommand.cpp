@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ContentCheckCommand.h"
 
+#include "language/CountedText.h"
+#include "language/SaidMessage.h"
 #include "text/PrintableText.h"
 #include "text/RuntimeError.h"
 #include "window/ErrorReport.h"
 #include "window/Form1.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <string>
@@ -13,16 +17,19 @@
 namespace quorinth
 {
 
-std::string counted(int count, const char *noun)
-{
-    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
-}
-
 std::string summaryLine(const std::string &subject, const std::vector<Finding> &findings,
-                        const std::string &verdict)
+                        const QString &verdict)
 {
-    return subject + ": " + counted(countOf(findings, Severity::Error), "error") + ", " +
-           counted(countOf(findings, Severity::Warning), "warning") + ": " + verdict;
+    const QString errors =
+        countedText("quorinth::ContentCheckCommand",
+                    QT_TRANSLATE_N_NOOP("quorinth::ContentCheckCommand", "%n errors"), "%n error",
+                    countOf(findings, Severity::Error));
+    const QString warnings =
+        countedText("quorinth::ContentCheckCommand",
+                    QT_TRANSLATE_N_NOOP("quorinth::ContentCheckCommand", "%n warnings"),
+                    "%n warning", countOf(findings, Severity::Warning));
+    return filled(QCoreApplication::translate("quorinth::ContentCheckCommand", "%1: %2, %3: %4"),
+                  {subject, errors.toStdString(), warnings.toStdString(), verdict.toStdString()});
 }
 
 void printLine(const std::string &line)
@@ -51,20 +58,24 @@ ExitStatus runContentCheck(const std::filesystem::path &directory,
     try {
         result = checkInGameFonts(directory);
     } catch (const std::exception &failure) {
-        reportError(nullptr, RuntimeError::from(failure).what());
+        reportError(nullptr, said(RuntimeError::from(failure)));
         return ExitStatus::Unreadable;
     }
     const std::filesystem::path &named = shownAs.empty() ? directory : shownAs;
     for (Finding finding : result.findings) {
         if (finding.file.parent_path() == directory)
             finding.file = named / finding.file.filename();
-        printLine(formatFinding(finding));
+        printLine(said(finding));
     }
 
     const int errors = result.count(Severity::Error);
-    const std::string verdict = errors > 0                ? "the game cannot play this content"
-                                : result.secondSetMissing ? "the game can play the first set"
-                                                          : "the game can play both sets";
+    const QString verdict =
+        errors > 0                ? QCoreApplication::translate("quorinth::ContentCheckCommand",
+                                                                "the game cannot play this content")
+        : result.secondSetMissing ? QCoreApplication::translate("quorinth::ContentCheckCommand",
+                                                                "the game can play the first set")
+                                  : QCoreApplication::translate("quorinth::ContentCheckCommand",
+                                                                "the game can play both sets");
     printLine(summaryLine(named.string(), result.findings, verdict));
     if (result.fileUnreadable)
         return ExitStatus::Unreadable;

@@ -5,6 +5,8 @@
 #include "cli/ExitStatus.h"
 #include "content/ContentCheck.h"
 
+#include <QString>
+
 #include <filesystem>
 #include <string>
 
@@ -29,11 +31,9 @@ ContentCheckResult checkInGameFonts(const std::filesystem::path &directory);
 // control characters.
 void printLine(const std::string &line);
 
-// "3 errors", "1 warning".
-std::string counted(int count, const char *noun);
-
-// The last line of a check or an import: "SUBJECT: 3 errors, 1 warning: VERDICT".
+// The last line of a check or an import: "SUBJECT: 3 errors, 1 warning: VERDICT", in the player's
+// language.
 std::string summaryLine(const std::string &subject, const std::vector<Finding> &findings,
-                        const std::string &verdict);
+                        const QString &verdict);
 
 } // namespace quorinth

@@ -20,10 +20,11 @@ namespace quorinth
 namespace
 {
 
-std::string quoted(const std::string &text)
-{
-    return '"' + text + '"';
-}
+// Another line of the same file, in a finding's sentence.
+constexpr MessagePattern kOnLine = QUORINTH_MESSAGE("quorinth::ContentCheck", "on line %1");
+
+// A sentence and its hint, side by side in every language.
+inline constexpr MessagePattern kJoined{nullptr, "%1%2"};
 
 bool contains(const std::string &text, std::string_view part)
 {
@@ -33,22 +34,23 @@ bool contains(const std::string &text, std::string_view part)
 // A line that holds one plain field with a semicolon or a tab in it, and so no comma: a file saved
 // with another separator, whose clue and answer the reader takes as one field. Each such line
 // gets a hint for the error that the shift of fields brings on it.
-std::map<int, std::string> separatorHints(const std::vector<Field> &fields)
+std::map<int, Message> separatorHints(const std::vector<Field> &fields)
 {
     std::map<int, int> fieldsOnLine;
     for (const Field &field : fields)
         ++fieldsOnLine[field.line];
-    std::map<int, std::string> hints;
+    std::map<int, Message> hints;
     for (const Field &field : fields) {
         if (fieldsOnLine[field.line] != 1 || field.form != FieldForm::Plain)
             continue;
-        const char *separator = contains(field.text, ";")    ? "';'"
-                                : contains(field.text, "\t") ? "tabs"
-                                                             : nullptr;
-        if (separator)
-            hints[field.line] = std::string("; this file seems to use ") + separator +
-                                " between clue and answer; save it with commas, or bring it in "
-                                "with --import";
+        if (contains(field.text, ";"))
+            hints[field.line] = Message(QUORINTH_MESSAGE(
+                "quorinth::ContentCheck", "; this file seems to use ';' between clue and answer; "
+                                          "save it with commas, or bring it in with --import"));
+        else if (contains(field.text, "\t"))
+            hints[field.line] = Message(QUORINTH_MESSAGE(
+                "quorinth::ContentCheck", "; this file seems to use tabs between clue and answer; "
+                                          "save it with commas, or bring it in with --import"));
     }
     return hints;
 }
@@ -87,9 +89,9 @@ public:
     }
 
     void add(const std::filesystem::path &file, int line, Severity severity,
-             const std::string &sentence)
+             const Message &sentence)
     {
-        result_.findings.push_back({file, line, severity, sentence});
+        result_.findings.push_back(findingOf(file, line, severity, sentence));
     }
 
 private:
@@ -99,13 +101,15 @@ private:
             ContentFile file = readContentFile(path);
             if (file.encoding == TextEncoding::Windows1252)
                 add(path, kWholeFile, Severity::Warning,
-                    "read as Windows-1252 because it is not UTF-8; save it as UTF-8 so that "
-                    "accents show the same everywhere");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "read as Windows-1252 because it is not UTF-8; save "
+                                             "it as UTF-8 so that accents show the same "
+                                             "everywhere")));
             return file;
         } catch (const RuntimeError &error) {
             if (error.aboutWholeFile())
                 result_.fileUnreadable = true;
-            add(path, error.line(), Severity::Error, error.sentence());
+            add(path, error.line(), Severity::Error, error.sentenceMessage());
             return std::nullopt;
         }
     }
@@ -125,18 +129,22 @@ private:
             const Field &field = file.fields[i];
             if (field.form == FieldForm::QuotedThenText && i + 1 < file.fields.size())
                 add(file.path, file.fields[i + 1].line, Severity::Warning,
-                    "text after a closing double quote starts a new field, which shifts every "
-                    "field after it; put that text inside the quotes");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "text after a closing double quote starts a new "
+                                             "field, which shifts every field after it; put that "
+                                             "text inside the quotes")));
             if (field.form == FieldForm::Plain && contains(field.text, "\"\""))
                 add(file.path, field.line, Severity::Warning,
-                    "\"\" in a field that does not start with a double quote stays two quotes; "
-                    "enclose the whole field in double quotes to show one");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "\"\" in a field that does not start with a double "
+                                             "quote stays two quotes; enclose the whole field in "
+                                             "double quotes to show one")));
         }
     }
 
     void addDisplayHazards(const ContentFile &file, const Field &field, Showing showing)
     {
-        for (const std::string &hazard : displayHazards(field.text, showing))
+        for (const Message &hazard : displayHazards(field.text, showing))
             add(file.path, field.line, Severity::Warning, hazard);
     }
 
@@ -148,7 +156,7 @@ private:
         try {
             namesOf(file);
         } catch (const RuntimeError &error) {
-            add(file.path, error.line(), Severity::Error, error.sentence());
+            add(file.path, error.line(), Severity::Error, error.sentenceMessage());
             names.resize(kNameCount);
         }
         std::map<std::string, int> firstLine;
@@ -156,32 +164,40 @@ private:
         for (const Field &name : names) {
             if (name.text.empty()) {
                 add(file.path, name.line, Severity::Warning,
-                    "an empty name leaves its button blank (an empty line counts as a name)");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "an empty name leaves its button blank (an empty "
+                                             "line counts as a name)")));
                 continue;
             }
             const auto [earlier, isNew] = firstLine.emplace(name.text, name.line);
             if (!isNew)
                 add(file.path, name.line, Severity::Warning,
-                    "the name " + quoted(name.text) + " is already on line " +
-                        std::to_string(earlier->second) + ": two buttons show it");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "the name \"%1\" is already %2: two buttons show it"),
+                            {name.text, onLine(earlier->second)}));
             const auto [alike, isNewLook] =
                 firstLookingAlike.emplace(lookAlikeKey(name.text), &name);
             if (isNew && !isNewLook)
-                result_.findings.push_back(
-                    {file.path, name.line, Severity::Warning,
-                     "the name " + quoted(name.text) + " looks like " +
-                         quoted(alike->second->text) + " on line " +
-                         std::to_string(alike->second->line) +
-                         ": they differ only in capitals, blanks or invisible characters, so two "
-                         "buttons look alike and only one answers each clue",
-                     FindingRule::LookAlikeNames});
+                result_.findings.push_back(findingOf(
+                    file.path, name.line, Severity::Warning,
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "the name \"%1\" looks like \"%2\" %3: they differ "
+                                             "only in capitals, blanks or invisible characters, so "
+                                             "two buttons look alike and only one answers each "
+                                             "clue"),
+                            {name.text, alike->second->text, onLine(alike->second->line)}),
+                    FindingRule::LookAlikeNames));
             if (isBlank(name.text.front()) || isBlank(name.text.back()))
                 add(file.path, name.line, Severity::Warning,
-                    "the name " + quoted(name.text) +
-                        " begins or ends with a blank, which its answers must repeat exactly");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "the name \"%1\" begins or ends with a blank, which "
+                                             "its answers must repeat exactly"),
+                            {name.text}));
             if (!nameFits_(name.text))
                 add(file.path, name.line, Severity::Warning,
-                    "the name " + quoted(name.text) + " is too wide for its button");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "the name \"%1\" is too wide for its button"),
+                            {name.text}));
             addDisplayHazards(file, name, Showing::Name);
         }
         checkFieldForms(file);
@@ -194,37 +210,43 @@ private:
     std::vector<Pair> checkPairs(const ContentFile &file, const Board *board)
     {
         const std::size_t first = result_.findings.size();
-        const std::map<int, std::string> hints = separatorHints(file.fields);
-        const auto hinted = [&hints](int line, const std::string &sentence) {
+        const std::map<int, Message> hints = separatorHints(file.fields);
+        const auto hinted = [&hints](int line, const Message &sentence) {
             const auto hint = hints.find(line);
-            return hint == hints.end() ? sentence : sentence + hint->second;
+            return hint == hints.end() ? sentence : Message(kJoined, {sentence, hint->second});
         };
         std::vector<Field> fields = file.fields;
         try {
             pairsOf(file);
         } catch (const RuntimeError &error) {
-            add(file.path, error.line(), Severity::Error, hinted(error.line(), error.sentence()));
+            add(file.path, error.line(), Severity::Error,
+                hinted(error.line(), error.sentenceMessage()));
             fields.resize(std::min<std::size_t>(fields.size() / 2 * 2, 2 * kMaxPairs));
         }
         if (file.fields.empty())
             add(file.path, kWholeFile, Severity::Warning,
-                "no pairs: the game shows no clue, and the first click on a name ends it");
+                Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                         "no pairs: the game shows no clue, and the first click "
+                                         "on a name ends it")));
         std::vector<Pair> pairs;
         std::map<std::string, int> firstLine;
         for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
             const Pair &pair = pairs.emplace_back(Pair{fields[i], fields[i + 1]});
             if (pair.clue.text.empty()) {
-                add(file.path, pair.clue.line, Severity::Warning, "an empty clue");
+                add(file.path, pair.clue.line, Severity::Warning,
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck", "an empty clue")));
             } else if (const auto [earlier, isNew] =
                            firstLine.emplace(pair.clue.text, pair.clue.line);
                        !isNew) {
                 add(file.path, pair.clue.line, Severity::Warning,
-                    "the same clue as on line " + std::to_string(earlier->second));
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck", "the same clue as %1"),
+                            {onLine(earlier->second)}));
             }
             if (!pair.clue.text.empty() && !clueFits_(pair.clue.text))
                 add(file.path, pair.clue.line, Severity::Warning,
-                    "the clue does not fit in the two lines of the clue box, so the player sees "
-                    "only part of it");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "the clue does not fit in the two lines of the clue "
+                                             "box, so the player sees only part of it")));
             addDisplayHazards(file, pair.clue, Showing::Clue);
             if (!board)
                 continue;
@@ -253,9 +275,11 @@ void checkReturnToFirstSet(SetChecker &checker, const CheckedSet &first, const B
         if (!unanswerable(pair.answer.text, first.board) &&
             unanswerable(pair.answer.text, onReturn))
             checker.add(pairsPath, pair.answer.line, Severity::Warning,
-                        "an empty answer needs a blank button: there is one at start-up, but "
-                        "after the second set none is blank, so the toggle will refuse to bring "
-                        "this set back");
+                        Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                                 "an empty answer needs a blank button: there is "
+                                                 "one at start-up, but after the second set none "
+                                                 "is blank, so the toggle will refuse to bring "
+                                                 "this set back")));
     }
 }
 
@@ -282,8 +306,10 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
     if (!holdsSecondSet(directory)) {
         result.secondSetMissing = true;
         checker.add(secondNames, kWholeFile, Severity::Warning,
-                    std::string("missing, and so is ") + kSecondPairsFile +
-                        ": the game plays the first set alone, with the toggle greyed out");
+                    Message(QUORINTH_MESSAGE("quorinth::ContentCheck",
+                                             "missing, and so is %1: the game plays the first set "
+                                             "alone, with the toggle greyed out"),
+                            {kSecondPairsFile}));
         return result;
     }
     const CheckedSet second = checker.check(secondNames, secondPairs, first.board);
@@ -291,13 +317,44 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
     return result;
 }
 
+Message onLine(int line)
+{
+    return Message(kOnLine, {std::to_string(line)});
+}
+
+std::optional<int> lineNamedBy(const Message &message)
+{
+    if (!message.pattern() || message.pattern()->english != kOnLine.english ||
+        message.arguments().size() != 1)
+        return std::nullopt;
+    return std::stoi(message.arguments().front().plain());
+}
+
 std::string formatFinding(const Finding &finding)
+{
+    return findingLine(finding, finding.sentence).english();
+}
+
+Message findingLine(const Finding &finding, const Message &sentence)
 {
     std::string where = finding.file.string();
     if (!finding.aboutWholeFile())
         where += ':' + std::to_string(finding.line);
-    const char *severity = finding.severity == Severity::Error ? "error" : "warning";
-    return where + ": " + severity + ": " + finding.sentence;
+    return Message(finding.severity == Severity::Error
+                       ? QUORINTH_MESSAGE("quorinth::ContentCheck", "%1: error: %2")
+                       : QUORINTH_MESSAGE("quorinth::ContentCheck", "%1: warning: %2"),
+                   {where, sentence});
+}
+
+Message messageOf(const Finding &finding)
+{
+    return finding.message.empty() ? Message(finding.sentence) : finding.message;
+}
+
+Finding findingOf(const std::filesystem::path &file, int line, Severity severity,
+                  const Message &message, FindingRule rule)
+{
+    return {file, line, severity, message.english(), rule, message};
 }
 
 } // namespace quorinth

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Message.h"
 #include "text/RuntimeError.h"
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ struct Finding {
     Severity severity = Severity::Error;
     std::string sentence;
     FindingRule rule = FindingRule::Other;
+    // The sentence as a message, for the player's language; empty where only English was given.
+    Message message{};
 
     bool aboutWholeFile() const { return line == kWholeFile; }
 };
@@ -59,5 +63,19 @@ ContentCheckResult checkContent(const std::filesystem::path &directory, const Na
 
 // "FILE:LINE: error: SENTENCE", or "FILE: warning: SENTENCE" for the file as a whole.
 std::string formatFinding(const Finding &finding);
+// The same line with sentence for the finding's own: what the player's language says of it.
+Message findingLine(const Finding &finding, const Message &sentence);
+
+// "on line 3": another line of the same file, as a finding's sentence names it.
+Message onLine(int line);
+// The line that message names when it is one made by onLine().
+std::optional<int> lineNamedBy(const Message &message);
+
+// What finding says, as a message: its own, or its English sentence where it has none.
+Message messageOf(const Finding &finding);
+
+// A finding whose sentence is message.
+Finding findingOf(const std::filesystem::path &file, int line, Severity severity,
+                  const Message &message, FindingRule rule = FindingRule::Other);
 
 } // namespace quorinth

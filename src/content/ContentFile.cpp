@@ -20,7 +20,9 @@ std::string readBytes(const std::filesystem::path &path)
     RegularFileRead read = readRegularFile(path, kMaxContentFileBytes);
     if (read.refusal == RegularFileRead::Refusal::None)
         return std::move(read.bytes);
-    const ReadRefusal refusal = describeRefusal(read, kMaxContentFileBytes, "a content file");
+    const ReadRefusal refusal =
+        describeRefusal(read, kMaxContentFileBytes,
+                        Message(QUORINTH_MESSAGE("quorinth::ContentFile", "a content file")));
     if (refusal.action.empty())
         throw RuntimeError(path, kWholeFile, refusal.reason);
     throw RuntimeError::unreadable(path, refusal.action, refusal.reason);

@@ -14,16 +14,17 @@ namespace
 {
 
 // "37th", "501st": the first name or pair one too many.
-std::string ordinal(int number)
+Message ordinal(int number)
 {
     const int lastTwo = number % 100;
     const int last = number % 10;
-    const char *suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
-                         : last == 1                    ? "st"
-                         : last == 2                    ? "nd"
-                         : last == 3                    ? "rd"
-                                                        : "th";
-    return std::to_string(number) + suffix;
+    const MessagePattern pattern = lastTwo >= 11 && lastTwo <= 13
+                                       ? QUORINTH_MESSAGE("quorinth::ContentSet", "%1th")
+                                   : last == 1 ? QUORINTH_MESSAGE("quorinth::ContentSet", "%1st")
+                                   : last == 2 ? QUORINTH_MESSAGE("quorinth::ContentSet", "%1nd")
+                                   : last == 3 ? QUORINTH_MESSAGE("quorinth::ContentSet", "%1rd")
+                                               : QUORINTH_MESSAGE("quorinth::ContentSet", "%1th");
+    return Message(pattern, {std::to_string(number)});
 }
 
 } // namespace
@@ -31,11 +32,12 @@ std::string ordinal(int number)
 std::vector<Field> namesOf(const ContentFile &file)
 {
     if (file.fields.size() > kNameCount)
-        throw RuntimeError(file.path, file.fields[kNameCount].line,
-                           "a " + ordinal(kNameCount + 1) + " name; a names file holds at most " +
-                               std::to_string(kNameCount) +
-                               " names, one for each button (an empty line counts as an empty "
-                               "name)");
+        throw RuntimeError(
+            file.path, file.fields[kNameCount].line,
+            Message(QUORINTH_MESSAGE("quorinth::ContentSet",
+                                     "a %1 name; a names file holds at most %2 names, one for "
+                                     "each button (an empty line counts as an empty name)"),
+                    {ordinal(kNameCount + 1), std::to_string(kNameCount)}));
     return file.fields;
 }
 
@@ -43,13 +45,17 @@ std::vector<Pair> pairsOf(const ContentFile &file)
 {
     const std::vector<Field> &fields = file.fields;
     if (fields.size() > 2 * kMaxPairs)
-        throw RuntimeError(file.path, fields[2 * kMaxPairs].line,
-                           "a " + ordinal(kMaxPairs + 1) + " pair; a pairs file holds at most " +
-                               std::to_string(kMaxPairs) + " pairs");
+        throw RuntimeError(
+            file.path, fields[2 * kMaxPairs].line,
+            Message(QUORINTH_MESSAGE("quorinth::ContentSet",
+                                     "a %1 pair; a pairs file holds at most %2 pairs"),
+                    {ordinal(kMaxPairs + 1), std::to_string(kMaxPairs)}));
     if (fields.size() % 2 != 0)
         throw RuntimeError(file.path, fields.back().line,
-                           "the last clue has no answer: the file ends after it (write the clue, "
-                           "a comma, then the answer)");
+                           Message(QUORINTH_MESSAGE(
+                               "quorinth::ContentSet",
+                               "the last clue has no answer: the file ends after it (write the "
+                               "clue, a comma, then the answer)")));
     std::vector<Pair> pairs;
     pairs.reserve(fields.size() / 2);
     for (std::size_t i = 0; i < fields.size(); i += 2)
@@ -64,14 +70,18 @@ Board boardWith(const std::vector<Field> &names, Board board)
     return board;
 }
 
-std::optional<std::string> unanswerable(const std::string &answer, const Board &board)
+std::optional<Message> unanswerable(const std::string &answer, const Board &board)
 {
     if (std::find(board.begin(), board.end(), answer) != board.end())
         return std::nullopt;
-    std::string sentence = "the answer \"" + answer + "\" is none of the names";
     if (const auto meant = closeName(answer, {board.begin(), board.end()}))
-        sentence += " (did you mean \"" + *meant + "\"?)";
-    return sentence;
+        return Message(QUORINTH_MESSAGE("quorinth::ContentSet",
+                                        "the answer \"%1\" is none of the names (did you mean "
+                                        "\"%2\"?)"),
+                       {answer, *meant});
+    return Message(
+        QUORINTH_MESSAGE("quorinth::ContentSet", "the answer \"%1\" is none of the names"),
+        {answer});
 }
 
 void requireAnswerable(const std::vector<Pair> &pairs, const Board &board,

@@ -4,6 +4,7 @@
 
 #include "content/ContentFile.h"
 #include "content/ContentLimits.h"
+#include "text/Message.h"
 
 #include <array>
 #include <optional>
@@ -36,7 +37,7 @@ Board boardWith(const std::vector<Field> &names, Board board);
 // Why no click on board can ever answer answer, or nullopt when some caption equals it exactly
 // (an empty answer is answered by a blank button): "the answer "Lithum" is none of the names (did
 // you mean "Lithium"?)".
-std::optional<std::string> unanswerable(const std::string &answer, const Board &board);
+std::optional<Message> unanswerable(const std::string &answer, const Board &board);
 
 // Throws RuntimeError at the line of the first answer that unanswerable() finds on board: a game
 // on that set would reach its clue and stay there.

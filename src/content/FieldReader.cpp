@@ -122,8 +122,10 @@ private:
                 ++pos_;
             }
         }
-        throw RuntimeError(file_, openedOn,
-                           "a double quote opens a field here but is never closed");
+        throw RuntimeError(
+            file_, openedOn,
+            Message(QUORINTH_MESSAGE("quorinth::FieldReader",
+                                     "a double quote opens a field here but is never closed")));
     }
 
     std::string_view text_;

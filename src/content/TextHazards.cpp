@@ -29,9 +29,8 @@ bool isLineEnd(char32_t c)
 
 } // namespace
 
-std::vector<std::string> displayHazards(std::string_view text, Showing showing)
+std::vector<Message> displayHazards(std::string_view text, Showing showing)
 {
-    const std::string subject = showing == Showing::Name ? "the name" : "the clue";
     std::optional<char32_t> control;
     std::optional<char32_t> bidi;
     bool lineEnd = false;
@@ -47,15 +46,30 @@ std::vector<std::string> displayHazards(std::string_view text, Showing showing)
         else if (isBidiControl(c) && !bidi)
             bidi = c;
     }
-    std::vector<std::string> hazards;
+    const bool name = showing == Showing::Name;
+    std::vector<Message> hazards;
     if (lineEnd)
-        hazards.push_back(subject + " has a line end inside, which its button cannot show");
+        hazards.emplace_back(
+            QUORINTH_MESSAGE("quorinth::TextHazards",
+                             "the name has a line end inside, which its button cannot show"));
     if (control)
-        hazards.push_back(subject + " has a control character (" + codePointName(*control) +
-                          "), which shows as a box or not at all");
+        hazards.emplace_back(
+            name ? QUORINTH_MESSAGE("quorinth::TextHazards",
+                                    "the name has a control character (%1), which shows as a "
+                                    "box or not at all")
+                 : QUORINTH_MESSAGE("quorinth::TextHazards",
+                                    "the clue has a control character (%1), which shows as a "
+                                    "box or not at all"),
+            std::vector<Message>{codePointName(*control)});
     if (bidi)
-        hazards.push_back(subject + " has a bidirectional control character (" +
-                          codePointName(*bidi) + "), which reorders the text around it");
+        hazards.emplace_back(
+            name ? QUORINTH_MESSAGE("quorinth::TextHazards",
+                                    "the name has a bidirectional control character (%1), which "
+                                    "reorders the text around it")
+                 : QUORINTH_MESSAGE("quorinth::TextHazards",
+                                    "the clue has a bidirectional control character (%1), which "
+                                    "reorders the text around it"),
+            std::vector<Message>{codePointName(*bidi)});
     return hazards;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Message.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,6 @@ enum class Showing { Name, Clue };
 // their code points and never repeating them raw: a line end inside a name; a control character
 // (other than a clue's line ends, which the clue box shows as line breaks); a bidirectional
 // embedding, override or isolate, which reorders the text around it.
-std::vector<std::string> displayHazards(std::string_view text, Showing showing);
+std::vector<Message> displayHazards(std::string_view text, Showing showing);
 
 } // namespace quorinth

@@ -15,7 +15,9 @@ namespace
 
 [[noreturn]] void overflow(const std::string &what)
 {
-    throw RuntimeError("overflow: " + what + " does not fit in a 16-bit integer");
+    throw RuntimeError(Message(
+        QUORINTH_MESSAGE("quorinth::Checked16", "overflow: %1 does not fit in a 16-bit integer"),
+        {what}));
 }
 
 } // namespace

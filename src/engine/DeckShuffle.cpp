@@ -16,8 +16,10 @@ std::int16_t drawIndex(std::int16_t deckSize, float u)
     const float product = static_cast<float>(deckSize) * u;
     const std::int16_t r = checkedToInt16(std::floor(product) + 1.0f);
     if (r < 1 || r > deckSize)
-        throw RuntimeError("the random generator gave " + std::to_string(u) +
-                           ", which is outside 0 to 1");
+        throw RuntimeError(Message(QUORINTH_MESSAGE("quorinth::DeckShuffle",
+                                                    "the random generator gave %1, which is "
+                                                    "outside 0 to 1"),
+                                   {std::to_string(u)}));
     return r;
 }
 

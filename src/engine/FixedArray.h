@@ -32,9 +32,10 @@ private:
     std::size_t offset(int index) const
     {
         if (index < 1 || index > upper())
-            throw RuntimeError("subscript out of range: " + std::string(name_) + "(" +
-                               std::to_string(index) + ") is outside 1 to " +
-                               std::to_string(upper()));
+            throw RuntimeError(Message(
+                QUORINTH_MESSAGE("quorinth::FixedArray", "subscript out of range: %1(%2) is "
+                                                         "outside 1 to %3"),
+                {std::string(name_), std::to_string(index), std::to_string(upper())}));
         return static_cast<std::size_t>(index - 1);
     }
 

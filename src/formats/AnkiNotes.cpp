@@ -121,11 +121,18 @@ const FormatReader &ankiNotesReader()
 {
     // Anki exports its notes as .txt.
     static const FunctionReader reader(
-        {"Anki notes", {}, {"txt"}, {"text/plain"}, FormatKind::Vocabulary, FormatInput::Text},
+        {QUORINTH_TEXT("quorinth::FormatTable", "Anki notes"),
+         {},
+         {"txt"},
+         {"text/plain"},
+         FormatKind::Vocabulary,
+         FormatInput::Text},
         [](const SourceInput &input) { return looksLikeAnkiNotes(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
             const char separator = readAnkiNotes(input.text, input.file, sink);
-            table.description = describeDelimited("Anki notes", input.encoding, separator);
+            table.description =
+                describeDelimited(Message(QUORINTH_MESSAGE("quorinth::AnkiNotes", "Anki notes")),
+                                  input.encoding, separator);
         });
     return reader;
 }

@@ -70,17 +70,20 @@ BiffStream::BiffStream(std::string_view stream, const std::filesystem::path &fil
 void BiffStream::seek(std::size_t offset)
 {
     if (offset > stream_.size())
-        damaged(offset_, "a sheet is said to begin past the end");
+        damaged(offset_, Message(QUORINTH_MESSAGE("quorinth::BiffRecords",
+                                                  "a sheet is said to begin past the end")));
     offset_ = offset;
 }
 
 BiffRecord BiffStream::next()
 {
     if (stream_.size() - offset_ < kHeader)
-        damaged(offset_, "it ends in the middle of a record");
+        damaged(offset_, Message(QUORINTH_MESSAGE("quorinth::BiffRecords",
+                                                  "it ends in the middle of a record")));
     const std::size_t length = biffWord(stream_, offset_ + 2);
     if (stream_.size() - offset_ - kHeader < length)
-        damaged(offset_, "a record is cut short");
+        damaged(offset_,
+                Message(QUORINTH_MESSAGE("quorinth::BiffRecords", "a record is cut short")));
     const BiffRecord record{biffWord(stream_, offset_), stream_.substr(offset_ + kHeader, length),
                             offset_};
     offset_ += kHeader + length;
@@ -92,10 +95,12 @@ bool BiffStream::nextIs(std::uint16_t type) const
     return stream_.size() - offset_ >= kHeader && biffWord(stream_, offset_) == type;
 }
 
-void BiffStream::damaged(std::size_t offset, const std::string &what) const
+void BiffStream::damaged(std::size_t offset, const Message &what) const
 {
-    throw cannotImport(file_, "it is damaged: " + what + " (byte " + std::to_string(offset) +
-                                  " of its workbook)");
+    throw cannotImport(file_, Message(QUORINTH_MESSAGE("quorinth::BiffRecords",
+                                                       "it is damaged: %1 (byte %2 of its "
+                                                       "workbook)"),
+                                      {what, std::to_string(offset)}));
 }
 
 BiffFields::BiffFields(BiffStream &stream, const BiffRecord &record)
@@ -107,7 +112,9 @@ BiffFields::BiffFields(BiffStream &stream, const BiffRecord &record)
 void BiffFields::nextRecord()
 {
     if (!stream_.nextIs(biff::kContinue))
-        stream_.damaged(record_.offset, "a record is shorter than its contents");
+        stream_.damaged(record_.offset,
+                        Message(QUORINTH_MESSAGE("quorinth::BiffRecords",
+                                                 "a record is shorter than its contents")));
     record_ = stream_.next();
     at_ = 0;
 }
@@ -185,7 +192,9 @@ std::string BiffFields::unicodeString(bool shortCount)
         const std::size_t width = wide ? 2 : 1;
         const std::size_t taken = std::min(count - units.size(), bytes.size() / width);
         if (taken == 0)
-            stream_.damaged(record_.offset, "a character is split between records");
+            stream_.damaged(record_.offset,
+                            Message(QUORINTH_MESSAGE("quorinth::BiffRecords",
+                                                     "a character is split between records")));
         for (std::size_t i = 0; i < taken; ++i)
             units += wide ? static_cast<char16_t>(biffWord(bytes, 2 * i))
                           : static_cast<char16_t>(static_cast<unsigned char>(bytes[i]));

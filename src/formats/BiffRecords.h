@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Message.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -73,7 +75,7 @@ public:
     bool nextIs(std::uint16_t type) const;
 
     // Throws RuntimeError (line 0): file is damaged, what at offset.
-    [[noreturn]] void damaged(std::size_t offset, const std::string &what) const;
+    [[noreturn]] void damaged(std::size_t offset, const Message &what) const;
 
 private:
     std::string_view stream_;

@@ -49,8 +49,10 @@ CodePage::CodePage(std::uint16_t number, const std::filesystem::path &file)
         else
             open(iconvName(number));
     } catch (const RuntimeError &) {
-        throw cannotImport(file, "its text is in code page " + std::to_string(number) +
-                                     ", which cannot be read here");
+        throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::CodePage",
+                                                          "its text is in code page %1, which "
+                                                          "cannot be read here"),
+                                         {std::to_string(number)}));
     }
 }
 

@@ -71,16 +71,21 @@ CompoundFile::CompoundFile(std::string_view bytes, const std::filesystem::path &
                                                static_cast<gsf_off_t>(bytes.size()), FALSE));
     GError *error = nullptr;
     handles_->root.reset(gsf_infile_msole_new(handles_->input.get(), &error));
-    std::string why;
+    Message why;
     if (!handles_->root) {
-        why = error != nullptr ? error->message : "it cannot be opened";
+        why = error != nullptr
+                  ? Message(std::string(error->message))
+                  : Message(QUORINTH_MESSAGE("quorinth::CompoundFile", "it cannot be opened"));
         g_clear_error(&error);
     } else if (gsf_infile_num_children(handles_->root.get()) <= 0) {
         // libgsf leaves out what its directory lists wrongly (a size past the file, a loop).
-        why = "it lists no stream that can be read";
+        why = Message(
+            QUORINTH_MESSAGE("quorinth::CompoundFile", "it lists no stream that can be read"));
     }
     if (!why.empty())
-        throw cannotImport(file_, "it is a damaged Office file (" + why + ")");
+        throw cannotImport(file_, Message(QUORINTH_MESSAGE("quorinth::CompoundFile",
+                                                           "it is a damaged Office file (%1)"),
+                                          {why}));
 }
 
 CompoundFile::~CompoundFile() = default;
@@ -106,15 +111,20 @@ std::optional<std::string> CompoundFile::read(std::string_view name) const
     const int child = childNamed(name);
     if (child < 0)
         return std::nullopt;
-    const auto damaged = [this, name](const std::string &what) {
-        return cannotImport(file_, "it is damaged: its " + std::string(name) + " stream " + what);
+    const auto damaged = [this, name](MessagePattern what, std::vector<Message> more = {}) {
+        more.insert(more.begin(), std::string(name));
+        return cannotImport(file_, Message(what, std::move(more)));
     };
     const Owned<GsfInput> stream(gsf_infile_child_by_index(handles_->root.get(), child));
     if (!stream)
-        throw damaged("cannot be found");
+        throw damaged(QUORINTH_MESSAGE("quorinth::CompoundFile",
+                                       "it is damaged: its %1 stream cannot be found"));
     const gsf_off_t size = gsf_input_size(stream.get());
     if (size < 0 || static_cast<std::uint64_t>(size) > size_)
-        throw damaged("claims " + std::to_string(size) + " bytes, more than the whole file has");
+        throw damaged(QUORINTH_MESSAGE("quorinth::CompoundFile",
+                                       "it is damaged: its %1 stream claims %2 bytes, more than "
+                                       "the whole file has"),
+                      {std::to_string(size)});
     std::string bytes;
     while (bytes.size() < static_cast<std::size_t>(size)) {
         const std::size_t piece = std::min(kPiece, static_cast<std::size_t>(size) - bytes.size());
@@ -122,7 +132,8 @@ std::optional<std::string> CompoundFile::read(std::string_view name) const
         if (gsf_input_read(stream.get(), piece,
                            reinterpret_cast<guint8 *>(bytes.data() + bytes.size() - piece)) ==
             nullptr)
-            throw damaged("ends before its size");
+            throw damaged(QUORINTH_MESSAGE("quorinth::CompoundFile",
+                                           "it is damaged: its %1 stream ends before its size"));
     }
     return bytes;
 }

@@ -89,8 +89,10 @@ private:
             }
             text += c;
         }
-        throw RuntimeError(file_, openedOn,
-                           "a double quote opens a field here but is never closed");
+        throw RuntimeError(
+            file_, openedOn,
+            Message(QUORINTH_MESSAGE("quorinth::DelimitedText",
+                                     "a double quote opens a field here but is never closed")));
     }
 
     void consumeLineEnd()
@@ -144,15 +146,17 @@ char detectSeparator(std::string_view text)
     return best;
 }
 
-std::string describeDelimited(const std::string &what, TextEncoding encoding, char separator)
+Message describeDelimited(const Message &what, TextEncoding encoding, char separator)
 {
     const char *encodingName = encoding == TextEncoding::Utf8          ? "UTF-8"
                                : encoding == TextEncoding::Windows1252 ? "Windows-1252"
                                                                        : "UTF-16";
-    const std::string separatorName = separator == '\t'  ? "tabs"
-                                      : separator == ' ' ? "blanks"
-                                                         : std::string("'") + separator + "'";
-    return what + " in " + encodingName + ", separated by " + separatorName;
+    const Message separatorName =
+        separator == '\t'  ? Message(QUORINTH_MESSAGE("quorinth::DelimitedText", "tabs"))
+        : separator == ' ' ? Message(QUORINTH_MESSAGE("quorinth::DelimitedText", "blanks"))
+                           : Message(std::string("'") + separator + "'");
+    return Message(QUORINTH_MESSAGE("quorinth::DelimitedText", "%1 in %2, separated by %3"),
+                   {what, encodingName, separatorName});
 }
 
 const FormatReader &delimitedTextReader()
@@ -160,7 +164,7 @@ const FormatReader &delimitedTextReader()
     // Any text is delimited text, of one column at least: it comes last in the table, and a .txt
     // file is no list by its name alone.
     static const FunctionReader reader(
-        {"spreadsheet text (CSV)",
+        {QUORINTH_TEXT("quorinth::FormatTable", "spreadsheet text (CSV)"),
          {"csv", "tsv", "tab"},
          {},
          {"text/csv", "text/tab-separated-values"},
@@ -169,7 +173,9 @@ const FormatReader &delimitedTextReader()
         [](const SourceInput &) { return true; },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
             const char separator = detectSeparator(input.text);
-            table.description = describeDelimited("text", input.encoding, separator);
+            table.description =
+                describeDelimited(Message(QUORINTH_MESSAGE("quorinth::DelimitedText", "text")),
+                                  input.encoding, separator);
             splitDelimited(input.text, separator, input.file, sink);
         });
     return reader;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/FormatReader.h"
+#include "text/Message.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,7 +29,7 @@ void splitDelimited(std::string_view text, char separator, const std::filesystem
 char detectSeparator(std::string_view text);
 
 // "text in UTF-8, separated by ';'": what delimited text is, its encoding and its separator.
-std::string describeDelimited(const std::string &what, TextEncoding encoding, char separator);
+Message describeDelimited(const Message &what, TextEncoding encoding, char separator);
 
 // Reads delimited text whose separator is told by detectSeparator: .csv, .tsv and the like.
 const FormatReader &delimitedTextReader();

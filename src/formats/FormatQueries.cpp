@@ -3,6 +3,7 @@
 #include "formats/FormatTable.h"
 
 #include "text/Ascii.h"
+#include "text/Message.h"
 
 #include <algorithm>
 #include <optional>
@@ -62,12 +63,12 @@ std::vector<std::string> formatMimeTypes()
     return types;
 }
 
-std::string formatsListed()
+std::string formatsListed(const std::function<std::string(const std::string &name)> &shownName)
 {
     std::string listed;
     for (const FormatReader *reader : formatReaders()) {
         const FormatInfo &info = reader->info();
-        listed += (listed.empty() ? "" : ", ") + info.name;
+        listed += (listed.empty() ? "" : ", ") + (shownName ? shownName(info.name) : info.name);
         std::string extensions;
         for (const std::string &extension : info.extensions)
             extensions += (extensions.empty() ? "." : ", .") + extension;
@@ -77,7 +78,8 @@ std::string formatsListed()
     return listed;
 }
 
-std::vector<std::string> fileDialogFilters()
+std::vector<std::string>
+fileDialogFilters(const std::function<std::string(const std::string &name)> &shownName)
 {
     const auto add = [](const std::vector<std::string> &extensions,
                         std::vector<std::string> &into) {
@@ -86,7 +88,9 @@ std::vector<std::string> fileDialogFilters()
                 into.push_back(extension);
         }
     };
-    const auto filter = [](std::string name, const std::vector<std::string> &extensions) {
+    const auto filter = [&shownName](const std::string &named,
+                                     const std::vector<std::string> &extensions) {
+        std::string name = shownName ? shownName(named) : named;
         // A filter starts a line of the dialog's list.
         if (name[0] >= 'a' && name[0] <= 'z')
             name[0] = static_cast<char>(name[0] - 'a' + 'A');
@@ -104,7 +108,8 @@ std::vector<std::string> fileDialogFilters()
         add(own, all);
         filters.push_back(filter(reader->info().name, own));
     }
-    filters.insert(filters.begin(), filter("All lists", all));
+    filters.insert(filters.begin(),
+                   filter(QUORINTH_TEXT("quorinth::FormatTable", "All lists"), all));
     return filters;
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/ContentCheck.h"
 #include "content/ContentLimits.h"
+#include "text/Message.h"
 #include "text/TextDecoding.h"
 
 #include <filesystem>
@@ -77,7 +78,7 @@ struct SourceInput {
 
 // What a reader says of a file besides its records.
 struct SourceTable {
-    std::string description;       // "an Excel workbook (.xlsx)", "text in UTF-8, separated by ';'"
+    Message description;           // "an Excel workbook (.xlsx)", "text in UTF-8, separated by ';'"
     std::string sheet;             // the sheet of a workbook the records come from; none elsewhere
     int sheetsWithCells = 0;       // in the whole workbook, that sheet included
     std::vector<Finding> findings; // warnings, and errors at a line that stop nothing

@@ -40,11 +40,14 @@ bool namesAList(const std::filesystem::path &file, const std::function<std::stri
 std::vector<std::string> formatMimeTypes();
 
 // "Excel workbook (.xlsx), OpenDocument spreadsheet (.ods), ...": the formats by name with their
-// own extensions, for --help.
-std::string formatsListed();
+// own extensions, for --help; each name as shownName gives it (the help's language).
+std::string
+formatsListed(const std::function<std::string(const std::string &name)> &shownName = {});
 
 // The file dialog's filters: "All lists (*.xlsx *.ods ...)" with every ending once, then each
-// format by name with its own and its shared endings, "Excel workbook (*.xlsx)".
-std::vector<std::string> fileDialogFilters();
+// format by name with its own and its shared endings, "Excel workbook (*.xlsx)"; each name as
+// shownName gives it (the dialog's language).
+std::vector<std::string>
+fileDialogFilters(const std::function<std::string(const std::string &name)> &shownName = {});
 
 } // namespace quorinth

@@ -141,15 +141,17 @@ public:
         format_ = takeFormatPrefix(text).value_or(QuestionTextFormat::Html);
         const std::size_t open = findUnescaped(text, "{");
         if (open == std::string_view::npos) {
-            skipped_.add("description");
+            skipped_.add(Message(QUORINTH_MESSAGE("quorinth::GiftQuestions", "description")));
             return true;
         }
         const std::size_t close = findUnescaped(text, "}", open);
         if (close == std::string_view::npos)
             throw RuntimeError(file_, line,
-                               "this question's answers begin with \"{\" but no \"}\" ends them "
-                               "before the next blank line (a brace in a question's text is "
-                               "written \"\\{\")");
+                               Message(QUORINTH_MESSAGE(
+                                   "quorinth::GiftQuestions",
+                                   "this question's answers begin with \"{\" but no \"}\" ends "
+                                   "them before the next blank line (a brace in a question's text "
+                                   "is written \"\\{\")")));
         std::string clue = plain(text.substr(0, open));
         if (const std::string after = plain(text.substr(close + 1)); !after.empty())
             clue += " _____ " + after;
@@ -181,11 +183,11 @@ private:
     bool answers(std::string_view block, std::string clue, int line)
     {
         if (block.empty()) {
-            skipped_.add("essay");
+            skipped_.add(Message(QUORINTH_MESSAGE("quorinth::GiftQuestions", "essay")));
             return true;
         }
         if (block.starts_with('#')) {
-            skipped_.add("numerical");
+            skipped_.add(Message(QUORINTH_MESSAGE("quorinth::GiftQuestions", "numerical")));
             return true;
         }
         if (const auto truth = truthNamed(trimmedView(block.substr(0, findUnescaped(block, "#")))))
@@ -213,8 +215,11 @@ private:
             return true;
         });
         if (!firstCorrect) {
-            skipped_.add(multipleChoice ? "multiple choice without a correct option"
-                                        : "short answer without a fully correct answer");
+            skipped_.add(Message(
+                multipleChoice ? QUORINTH_MESSAGE("quorinth::GiftQuestions",
+                                                  "multiple choice without a correct option")
+                               : QUORINTH_MESSAGE("quorinth::GiftQuestions",
+                                                  "short answer without a fully correct answer")));
             return true;
         }
         if (multipleChoice && severalCorrect)
@@ -357,7 +362,7 @@ const FormatReader &giftReader()
 {
     // GIFT has no MIME type of its own: its files are plain text to a desktop.
     static const FunctionReader reader(
-        {"Moodle question bank (GIFT)",
+        {QUORINTH_TEXT("quorinth::FormatTable", "Moodle question bank (GIFT)"),
          {"gift"},
          {"txt"},
          {"text/plain"},
@@ -365,7 +370,8 @@ const FormatReader &giftReader()
          FormatInput::Text},
         [](const SourceInput &input) { return looksLikeGift(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
-            table.description = "a Moodle question bank in GIFT format";
+            table.description = Message(QUORINTH_MESSAGE("quorinth::GiftQuestions",
+                                                         "a Moodle question bank in GIFT format"));
             readGift(input.text, input.file, table.findings, sink);
         });
     return reader;

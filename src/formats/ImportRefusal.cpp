@@ -7,43 +7,54 @@
 namespace quorinth
 {
 
-RuntimeError cannotImport(const std::filesystem::path &file, const std::string &reason)
+RuntimeError cannotImport(const std::filesystem::path &file, const Message &reason)
 {
-    return RuntimeError::unreadable(file, "cannot import", reason);
+    return RuntimeError::unreadable(
+        file, Message(QUORINTH_MESSAGE("quorinth::ImportRefusal", "cannot import")), reason);
 }
 
 RuntimeError passwordProtected(const std::filesystem::path &file)
 {
-    return cannotImport(file,
-                        "it is encrypted (protected by a password); save it without a password");
+    return cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::ImportRefusal",
+                                                       "it is encrypted (protected by a password); "
+                                                       "save it without a password")));
 }
 
 RuntimeError tooManySheets(const std::filesystem::path &file)
 {
-    return cannotImport(file, "it has more than " + std::to_string(kMostSheets) +
-                                  " sheets, far more than any quiz");
+    return cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::ImportRefusal",
+                                                       "it has more than %1 sheets, far more than "
+                                                       "any quiz"),
+                                      {std::to_string(kMostSheets)}));
 }
 
 RuntimeError noSheetWithCells(const std::filesystem::path &file)
 {
-    return cannotImport(file, "none of its sheets has cells");
+    return cannotImport(
+        file, Message(QUORINTH_MESSAGE("quorinth::ImportRefusal", "none of its sheets has cells")));
 }
 
 RuntimeError partMissing(const std::filesystem::path &file, const std::string &part)
 {
-    return cannotImport(file, "its part " + part + " is missing");
+    return cannotImport(
+        file,
+        Message(QUORINTH_MESSAGE("quorinth::ImportRefusal", "its part %1 is missing"), {part}));
 }
 
 RuntimeError partDamaged(const std::filesystem::path &file, const std::string &part,
-                         const std::string &why)
+                         const Message &why)
 {
-    return cannotImport(file, "its part " + part + " is damaged (" + why + ")");
+    return cannotImport(
+        file, Message(QUORINTH_MESSAGE("quorinth::ImportRefusal", "its part %1 is damaged (%2)"),
+                      {part, why}));
 }
 
 Finding firstOfSeveralCorrect(const std::filesystem::path &file, int line)
 {
-    return {file, line, Severity::Warning,
-            "this question has more than one correct option; the first is the answer"};
+    return findingOf(file, line, Severity::Warning,
+                     Message(QUORINTH_MESSAGE("quorinth::QuestionBank",
+                                              "this question has more than one correct option; "
+                                              "the first is the answer")));
 }
 
 } // namespace quorinth

@@ -30,7 +30,8 @@ public:
     {
         if (!nextStartElement() || xml_.name() != u"kvtml") {
             if (!xml_.hasError())
-                xml_.raiseError(QStringLiteral("its top element is not <kvtml>"));
+                xml_.raiseError(Message(
+                    QUORINTH_MESSAGE("quorinth::KvtmlReader", "its top element is not <kvtml>")));
             return;
         }
         while (nextStartElement()) {
@@ -44,7 +45,7 @@ public:
     }
 
     bool hasError() const { return xml_.hasError(); }
-    std::string error() const { return xml_.error(); }
+    Message error() const { return xml_.error(); }
 
 private:
     // The next child of the current element; false at its end, or once the sink wants no more.
@@ -63,9 +64,12 @@ private:
                 break;
             case QXmlStreamReader::EntityReference:
                 // Defined in an external DTD, which is never read.
-                findings_.push_back({file_, static_cast<int>(xml_.lineNumber()), Severity::Warning,
-                                     "the entity &" + xml_.name().toString().toStdString() +
-                                         "; is not defined in the file and is left out"});
+                findings_.push_back(findingOf(
+                    file_, static_cast<int>(xml_.lineNumber()), Severity::Warning,
+                    Message(QUORINTH_MESSAGE("quorinth::KvtmlReader",
+                                             "the entity &%1; is not defined in the file and is "
+                                             "left out"),
+                            {xml_.name().toString().toStdString()})));
                 break;
             case QXmlStreamReader::EndDocument:
             case QXmlStreamReader::Invalid:
@@ -153,15 +157,17 @@ void readKvtml(std::string_view bytes, const std::filesystem::path &file,
     KvtmlScanner scanner(bytes, file, findings, sink);
     scanner.scan();
     if (scanner.hasError())
-        throw cannotImport(file, "it is XML but no vocabulary file that can be read (" +
-                                     scanner.error() + ")");
+        throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::KvtmlReader",
+                                                          "it is XML but no vocabulary file that "
+                                                          "can be read (%1)"),
+                                         {scanner.error()}));
 }
 
 const FormatReader &kvtmlReader()
 {
     // Any XML that no earlier reader took: the reader says when it is no vocabulary.
     static const FunctionReader reader(
-        {"KDE vocabulary (KWordQuiz)",
+        {QUORINTH_TEXT("quorinth::FormatTable", "KDE vocabulary (KWordQuiz)"),
          {"kvtml"},
          {},
          {"application/x-kvtml"},
@@ -169,7 +175,8 @@ const FormatReader &kvtmlReader()
          FormatInput::Xml},
         [](const SourceInput &input) { return looksLikeXml(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
-            table.description = "a KDE vocabulary file (kvtml)";
+            table.description =
+                Message(QUORINTH_MESSAGE("quorinth::KvtmlReader", "a KDE vocabulary file (kvtml)"));
             readKvtml(input.bytes, input.file, table.findings, sink);
         });
     return reader;

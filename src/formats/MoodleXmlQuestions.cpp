@@ -51,7 +51,8 @@ public:
     QuestionBank read()
     {
         if (xml_.readToTopElement() && xml_.name() != u"quiz")
-            xml_.raiseError(QStringLiteral("its top element is not <quiz>"));
+            xml_.raiseError(Message(
+                QUORINTH_MESSAGE("quorinth::MoodleXmlQuestions", "its top element is not <quiz>")));
         while (!xml_.hasError() && xml_.readNextStartElement()) {
             if (xml_.name() == u"question")
                 add(question());
@@ -59,8 +60,10 @@ public:
                 xml_.skipCurrentElement();
         }
         if (xml_.hasError())
-            throw cannotImport(file_, "it is a Moodle XML question bank that cannot be read (" +
-                                          xml_.error() + ")");
+            throw cannotImport(file_, Message(QUORINTH_MESSAGE("quorinth::MoodleXmlQuestions",
+                                                               "it is a Moodle XML question bank "
+                                                               "that cannot be read (%1)"),
+                                              {xml_.error()}));
         skipped_.report(file_, bank_.findings);
         return std::move(bank_);
     }
@@ -148,7 +151,9 @@ private:
             return;
         }
         if (type != "shortanswer" && type != "multichoice" && type != "truefalse") {
-            skipped_.add(type.empty() ? "untyped" : type);
+            skipped_.add(type.empty()
+                             ? Message(QUORINTH_MESSAGE("quorinth::MoodleXmlQuestions", "untyped"))
+                             : Message(type));
             return;
         }
         // A multiple-answer question has no option worth 100 %, only options worth part of it.
@@ -158,7 +163,9 @@ private:
             if (answer.fraction > bar)
                 correct.push_back(&answer);
         if (correct.empty()) {
-            skipped_.add(type + " without a correct answer");
+            skipped_.add(Message(
+                QUORINTH_MESSAGE("quorinth::MoodleXmlQuestions", "%1 without a correct answer"),
+                {type}));
             return;
         }
         if (type == "multichoice" && correct.size() > 1)
@@ -205,7 +212,7 @@ QuestionBank readMoodleXml(std::string_view bytes, const std::filesystem::path &
 const FormatReader &moodleXmlReader()
 {
     static const FunctionReader reader(
-        {"Moodle question bank (Moodle XML)",
+        {QUORINTH_TEXT("quorinth::FormatTable", "Moodle question bank (Moodle XML)"),
          {},
          {"xml"},
          {"application/xml"},
@@ -213,7 +220,8 @@ const FormatReader &moodleXmlReader()
          FormatInput::Xml},
         [](const SourceInput &input) { return looksLikeMoodleXml(input.text); },
         [](const SourceInput &input, SourceTable &table, const RecordSink &sink) {
-            table.description = "a Moodle question bank in Moodle XML format";
+            table.description = Message(QUORINTH_MESSAGE(
+                "quorinth::MoodleXmlQuestions", "a Moodle question bank in Moodle XML format"));
             passQuestions(readMoodleXml(input.bytes, input.file), table, sink);
         });
     return reader;

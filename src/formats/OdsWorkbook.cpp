@@ -136,8 +136,10 @@ private:
         if (cells.empty())
             return last;
         if (qlonglong(before) + repeated > kLastRow)
-            throw cannotImport(file_, "its sheet " + sheet + " has text past row " +
-                                          std::to_string(kLastRow) + ", the last a sheet can have");
+            throw cannotImport(file_, Message(QUORINTH_MESSAGE("quorinth::OdsWorkbook",
+                                                               "its sheet %1 has text past row "
+                                                               "%2, the last a sheet can have"),
+                                              {sheet, std::to_string(kLastRow)}));
         std::size_t rowBytes = 0;
         for (const CellRun &run : cells)
             rowBytes +=
@@ -182,10 +184,9 @@ private:
         const QString truth = xml.attribute(u"boolean-value");
         std::string shown = paragraphs(xml);
         if (formula && type.isEmpty())
-            throw RuntimeError(file_, row,
-                               cellName(sheet, row, column) +
-                                   ": its formula has no saved value; open the workbook in its "
-                                   "spreadsheet program and save it again");
+            throw RuntimeError(
+                file_, row,
+                Message(kAtCell, {cellName(sheet, row, column), Message(kFormulaWithoutValue)}));
         bool isNumber = false;
         const double value = number.toDouble(&isNumber);
         if (type == u"float" && isNumber)
@@ -233,7 +234,11 @@ private:
     ZipArchive &archive_;
     std::filesystem::path file_;
     TextBudget budget_;
-    WorkbookSheet found_{"an OpenDocument spreadsheet (.ods)", {}, 0, {}};
+    WorkbookSheet found_{
+        Message(QUORINTH_MESSAGE("quorinth::OdsWorkbook", "an OpenDocument spreadsheet (.ods)")),
+        {},
+        0,
+        {}};
 };
 
 } // namespace
@@ -253,7 +258,7 @@ WorkbookSheet readOds(ZipArchive &archive, const std::filesystem::path &file)
 const FormatReader &odsReader()
 {
     static const FunctionReader reader(
-        {"OpenDocument spreadsheet",
+        {QUORINTH_TEXT("quorinth::FormatTable", "OpenDocument spreadsheet"),
          {"ods"},
          {},
          {"application/vnd.oasis.opendocument.spreadsheet"},

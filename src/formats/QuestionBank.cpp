@@ -57,20 +57,35 @@ std::string plainQuestionText(std::string_view text, QuestionTextFormat format)
     return collapsedBlanks(plain);
 }
 
+void SkippedQuestions::add(const Message &type)
+{
+    ++counts_.try_emplace(type.english(), type, 0).first->second.second;
+}
+
 void SkippedQuestions::report(const std::filesystem::path &file,
                               std::vector<Finding> &findings) const
 {
+    // "2 essay, 1 numerical": a count before each type, the same in every language.
+    static constexpr MessagePattern kCountedType{nullptr, "%1 %2"};
+    static constexpr MessagePattern kListed{nullptr, "%1, %2"};
     int total = 0;
-    std::string types;
-    for (const auto &[type, count] : counts_) {
+    Message types;
+    for (const auto &[english, counted] : counts_) {
+        const auto &[type, count] = counted;
         total += count;
-        types += (types.empty() ? "" : ", ") + std::to_string(count) + ' ' + type;
+        const Message entry(kCountedType, {std::to_string(count), type});
+        types = types.empty() ? entry : Message(kListed, {types, entry});
     }
     if (total == 0)
         return;
-    findings.push_back({file, kWholeFile, Severity::Warning,
-                        std::to_string(total) + (total == 1 ? " question is" : " questions are") +
-                            " left out, of types a board of names cannot ask: " + types});
+    findings.push_back(findingOf(
+        file, kWholeFile, Severity::Warning,
+        Message(QUORINTH_COUNTED_MESSAGE("quorinth::QuestionBank",
+                                         "%n questions are left out, of types a board of names "
+                                         "cannot ask: %1",
+                                         "%n question is left out, of types a board of names "
+                                         "cannot ask: %1"),
+                total, {types})));
 }
 
 void passQuestions(QuestionBank &&bank, SourceTable &table, const RecordSink &sink)

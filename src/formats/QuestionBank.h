@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorinth
@@ -32,12 +33,13 @@ std::string plainQuestionText(std::string_view text, QuestionTextFormat format);
 class SkippedQuestions
 {
 public:
-    void add(const std::string &type) { ++counts_[type]; }
+    void add(const Message &type);
     // Adds the warning to findings when any question was skipped.
     void report(const std::filesystem::path &file, std::vector<Finding> &findings) const;
 
 private:
-    std::map<std::string, int> counts_;
+    // By the type's English, which orders them.
+    std::map<std::string, std::pair<Message, int>> counts_;
 };
 
 // Passes the questions of bank to sink and its warnings to table.

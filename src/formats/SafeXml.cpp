@@ -21,7 +21,7 @@ constexpr int kMostNamespacesInForce = 128;
 
 struct Refusal {
     std::size_t offset; // in the text, of what is refused
-    QString reason;
+    Message reason;
 };
 
 template <typename Char>
@@ -71,9 +71,10 @@ std::size_t pastMarkup(std::basic_string_view<Char> text, std::size_t at,
         } else if (isBlank(c)) {
             afterBlank = true;
         } else if (documentType && c == Char('[')) {
-            refusal = Refusal{at, QStringLiteral("it declares a document type (DTD) of its own, "
-                                                 "which is refused: its entities could expand "
-                                                 "without end")};
+            refusal = Refusal{at, Message(QUORINTH_MESSAGE(
+                                      "quorinth::SafeXml",
+                                      "it declares a document type (DTD) of its own, which is "
+                                      "refused: its entities could expand without end"))};
             return text.size();
         } else if (c == Char('=')) {
             const bool declaration =
@@ -81,9 +82,11 @@ std::size_t pastMarkup(std::basic_string_view<Char> text, std::size_t at,
                 (text[nameStart + 5] == Char(':') || text[nameStart + 5] == Char('=') ||
                  isBlank(text[nameStart + 5]));
             if (!declaration && ++attributes > kMostAttributes) {
-                refusal = Refusal{i, QStringLiteral("an element has more than %1 attributes, far "
-                                                    "more than any real file has")
-                                         .arg(kMostAttributes)};
+                refusal = Refusal{i, Message(QUORINTH_MESSAGE("quorinth::SafeXml",
+                                                              "an element has more than %1 "
+                                                              "attributes, far more than any real "
+                                                              "file has"),
+                                             {std::to_string(kMostAttributes)})};
                 return text.size();
             }
         } else if (afterBlank) {
@@ -143,7 +146,7 @@ SafeXmlReader::SafeXmlReader(std::string_view bytes)
             refusedLine_ = lineAt(bytes, refusal->offset);
     }
     if (refusal)
-        xml_.raiseError(refusal->reason);
+        raiseError(refusal->reason);
 }
 
 bool SafeXmlReader::feed()
@@ -191,13 +194,15 @@ void SafeXmlReader::checkStartElement()
     namespacesInForce_ += declared;
     declaredByOpenElements_.push_back(declared);
     if (depth_ > kDeepestNesting)
-        xml_.raiseError(QStringLiteral("elements nested more than %1 deep, far deeper than any "
-                                       "real file")
-                            .arg(kDeepestNesting));
+        raiseError(Message(QUORINTH_MESSAGE("quorinth::SafeXml",
+                                            "elements nested more than %1 deep, far deeper than "
+                                            "any real file"),
+                           {std::to_string(kDeepestNesting)}));
     else if (namespacesInForce_ > kMostNamespacesInForce)
-        xml_.raiseError(QStringLiteral("more than %1 namespace declarations in force at once, "
-                                       "far more than any real file has")
-                            .arg(kMostNamespacesInForce));
+        raiseError(Message(QUORINTH_MESSAGE("quorinth::SafeXml",
+                                            "more than %1 namespace declarations in force at "
+                                            "once, far more than any real file has"),
+                           {std::to_string(kMostNamespacesInForce)}));
 }
 
 bool SafeXmlReader::readToTopElement()
@@ -271,9 +276,17 @@ qint64 SafeXmlReader::lineNumber() const
     return refusedLine_ > 0 ? refusedLine_ : xml_.lineNumber();
 }
 
-std::string SafeXmlReader::error() const
+void SafeXmlReader::raiseError(const Message &reason)
 {
-    return "line " + std::to_string(lineNumber()) + ": " + xml_.errorString().toStdString();
+    reason_ = reason;
+    xml_.raiseError(QString::fromStdString(reason.english()));
+}
+
+Message SafeXmlReader::error() const
+{
+    return Message(QUORINTH_MESSAGE("quorinth::SafeXml", "line %1: %2"),
+                   {std::to_string(lineNumber()),
+                    reason_.empty() ? Message(xml_.errorString().toStdString()) : reason_});
 }
 
 } // namespace quorinth

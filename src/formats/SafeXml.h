@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Message.h"
+
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -53,9 +55,11 @@ public:
     qint64 lineNumber() const;
 
     bool hasError() const { return xml_.hasError(); }
-    void raiseError(const QString &message) { xml_.raiseError(message); }
-    // "line 12: Opening and ending tag mismatch."
-    std::string error() const;
+    // Stops the reading with reason, which error() then gives.
+    void raiseError(const Message &reason);
+    // "line 12: Opening and ending tag mismatch.": a refusal of its own in the player's language,
+    // one of Qt's XML parser as Qt words it.
+    Message error() const;
 
 private:
     // Hands Qt's reader the next piece of the text; false when all of it was.
@@ -70,6 +74,7 @@ private:
     int namespacesInForce_ = 0;
     std::vector<int> declaredByOpenElements_;
     qint64 refusedLine_ = 0; // of a refusal before reading
+    Message reason_;         // of a refusal of its own, before or while reading
 };
 
 } // namespace quorinth

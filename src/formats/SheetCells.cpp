@@ -94,10 +94,11 @@ TextBudget::TextBudget(const std::filesystem::path &file)
 void TextBudget::require(std::size_t bytes, std::size_t copies) const
 {
     if (copies > 0 && bytes > left_ / copies)
-        throw cannotImport(file_, "its cells add up to more than " +
-                                      std::to_string(kMostText >> 20) +
-                                      " MiB of text, far more than any quiz: it is too "
-                                      "large to import");
+        throw cannotImport(file_, Message(QUORINTH_MESSAGE("quorinth::SheetCells",
+                                                           "its cells add up to more than %1 MiB "
+                                                           "of text, far more than any quiz: it "
+                                                           "is too large to import"),
+                                          {std::to_string(kMostText >> 20)}));
 }
 
 void TextBudget::spend(std::size_t bytes)
@@ -118,9 +119,10 @@ void SheetBuilder::put(int row, int column, std::string_view text)
     if (text.empty() || column < 1 || column > kWidestSheet)
         return;
     if (++cells_ > kMostCells)
-        throw cannotImport(file_, "its sheet " + sheet_ + " has more than " +
-                                      std::to_string(kMostCells) +
-                                      " cells, far more than any quiz");
+        throw cannotImport(file_, Message(QUORINTH_MESSAGE("quorinth::SheetCells",
+                                                           "its sheet %1 has more than %2 cells, "
+                                                           "far more than any quiz"),
+                                          {sheet_, std::to_string(kMostCells)}));
     budget_.spend(text.size() + TextBudget::kEntry);
     if (records_.empty() || records_.back().line != row)
         records_.push_back({row, {}});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/DelimitedText.h"
+#include "text/Message.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,9 +15,20 @@
 namespace quorinth
 {
 
+// A cell's name in front of what is wrong with it, the same in every language.
+inline constexpr MessagePattern kAtCell{nullptr, "%1: %2"};
+// A formula cell saved by a program that keeps no results.
+inline constexpr MessagePattern kFormulaWithoutValue =
+    QUORINTH_MESSAGE("quorinth::SheetCells", "its formula has no saved value; open the workbook in "
+                                             "its spreadsheet program and save it again");
+// A cell that refers to a shared text the workbook lacks, its number as %1.
+inline constexpr MessagePattern kMissingSharedText =
+    QUORINTH_MESSAGE("quorinth::SheetCells", "it refers to shared text number %1, which the "
+                                             "workbook does not have; the workbook is damaged");
+
 // The sheet a workbook's rows come from: its first sheet with any cells.
 struct WorkbookSheet {
-    std::string kind;        // "an Excel workbook (.xlsx)" and the like
+    Message kind;            // "an Excel workbook (.xlsx)" and the like
     std::string name;        // as the sheet's tab shows it
     int sheetsWithCells = 0; // in the whole workbook, this one included
     // One record for each row with cells, line being the row's number (from 1) and field n the

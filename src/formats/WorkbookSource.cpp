@@ -16,19 +16,24 @@ namespace
 {
 
 // What a ZIP archive that is no workbook is, by the parts its kind always has.
-std::string zipKind(ZipArchive &archive)
+Message zipKind(ZipArchive &archive)
 {
     if (archive.contains("word/document.xml"))
-        return "a Word document, not a workbook";
+        return Message(
+            QUORINTH_MESSAGE("quorinth::WorkbookSource", "it is a Word document, not a workbook"));
     if (archive.contains("ppt/presentation.xml"))
-        return "a PowerPoint presentation, not a workbook";
+        return Message(QUORINTH_MESSAGE("quorinth::WorkbookSource",
+                                        "it is a PowerPoint presentation, not a workbook"));
     if (archive.contains("collection.anki2") || archive.contains("collection.anki21"))
-        return "an Anki package (.apkg); in Anki, export the deck as \"Notes in Plain Text\" "
-               "and open that";
+        return Message(QUORINTH_MESSAGE("quorinth::WorkbookSource",
+                                        "it is an Anki package (.apkg); in Anki, export the deck "
+                                        "as \"Notes in Plain Text\" and open that"));
     if (archive.contains("mimetype") && archive.contains("content.xml"))
-        return "an OpenDocument file other than a spreadsheet (" +
-               archive.read("mimetype").value_or("") + ")";
-    return "a ZIP archive that holds no workbook";
+        return Message(QUORINTH_MESSAGE("quorinth::WorkbookSource",
+                                        "it is an OpenDocument file other than a spreadsheet (%1)"),
+                       {archive.read("mimetype").value_or("")});
+    return Message(
+        QUORINTH_MESSAGE("quorinth::WorkbookSource", "it is a ZIP archive that holds no workbook"));
 }
 
 } // namespace
@@ -49,8 +54,11 @@ void refuseContainer(std::string_view bytes, const std::filesystem::path &file)
 {
     ZipArchive archive(bytes, file, kLargestUnpacked);
     if (archive.anyEncrypted())
-        throw cannotImport(file, "it is an encrypted ZIP archive (protected by a password)");
-    throw cannotImport(file, "it is " + zipKind(archive));
+        throw cannotImport(file,
+                           Message(QUORINTH_MESSAGE("quorinth::WorkbookSource",
+                                                    "it is an encrypted ZIP archive (protected "
+                                                    "by a password)")));
+    throw cannotImport(file, zipKind(archive));
 }
 
 void passSheet(WorkbookSheet &&sheet, SourceTable &table, const RecordSink &sink)

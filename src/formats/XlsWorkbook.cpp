@@ -27,8 +27,9 @@ namespace
 // How a password-protected .xlsx names its one stream, in the UTF-16 of the directory.
 constexpr std::string_view kEncryptedPackage("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0",
                                              32);
-constexpr const char *kEncrypted =
-    "it is an encrypted workbook (protected by a password); save it without a password";
+constexpr MessagePattern kEncrypted = QUORINTH_MESSAGE(
+    "quorinth::XlsWorkbook",
+    "it is an encrypted workbook (protected by a password); save it without a password");
 
 // What a BOF record says its substream is.
 constexpr std::uint16_t kGlobalsBof = 0x0005;
@@ -102,8 +103,10 @@ public:
     WorkbookSheet read()
     {
         readGlobals();
-        WorkbookSheet found{biff5_ ? "an Excel 5.0/95 workbook (.xls)"
-                                   : "an Excel 97-2003 workbook (.xls)",
+        WorkbookSheet found{Message(biff5_ ? QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                              "an Excel 5.0/95 workbook (.xls)")
+                                           : QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                              "an Excel 97-2003 workbook (.xls)")),
                             {},
                             0,
                             {}};
@@ -114,8 +117,11 @@ public:
             if (!sheet.worksheet)
                 continue;
             if (sheet.offset < readUpTo)
-                stream_.damaged(sheet.offset, "its sheet " + sheet.name +
-                                                  " is said to begin inside another part");
+                stream_.damaged(sheet.offset,
+                                Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                         "its sheet %1 is said to begin inside "
+                                                         "another part"),
+                                        {sheet.name}));
             stream_.seek(sheet.offset);
             std::vector<SourceRecord> records = readSheet(sheet.name);
             readUpTo = stream_.offset();
@@ -141,16 +147,22 @@ private:
     {
         const BiffRecord bof = stream_.next();
         if (isOldBof(bof.type))
-            throw cannotImport(file_,
-                               "it is an Excel 4 (or older) workbook: save it in a newer format");
+            throw cannotImport(file_, Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                               "it is an Excel 4 (or older) "
+                                                               "workbook: save it in a newer "
+                                                               "format")));
         if (bof.type != biff::kBof || bof.data.size() < 4 || biffWord(bof.data, 2) != kGlobalsBof)
-            stream_.damaged(bof.offset, "it does not begin as a workbook does");
+            stream_.damaged(bof.offset,
+                            Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                     "it does not begin as a workbook does")));
         biff5_ = biffWord(bof.data, 0) == kBiff5;
         if (biff5_)
             codePage_.emplace();
         for (;;) {
             if (stream_.atEnd())
-                stream_.damaged(stream_.offset(), "its list of sheets has no end");
+                stream_.damaged(stream_.offset(),
+                                Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                         "its list of sheets has no end")));
             const BiffRecord record = stream_.next();
             BiffFields fields(stream_, record);
             switch (record.type) {
@@ -239,7 +251,10 @@ private:
     {
         const BiffRecord bof = stream_.next();
         if (bof.type != biff::kBof || bof.data.size() < 4)
-            stream_.damaged(bof.offset, "its sheet " + name + " is not where the workbook says");
+            stream_.damaged(bof.offset,
+                            Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                     "its sheet %1 is not where the workbook says"),
+                                    {name}));
         if (biffWord(bof.data, 2) != kWorksheetBof)
             return {};
         SheetBuilder builder(file_, name, budget_);
@@ -247,7 +262,10 @@ private:
         CellPlace formulaText;
         for (int depth = 1; depth > 0;) {
             if (stream_.atEnd())
-                stream_.damaged(stream_.offset(), "its sheet " + name + " has no end");
+                stream_.damaged(
+                    stream_.offset(),
+                    Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook", "its sheet %1 has no end"),
+                            {name}));
             const BiffRecord record = stream_.next();
             if (record.type == biff::kBof || record.type == biff::kEof) {
                 depth += record.type == biff::kBof ? 1 : -1;
@@ -277,12 +295,10 @@ private:
             const CellPlace place = cellPlace(fields);
             const std::uint32_t index = fields.doubleWord();
             if (index >= sharedStrings_.size())
-                throw RuntimeError(file_, place.row,
-                                   cellName(sheet, place.row, place.column) +
-                                       ": it refers to shared text number " +
-                                       std::to_string(index) +
-                                       ", which the workbook does not have; the workbook is "
-                                       "damaged");
+                throw RuntimeError(
+                    file_, place.row,
+                    Message(kAtCell, {cellName(sheet, place.row, place.column),
+                                      Message(kMissingSharedText, {std::to_string(index)})}));
             builder.put(place.row, place.column, sharedStrings_[index]);
             break;
         }
@@ -330,7 +346,9 @@ private:
         const std::size_t size = record.data.size();
         const std::size_t cells = size >= 6 && (size - 6) % 6 == 0 ? (size - 6) / 6 : 0;
         if (cells == 0 || biffWord(record.data, size - 2) != biffWord(record.data, 2) + cells - 1)
-            stream_.damaged(record.offset, "a row of numbers has the wrong length");
+            stream_.damaged(record.offset,
+                            Message(QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                     "a row of numbers has the wrong length")));
         const int row = fields.word() + 1;
         const int first = fields.word() + 1;
         for (std::size_t cell = 0; cell < cells; ++cell) {
@@ -385,7 +403,7 @@ private:
 WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
 {
     if (bytes.find(kEncryptedPackage) != std::string_view::npos)
-        throw cannotImport(file, kEncrypted);
+        throw cannotImport(file, Message(kEncrypted));
     if (!looksLikeCompoundFile(bytes))
         return XlsReader(bytes, file).read();
     const CompoundFile container(bytes, file);
@@ -394,18 +412,21 @@ WorkbookSheet readXls(std::string_view bytes, const std::filesystem::path &file)
         stream = container.read("Book");
     if (!stream)
         throw cannotImport(
-            file, container.has("WordDocument")          ? "it is a Word document, not a workbook"
-                  : container.has("PowerPoint Document") ? "it is a PowerPoint presentation, "
-                                                           "not a workbook"
-                                                         : "it is an Office file that holds "
-                                                           "no workbook");
+            file, Message(container.has("WordDocument")
+                              ? QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                 "it is a Word document, not a workbook")
+                          : container.has("PowerPoint Document")
+                              ? QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                 "it is a PowerPoint presentation, not a workbook")
+                              : QUORINTH_MESSAGE("quorinth::XlsWorkbook",
+                                                 "it is an Office file that holds no workbook")));
     return XlsReader(*stream, file).read();
 }
 
 const FormatReader &xlsReader()
 {
     static const FunctionReader reader(
-        {"Excel 97-2003 workbook",
+        {QUORINTH_TEXT("quorinth::FormatTable", "Excel 97-2003 workbook"),
          {"xls"},
          {},
          {"application/vnd.ms-excel"},

@@ -50,7 +50,11 @@ public:
         readRelationships();
         readSharedStrings();
         readStyles();
-        WorkbookSheet found{"an Excel workbook (.xlsx)", {}, 0, {}};
+        WorkbookSheet found{
+            Message(QUORINTH_MESSAGE("quorinth::XlsxWorkbook", "an Excel workbook (.xlsx)")),
+            {},
+            0,
+            {}};
         for (const SheetEntry &sheet : parts_.sheets) {
             if (sheet.member.empty())
                 continue;
@@ -207,17 +211,19 @@ private:
         const qlonglong number = reference.toLongLong(&isNumber);
         const qlonglong row = isNumber && number > 0 ? number : qlonglong(before) + 1;
         if (row > kLastRow)
-            throw cannotImport(file_, "its sheet " + sheet + " has a row numbered " +
-                                          std::to_string(row) +
-                                          ", past the last row a sheet can have (" +
-                                          std::to_string(kLastRow) + ")");
+            throw cannotImport(file_,
+                               Message(QUORINTH_MESSAGE("quorinth::XlsxWorkbook",
+                                                        "its sheet %1 has a row numbered "
+                                                        "%2, past the last row a sheet can "
+                                                        "have (%3)"),
+                                       {sheet, std::to_string(row), std::to_string(kLastRow)}));
         return static_cast<int>(row);
     }
 
     [[noreturn]] void refuseCell(const std::string &sheet, int row, int column,
-                                 const std::string &why) const
+                                 const Message &why) const
     {
-        throw RuntimeError(file_, row, cellName(sheet, row, column) + ": " + why);
+        throw RuntimeError(file_, row, Message(kAtCell, {cellName(sheet, row, column), why}));
     }
 
     // The cell's text as the sheet shows it: a view of the shared string it refers to, or of
@@ -243,9 +249,7 @@ private:
         if (type == u"inlineStr")
             return made;
         if (!value && formula)
-            refuseCell(sheet, row, column,
-                       "its formula has no saved value; open the workbook in its spreadsheet "
-                       "program and save it again");
+            refuseCell(sheet, row, column, Message(kFormulaWithoutValue));
         // Whatever its type, a cell without a value is empty: "<v/>" is no shared string 0.
         if (!value || value->trimmed().isEmpty())
             return {};
@@ -254,8 +258,7 @@ private:
             const qulonglong index = value->toULongLong(&isIndex);
             if (!isIndex || index >= parts_.sharedStrings.size())
                 refuseCell(sheet, row, column,
-                           "it refers to shared text number " + value->left(20).toStdString() +
-                               ", which the workbook does not have; the workbook is damaged");
+                           Message(kMissingSharedText, {value->left(20).toStdString()}));
             return parts_.sharedStrings[index];
         }
         if (type == u"b")
@@ -323,7 +326,7 @@ WorkbookSheet readXlsx(ZipArchive &archive, const std::filesystem::path &file)
 const FormatReader &xlsxReader()
 {
     static const FunctionReader reader(
-        {"Excel workbook",
+        {QUORINTH_TEXT("quorinth::FormatTable", "Excel workbook"),
          {"xlsx"},
          {},
          {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},

@@ -52,7 +52,9 @@ ZipArchive::ZipArchive(std::string_view bytes, const std::filesystem::path &file
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
     if (archive_ == nullptr)
-        fail("it is a damaged or incomplete ZIP archive (" + reason + ")");
+        fail(Message(QUORINTH_MESSAGE("quorinth::ZipArchive",
+                                      "it is a damaged or incomplete ZIP archive (%1)"),
+                     {reason}));
 }
 
 ZipArchive::~ZipArchive()
@@ -60,7 +62,7 @@ ZipArchive::~ZipArchive()
     zip_discard(archive_);
 }
 
-void ZipArchive::fail(const std::string &why) const
+void ZipArchive::fail(const Message &why) const
 {
     throw cannotImport(file_, why);
 }
@@ -107,17 +109,22 @@ std::optional<std::string> ZipArchive::read(std::string_view name)
     zip_stat_t stat;
     if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
         (stat.valid & ZIP_STAT_SIZE) == 0)
-        fail("its part " + member + " has no size in the ZIP directory");
+        fail(Message(QUORINTH_MESSAGE("quorinth::ZipArchive",
+                                      "its part %1 has no size in the ZIP directory"),
+                     {std::string(member)}));
     if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE)
         throw passwordProtected(file_);
     if (stat.size > budget_)
-        fail("its part " + member + " unpacks to " + sizeText(stat.size) +
-             ", far more than any quiz (at most " + sizeText(budget_) +
-             " for the parts read); it may be a ZIP bomb");
+        fail(Message(QUORINTH_MESSAGE("quorinth::ZipArchive",
+                                      "its part %1 unpacks to %2, far more than any quiz (at most "
+                                      "%3 for the parts read); it may be a ZIP bomb"),
+                     {std::string(member), sizeText(stat.size), sizeText(budget_)}));
     std::unique_ptr<zip_file_t, ZipFileCloser> opened(
         zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0));
     if (!opened)
-        fail("its part " + member + " cannot be unpacked (" + zip_strerror(archive_) + ")");
+        fail(
+            Message(QUORINTH_MESSAGE("quorinth::ZipArchive", "its part %1 cannot be unpacked (%2)"),
+                    {std::string(member), zip_strerror(archive_)}));
     // One byte more than the directory promises shows a member that unpacks to more.
     std::string bytes(static_cast<std::size_t>(stat.size) + 1, '\0');
     std::size_t got = 0;
@@ -130,7 +137,10 @@ std::optional<std::string> ZipArchive::read(std::string_view name)
         got += static_cast<std::size_t>(n);
     }
     if (got != stat.size)
-        fail("its part " + member + " does not unpack to the size its ZIP directory gives");
+        fail(Message(QUORINTH_MESSAGE("quorinth::ZipArchive",
+                                      "its part %1 does not unpack to the size its ZIP directory "
+                                      "gives"),
+                     {std::string(member)}));
     bytes.resize(got);
     budget_ -= got;
     return bytes;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Message.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,7 +42,7 @@ public:
     std::optional<std::string> read(std::string_view name);
 
 private:
-    [[noreturn]] void fail(const std::string &why) const;
+    [[noreturn]] void fail(const Message &why) const;
     // The member's index, or -1.
     std::int64_t locate(std::string_view name) const;
 

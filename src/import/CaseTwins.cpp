@@ -45,7 +45,6 @@ void warnAboutCaseTwins(ImportSource &source)
 {
     // A workbook's rows are its sheet's rows; a text file's are its lines.
     const bool inSheet = !source.sheet.empty();
-    const std::string rowWord = inSheet ? "row " : "line ";
     std::map<std::string_view, const ImportRow *> firstOfSpelling;
     std::map<std::string, const ImportRow *> firstOfFolded;
     for (const ImportRow &row : source.rows) {
@@ -54,17 +53,24 @@ void warnAboutCaseTwins(ImportSource &source)
         const auto [twin, isNew] = firstOfFolded.emplace(folded(row.answer), &row);
         if (isNew)
             continue;
-        const std::string sentence =
-            "the answer \"" + row.answer + "\" differs from \"" + twin->second->answer + "\" on " +
-            rowWord + std::to_string(twin->second->line) +
-            " only in capitals: they make two buttons, and each counts only for its own clues; "
-            "write them alike if they are one answer";
+        const Message sentence(
+            inSheet ? QUORINTH_MESSAGE("quorinth::CaseTwins",
+                                       "the answer \"%1\" differs from \"%2\" on row %3 only in "
+                                       "capitals: they make two buttons, and each counts only for "
+                                       "its own clues; write them alike if they are one answer")
+                    : QUORINTH_MESSAGE("quorinth::CaseTwins",
+                                       "the answer \"%1\" differs from \"%2\" on line %3 only in "
+                                       "capitals: they make two buttons, and each counts only for "
+                                       "its own clues; write them alike if they are one answer"),
+            {row.answer, twin->second->answer, std::to_string(twin->second->line)});
         if (inSheet)
             source.findings.push_back(
-                {source.file, kWholeFile, Severity::Warning,
-                 source.sheet + " row " + std::to_string(row.line) + ": " + sentence});
+                findingOf(source.file, kWholeFile, Severity::Warning,
+                          Message(QUORINTH_MESSAGE("quorinth::CaseTwins", "%1 row %2: %3"),
+                                  {source.sheet, std::to_string(row.line), sentence})));
         else
-            source.findings.push_back({source.file, row.line, Severity::Warning, sentence});
+            source.findings.push_back(
+                findingOf(source.file, row.line, Severity::Warning, sentence));
     }
 }
 

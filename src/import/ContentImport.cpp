@@ -39,25 +39,30 @@ void addCheckFindings(ImportReport &report, const ContentCheckResult &check,
                         [&name](const ContentFileText &f) { return f.name == name; });
         if (written)
             report.findings.push_back(
-                {directory / name, finding.line, finding.severity, finding.sentence});
+                findingOf(directory / name, finding.line, finding.severity, messageOf(finding)));
     }
 }
 
 // Content in directory stops the import unless replaceExisting. Even then anything under a
 // content file's name that is not a file, or a link to one, is refused: replacing removes it, and
 // with a folder everything in it.
-std::optional<std::string> folderRefusal(const std::filesystem::path &directory,
-                                         bool replaceExisting)
+std::optional<Message> folderRefusal(const std::filesystem::path &directory, bool replaceExisting)
 {
     const std::vector<std::string> present = contentFilesIn(directory);
     if (present.empty())
         return std::nullopt;
     if (!replaceExisting)
-        return "already holds " + joined(present) + "; nothing was written (--force replaces them)";
+        return Message(QUORINTH_MESSAGE("quorinth::ContentImport",
+                                        "already holds %1; nothing was written (--force replaces "
+                                        "them)"),
+                       {joined(present)});
     for (const std::string &name : present) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(directory / name, error))
-            return "holds " + name + ", which is not a file; nothing was written or removed";
+            return Message(QUORINTH_MESSAGE("quorinth::ContentImport",
+                                            "holds %1, which is not a file; nothing was written "
+                                            "or removed"),
+                           {name});
     }
     return std::nullopt;
 }
@@ -72,7 +77,7 @@ ImportReport importContent(const std::filesystem::path &source,
     try {
         ImportSource read = readImportSource(source, options);
         warnAboutCaseTwins(read);
-        report.sourceDescription = describeSource(read);
+        report.sourceDescription = sourceDescription(read);
         report.findings = std::move(read.findings);
         if (countOf(report.findings, Severity::Error) > 0)
             return report;
@@ -87,7 +92,7 @@ ImportReport importContent(const std::filesystem::path &source,
         // finds the first one's content.
         StagedContent staged(directory, files);
         if (const auto refusal = folderRefusal(directory, options.replaceExisting)) {
-            report.findings.push_back({directory, kWholeFile, Severity::Error, *refusal});
+            report.findings.push_back(findingOf(directory, kWholeFile, Severity::Error, *refusal));
             return report;
         }
         addCheckFindings(report, checker(staged.stagingDirectory()), files, directory);
@@ -97,7 +102,8 @@ ImportReport importContent(const std::filesystem::path &source,
         report.outcome = ImportOutcome::Written;
     } catch (const RuntimeError &error) {
         report.outcome = ImportOutcome::Unreadable;
-        report.findings.push_back({error.file(), kWholeFile, Severity::Error, error.sentence()});
+        report.findings.push_back(
+            findingOf(error.file(), kWholeFile, Severity::Error, error.sentenceMessage()));
     } catch (const std::bad_alloc &) {
         report.outcome = ImportOutcome::Unreadable;
         report.findings.push_back(tooLargeToImport(source));

@@ -22,7 +22,7 @@ enum class ImportOutcome {
 
 struct ImportReport {
     ImportOutcome outcome = ImportOutcome::Refused;
-    std::string sourceDescription; // how the source was read, once it was
+    Message sourceDescription; // how the source was read, once it was
     std::vector<ImportedSet> sets;
     // About the source, then what checking the written files found (under their final paths).
     std::vector<Finding> findings;

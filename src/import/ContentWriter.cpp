@@ -34,11 +34,15 @@ public:
             const std::vector<Field> read = namesOf(parse(file));
             for (std::size_t i = 0; i < set.names.size(); ++i) {
                 if (i >= read.size() || read[i].text != set.names[i])
-                    return refuse(set.nameLines[i], "the name \"" + set.names[i] + '"');
+                    return refuse(
+                        set.nameLines[i],
+                        Message(QUORINTH_MESSAGE("quorinth::ContentWriter", "the name \"%1\""),
+                                {set.names[i]}));
             }
-            return read.size() == set.names.size() || refuse(set.nameLines.back(), "the names");
+            return read.size() == set.names.size() ||
+                   refuse(set.nameLines.back(), Message(kTheNames));
         } catch (const RuntimeError &error) {
-            return refuse(set.nameLines.front(), "the names", error.sentence());
+            return refuse(set.nameLines.front(), Message(kTheNames), error.sentenceMessage());
         }
     }
 
@@ -52,11 +56,13 @@ public:
                 const ImportRow &row = set.pairs[i];
                 if (i >= read.size() || read[i].clue.text != row.clue ||
                     read[i].answer.text != row.answer)
-                    return refuse(row.line, "this row");
+                    return refuse(row.line,
+                                  Message(QUORINTH_MESSAGE("quorinth::ContentWriter", "this row")));
             }
-            return read.size() == set.pairs.size() || refuse(set.pairs.back().line, "the rows");
+            return read.size() == set.pairs.size() ||
+                   refuse(set.pairs.back().line, Message(kTheRows));
         } catch (const RuntimeError &error) {
-            return refuse(set.pairs.front().line, "the rows", error.sentence());
+            return refuse(set.pairs.front().line, Message(kTheRows), error.sentenceMessage());
         }
     }
 
@@ -73,14 +79,25 @@ private:
         return parseContentFile(file.bytes, file.name);
     }
 
-    bool refuse(int line, const std::string &what, const std::string &why = {})
+    bool refuse(int line, const Message &what, const Message &why = {})
     {
-        findings_.push_back({source_, line, Severity::Error,
-                             "the game would not read " + what + " back exactly" +
-                                 (why.empty() ? "" : " (" + why + ")") +
-                                 "; remove control characters such as Ctrl-Z"});
+        findings_.push_back(findingOf(
+            source_, line, Severity::Error,
+            why.empty() ? Message(QUORINTH_MESSAGE("quorinth::ContentWriter",
+                                                   "the game would not read %1 back exactly; "
+                                                   "remove control characters such as Ctrl-Z"),
+                                  {what})
+                        : Message(QUORINTH_MESSAGE("quorinth::ContentWriter",
+                                                   "the game would not read %1 back exactly (%2); "
+                                                   "remove control characters such as Ctrl-Z"),
+                                  {what, why})));
         return false;
     }
+
+    static constexpr MessagePattern kTheNames =
+        QUORINTH_MESSAGE("quorinth::ContentWriter", "the names");
+    static constexpr MessagePattern kTheRows =
+        QUORINTH_MESSAGE("quorinth::ContentWriter", "the rows");
 
     const std::filesystem::path &source_;
     std::vector<Finding> &findings_;

@@ -85,15 +85,22 @@ std::optional<HeaderColumns> HeaderColumns::namedBy(const SourceRecord &header)
     columns.answer_ = columnOf(*answer);
     // Said now, from the titles alone: the header's other cells may be long, and are not kept.
     const auto named = [&header](std::size_t column) {
-        return columnLetters(static_cast<int>(column) + 1) + " \"" +
-               oneLine(header.fields[column]) + "\"";
+        return Message(
+            QUORINTH_MESSAGE("quorinth::HeaderColumns", "%1 \"%2\""),
+            {columnLetters(static_cast<int>(column) + 1), oneLine(header.fields[column])});
     };
-    columns.description_ = "clues from column " + named(columns.clue_) + ", answers from column " +
-                           named(columns.answer_);
-    if (!options.empty())
-        columns.description_ += " (by the number, letter or text of an option in columns " +
-                                named(options.span().first) + " to " +
-                                named(options.span().second) + ")";
+    if (options.empty())
+        columns.description_ =
+            Message(QUORINTH_MESSAGE("quorinth::HeaderColumns",
+                                     "clues from column %1, answers from column %2"),
+                    {named(columns.clue_), named(columns.answer_)});
+    else
+        columns.description_ =
+            Message(QUORINTH_MESSAGE("quorinth::HeaderColumns",
+                                     "clues from column %1, answers from column %2 (by the number, "
+                                     "letter or text of an option in columns %3 to %4)"),
+                    {named(columns.clue_), named(columns.answer_), named(options.span().first),
+                     named(options.span().second)});
     return columns;
 }
 

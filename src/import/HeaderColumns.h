@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/FormatReader.h"
+#include "text/Message.h"
 
 #include <optional>
 #include <string>
@@ -28,12 +29,12 @@ public:
     std::size_t answerColumn() const { return answer_; }
     // "clues from column A "Question", answers from column F "Correct answer" (by the number,
     // letter or text of an option in columns B "Answer 1" to E "Answer 4")".
-    const std::string &description() const { return description_; }
+    const Message &description() const { return description_; }
 
 private:
     std::size_t clue_ = 0;
     std::size_t answer_ = 0;
-    std::string description_;
+    Message description_;
 };
 
 } // namespace quorinth

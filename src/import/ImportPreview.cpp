@@ -11,11 +11,9 @@
 #include "text/RuntimeError.h"
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <numeric>
 #include <optional>
-#include <string_view>
 #include <system_error>
 
 namespace quorinth
@@ -24,14 +22,12 @@ namespace quorinth
 namespace
 {
 
-std::string counted(std::size_t count, const char *noun)
-{
-    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
-}
+// A cell's name in front of what is wrong with it, the same in every language.
+constexpr MessagePattern kAtCell{nullptr, "%1: %2"};
 
-std::string rowName(const ImportSource &source, int line)
+int asCount(std::size_t count)
 {
-    return (source.sheet.empty() ? "line " : "row ") + std::to_string(line);
+    return static_cast<int>(count);
 }
 
 // Where in the teacher's file a line of a written content file comes from: a name's first row,
@@ -62,25 +58,28 @@ SourcePlace sourcePlaceOf(const Finding &finding, const std::vector<ImportedSet>
 
 // The check names an earlier line of the same content file ("the same clue as on line 3"): named
 // instead by the line or row of the teacher's file.
-std::string sentenceInSource(const Finding &finding, const std::vector<ImportedSet> &sets,
-                             const ImportSource &source)
+Message sentenceInSource(const Message &sentence, const Finding &finding,
+                         const std::vector<ImportedSet> &sets, const ImportSource &source)
 {
-    static constexpr std::string_view kOnLine = "on line ";
-    const std::string &sentence = finding.sentence;
-    const std::size_t at = sentence.find(kOnLine);
-    if (at == std::string::npos)
+    if (const std::optional<int> named = lineNamedBy(sentence)) {
+        Finding earlier = finding;
+        earlier.line = *named;
+        const int line = sourcePlaceOf(earlier, sets).line;
+        if (line == 0)
+            return sentence;
+        return source.sheet.empty()
+                   ? onLine(line)
+                   : Message(QUORINTH_MESSAGE("quorinth::ImportPreview", "in row %1"),
+                             {std::to_string(line)});
+    }
+    const MessagePattern *pattern = sentence.pattern();
+    if (!pattern)
         return sentence;
-    const char *const end = sentence.data() + sentence.size();
-    Finding earlier = finding;
-    const auto [past, error] =
-        std::from_chars(sentence.data() + at + kOnLine.size(), end, earlier.line);
-    if (error != std::errc())
-        return sentence;
-    const int line = sourcePlaceOf(earlier, sets).line;
-    if (line == 0)
-        return sentence;
-    return sentence.substr(0, at) + (source.sheet.empty() ? "on line " : "in row ") +
-           std::to_string(line) + std::string(past, end);
+    std::vector<Message> arguments;
+    for (const Message &argument : sentence.arguments())
+        arguments.push_back(sentenceInSource(argument, finding, sets, source));
+    return sentence.count() ? Message(*pattern, *sentence.count(), std::move(arguments))
+                            : Message(*pattern, std::move(arguments));
 }
 
 // Checks the files in a folder of their own, removed at the end, and adds what is found about
@@ -111,9 +110,11 @@ void previewSets(ImportPreview &preview, const ImportOptions &options,
     warnAboutCaseTwins(preview.source);
     preview.findings = preview.source.findings;
     if (preview.source.columns.clue == preview.source.columns.answer)
-        preview.findings.push_back({file, kWholeFile, Severity::Error,
-                                    "the clue and the answer are in the same column: choose two "
-                                    "different columns"});
+        preview.findings.push_back(
+            findingOf(file, kWholeFile, Severity::Error,
+                      Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                               "the clue and the answer are in the same column: "
+                                               "choose two different columns"))));
     if (countOf(preview.findings, Severity::Error) > 0)
         return;
     preview.sets = splitIntoSets(preview.source.rows, file, preview.findings);
@@ -145,7 +146,8 @@ ImportPreview previewImport(SourceFile &file, const ImportOptions &options,
         preview.readable = true;
         previewSets(preview, options, checker);
     } catch (const RuntimeError &error) {
-        preview.findings.push_back({error.file(), error.line(), Severity::Error, error.sentence()});
+        preview.findings.push_back(
+            findingOf(error.file(), error.line(), Severity::Error, error.sentenceMessage()));
     } catch (const std::bad_alloc &) {
         preview.sets.clear();
         preview.findings.push_back(tooLargeToImport(file.path()));
@@ -167,32 +169,43 @@ void addCheckFindingsInSource(ImportPreview &preview, const std::vector<Finding>
             for (std::size_t set = 0; set < preview.sets.size() && set < kSetFiles.size(); ++set)
                 if (name == kSetFiles[set].names || name == kSetFiles[set].pairs)
                     preview.findings.push_back(
-                        {file, kWholeFile, finding.severity,
-                         "the game's " + name + " made from it: " + finding.sentence});
+                        findingOf(file, kWholeFile, finding.severity,
+                                  Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                                           "the game's %1 made from it: %2"),
+                                          {name, messageOf(finding)})));
             continue;
         }
         const SourcePlace place = sourcePlaceOf(finding, preview.sets);
         if (place.line == 0)
             continue;
-        const std::string sentence = sentenceInSource(finding, preview.sets, source);
+        const Message sentence =
+            sentenceInSource(messageOf(finding), finding, preview.sets, source);
         if (source.sheet.empty()) {
-            preview.findings.push_back({file, place.line, finding.severity, sentence});
+            preview.findings.push_back(findingOf(file, place.line, finding.severity, sentence));
             continue;
         }
         const ColumnChoice played = playedColumns(source);
         const std::size_t column =
             place.aboutName ? place.optionColumn.value_or(played.answer) : played.clue;
-        preview.findings.push_back(
-            {file, kWholeFile, finding.severity,
-             cellName(source.sheet, place.line, static_cast<int>(column) + 1) + ": " + sentence});
+        preview.findings.push_back(findingOf(
+            file, kWholeFile, finding.severity,
+            Message(kAtCell,
+                    {cellName(source.sheet, place.line, static_cast<int>(column) + 1), sentence})));
     }
     std::ranges::stable_sort(preview.findings, {}, &Finding::line);
 }
 
 std::string playedSummary(const ImportPreview &preview)
 {
+    return playedSummaryMessage(preview).english();
+}
+
+Message playedSummaryMessage(const ImportPreview &preview)
+{
     if (preview.sets.empty() || countOf(preview.findings, Severity::Error) > 0)
-        return "Nothing can be played until the errors below are mended.";
+        return Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                        "Nothing can be played until the errors below are "
+                                        "mended."));
     const auto clues = [](std::size_t sum, const ImportedSet &set) {
         return sum + set.pairs.size();
     };
@@ -200,41 +213,80 @@ std::string playedSummary(const ImportPreview &preview)
         return sum + set.names.size();
     };
     const auto sum = [&preview](auto count) {
-        return std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, count);
+        return asCount(
+            std::accumulate(preview.sets.begin(), preview.sets.end(), std::size_t{0}, count));
     };
-    const std::size_t wrong = sum(
+    const int wrong = sum(
         [](std::size_t total, const ImportedSet &set) { return total + wrongOptionCount(set); });
-    const std::size_t leftOut =
+    const int leftOut =
         sum([](std::size_t total, const ImportedSet &set) { return total + set.optionsLeftOut; });
-    const std::string boards =
-        preview.sets.size() == 1 ? "one board"
-                                 : "two boards of " + std::to_string(preview.sets[0].names.size()) +
-                                       " and " + std::to_string(preview.sets[1].names.size()) +
-                                       " names; New/Old switches between them";
-    if (wrong == 0)
-        return counted(sum(clues), "clue") + ", " + counted(sum(names), "name") + ": " + boards;
-    std::string summary = counted(sum(clues), "clue") + "; " +
-                          counted(sum(names) - wrong, "answer") + " and " +
-                          counted(wrong, "wrong option") + " on " + boards;
+    const Message clueCount(
+        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n clues", "%n clue"), sum(clues));
+    const bool oneBoard = preview.sets.size() == 1;
+    const std::string firstBoard = std::to_string(preview.sets[0].names.size());
+    const std::string secondBoard = oneBoard ? "" : std::to_string(preview.sets[1].names.size());
+    if (wrong == 0) {
+        const Message nameCount(
+            QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n names", "%n name"), sum(names));
+        if (oneBoard)
+            return Message(QUORINTH_MESSAGE("quorinth::ImportPreview", "%1, %2: one board"),
+                           {clueCount, nameCount});
+        return Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                        "%1, %2: two boards of %3 and %4 names; New/Old switches "
+                                        "between them"),
+                       {clueCount, nameCount, firstBoard, secondBoard});
+    }
+    const Message answerCount(
+        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n answers", "%n answer"),
+        sum(names) - wrong);
+    const Message wrongCount(
+        QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview", "%n wrong options", "%n wrong option"),
+        wrong);
+    Message summary =
+        oneBoard
+            ? Message(QUORINTH_MESSAGE("quorinth::ImportPreview", "%1; %2 and %3 on one board"),
+                      {clueCount, answerCount, wrongCount})
+            : Message(QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                       "%1; %2 and %3 on two boards of %4 and %5 names; "
+                                       "New/Old switches between them"),
+                      {clueCount, answerCount, wrongCount, firstBoard, secondBoard});
     if (leftOut > 0)
-        summary += "; " + counted(leftOut, "more wrong option") + " left out, as a board has " +
-                   std::to_string(kNameCount) + " buttons";
+        summary = Message(QUORINTH_COUNTED_MESSAGE(
+                              "quorinth::ImportPreview",
+                              "%1; %n more wrong options left out, as a board has %2 buttons",
+                              "%1; %n more wrong option left out, as a board has %2 buttons"),
+                          leftOut, {summary, std::to_string(kNameCount)});
     return summary;
 }
 
 std::string titlesNote(const ImportPreview &preview)
 {
+    return titlesNoteMessage(preview).english();
+}
+
+Message titlesNoteMessage(const ImportPreview &preview)
+{
     const ImportSource &source = preview.source;
     if (!hasColumnChoices(source) || source.tableLine == 0)
         return {};
-    std::string note;
+    const bool sheet = !source.sheet.empty();
+    Message note;
     if (source.titles)
-        note = rowName(source, source.titleLine) + " holds the column titles";
+        note = Message(
+            sheet ? QUORINTH_MESSAGE("quorinth::ImportPreview", "row %1 holds the column titles")
+                  : QUORINTH_MESSAGE("quorinth::ImportPreview", "line %1 holds the column titles"),
+            {std::to_string(source.titleLine)});
     else
-        note = "no column titles: " + rowName(source, source.tableLine) + " is the first question";
+        note = Message(sheet ? QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                                "no column titles: row %1 is the first question")
+                             : QUORINTH_MESSAGE("quorinth::ImportPreview",
+                                                "no column titles: line %1 is the first question"),
+                       {std::to_string(source.tableLine)});
     if (source.rowsAboveTable > 0)
-        note += "; " + counted(static_cast<std::size_t>(source.rowsAboveTable), "row") +
-                " above the table left out";
+        note = Message(QUORINTH_COUNTED_MESSAGE("quorinth::ImportPreview",
+                                                "%1; %n rows above the table left out",
+                                                "%1; %n row above the table left out"),
+                       source.rowsAboveTable, {note});
     return note;
 }
 

@@ -42,10 +42,12 @@ void addCheckFindingsInSource(ImportPreview &preview, const std::vector<Finding>
 // options, "10 clues; 10 answers and 26 wrong options on one board"; or why nothing will be
 // played.
 std::string playedSummary(const ImportPreview &preview);
+Message playedSummaryMessage(const ImportPreview &preview);
 
 // "row 3 holds column titles; the 2 rows above it are left out", "the first row is a question",
 // or empty where a source has no column titles to choose (a question bank, a vocabulary file).
 std::string titlesNote(const ImportPreview &preview);
+Message titlesNoteMessage(const ImportPreview &preview);
 
 // Whether the choices of options are a sheet's to make: column titles and columns.
 bool hasColumnChoices(const ImportSource &source);

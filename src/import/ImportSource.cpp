@@ -28,8 +28,13 @@ namespace
 // Far past a full quiz (two sets of 500 rows), so that a file picked by mistake is not read whole.
 constexpr std::uintmax_t kLargestSource = 16 << 20;
 
-constexpr const char *kNotText =
-    "it is not text, nor a workbook or anything else this import reads";
+constexpr MessagePattern kNotText = QUORINTH_MESSAGE(
+    "quorinth::ImportSource", "it is not text, nor a workbook or anything else this import reads");
+
+// A cell's name in front of what is wrong with it, the same in every language.
+constexpr MessagePattern kAtCell{nullptr, "%1: %2"};
+// Notes on how a source was read, one after the other.
+constexpr MessagePattern kJoinedNotes{nullptr, "%1; %2"};
 
 bool isBlankRow(const SourceRecord &record)
 {
@@ -42,12 +47,31 @@ bool isBlankRow(const SourceRecord &record)
 
 // Where a problem in the row starting at line is: that line, or in a workbook its cell.
 Finding rowFinding(const ImportSource &source, int line, std::size_t column, Severity severity,
-                   const std::string &sentence)
+                   const Message &sentence)
 {
     if (source.sheet.empty())
-        return {source.file, line, severity, sentence};
-    return {source.file, kWholeFile, severity,
-            cellName(source.sheet, line, static_cast<int>(column) + 1) + ": " + sentence};
+        return findingOf(source.file, line, severity, sentence);
+    return findingOf(
+        source.file, kWholeFile, severity,
+        Message(kAtCell, {cellName(source.sheet, line, static_cast<int>(column) + 1), sentence}));
+}
+
+// "this row has no answer (in column C)": the clue or the answer missing, and where it belongs.
+Message missingHalf(bool clueMissing, bool firstTwoColumns, std::size_t column)
+{
+    if (firstTwoColumns)
+        return Message(clueMissing ? QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                      "this row has no clue (the clue goes in the "
+                                                      "first column and the answer in the second)")
+                                   : QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                      "this row has no answer (the clue goes in "
+                                                      "the first column and the answer in the "
+                                                      "second)"));
+    return Message(
+        clueMissing
+            ? QUORINTH_MESSAGE("quorinth::ImportSource", "this row has no clue (in column %1)")
+            : QUORINTH_MESSAGE("quorinth::ImportSource", "this row has no answer (in column %1)"),
+        {columnLetters(static_cast<int>(column) + 1)});
 }
 
 // The text of a record's column, empty past its last: a column chosen on the command line or
@@ -103,7 +127,8 @@ public:
     {
         const bool wanted = started_ || startTable();
         if (const auto refusal = optionNumbers_.refusal(source_.columns.answer))
-            source_.findings.push_back({source_.file, kWholeFile, Severity::Error, *refusal});
+            source_.findings.push_back(
+                findingOf(source_.file, kWholeFile, Severity::Error, *refusal));
         return wanted;
     }
 
@@ -146,8 +171,10 @@ private:
         if (++rowCount_ > kMostRows) {
             source_.findings.push_back(rowFinding(
                 source_, record.line, 0, Severity::Error,
-                "more than " + std::to_string(kMostRows) + " rows, more than two sets of " +
-                    std::to_string(kMaxPairs) + " pairs hold; the rest is not read"));
+                Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                         "more than %1 rows, more than two sets of %2 pairs hold; "
+                                         "the rest is not read"),
+                        {std::to_string(kMostRows), std::to_string(kMaxPairs)})));
             return false;
         }
         const std::size_t clueColumn = source_.columns.clue;
@@ -168,13 +195,8 @@ private:
             const bool inClueColumn = row.clue.empty() != options_.swapColumns;
             source_.findings.push_back(rowFinding(
                 source_, row.line, inClueColumn ? clueColumn : answerColumn, Severity::Error,
-                std::string("this row has no ") + (row.clue.empty() ? "clue" : "answer") +
-                    (clueColumn == 0 && answerColumn == 1
-                         ? " (the clue goes in the first column and the answer in the second)"
-                         : " (in column " +
-                               columnLetters(
-                                   static_cast<int>(inClueColumn ? clueColumn : answerColumn) + 1) +
-                               ")")));
+                missingHalf(row.clue.empty(), clueColumn == 0 && answerColumn == 1,
+                            inClueColumn ? clueColumn : answerColumn)));
             return true;
         }
         if (!noteOptionChoice(choice, row.line))
@@ -186,10 +208,12 @@ private:
                 plainCellText(record.fields[extra]).empty())
                 continue;
             extraColumnsSeen_ = true;
-            source_.findings.push_back(rowFinding(source_, row.line, extra, Severity::Warning,
-                                                  "this row has more than two columns; only the "
-                                                  "clue's and the answer's are read, here "
-                                                  "and in every row"));
+            source_.findings.push_back(
+                rowFinding(source_, row.line, extra, Severity::Warning,
+                           Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                    "this row has more than two columns; only "
+                                                    "the clue's and the answer's are read, here "
+                                                    "and in every row"))));
         }
         source_.rows.push_back(std::move(row));
         return true;
@@ -206,10 +230,12 @@ private:
         source_.findings.push_back(
             rowFinding(source_, record.line, static_cast<std::size_t>(text - record.fields.begin()),
                        Severity::Warning,
-                       "this row has text only beside the clue's and the answer's columns (" +
-                           columnLetters(static_cast<int>(source_.columns.clue) + 1) + " and " +
-                           columnLetters(static_cast<int>(source_.columns.answer) + 1) +
-                           "); it is left out, and so is every other such row"));
+                       Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                "this row has text only beside the clue's and the "
+                                                "answer's columns (%1 and %2); it is left out, and "
+                                                "so is every other such row"),
+                               {columnLetters(static_cast<int>(source_.columns.clue) + 1),
+                                columnLetters(static_cast<int>(source_.columns.answer) + 1)})));
     }
 
     // Whether the answer column names one of the options that the titles name.
@@ -243,22 +269,27 @@ private:
     {
         const std::size_t column = source_.columns.answer;
         if (choice.missingOption > 0) {
-            source_.findings.push_back(rowFinding(source_, line, column, Severity::Error,
-                                                  "the correct answer names option " +
-                                                      std::to_string(choice.missingOption) +
-                                                      ", which this row does not fill in"));
+            source_.findings.push_back(
+                rowFinding(source_, line, column, Severity::Error,
+                           Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                    "the correct answer names option %1, which "
+                                                    "this row does not fill in"),
+                                   {std::to_string(choice.missingOption)})));
             return false;
         }
         if (choice.severalNamed)
             source_.findings.push_back(
                 rowFinding(source_, line, column, Severity::Warning,
-                           firstOfSeveralCorrect(source_.file, line).sentence));
+                           messageOf(firstOfSeveralCorrect(source_.file, line))));
         if (choice.numberReadsAsText && !numberReadAsTextSaid_) {
             numberReadAsTextSaid_ = true;
             source_.findings.push_back(
                 rowFinding(source_, line, column, Severity::Warning,
-                           "the correct answer is a number, taken as the number of an option, "
-                           "though another option reads the same; here and in every such row"));
+                           Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                    "the correct answer is a number, taken as the "
+                                                    "number of an option, though another option "
+                                                    "reads the same; here and in every such "
+                                                    "row"))));
         }
         return true;
     }
@@ -282,7 +313,9 @@ private:
             return;
         if (!options_.columns) {
             source_.columns = {header->clueColumn(), header->answerColumn()};
-            source_.notes += (source_.notes.empty() ? "" : "; ") + header->description();
+            source_.notes = source_.notes.empty()
+                                ? header->description()
+                                : Message(kJoinedNotes, {source_.notes, header->description()});
         }
         // The columns a header does not name are left out on purpose.
         extraColumnsSeen_ = true;
@@ -310,8 +343,10 @@ void takeTable(ImportSource &source, const FormatReader &reader, SourceTable &&t
     source.description = std::move(table.description);
     source.sheet = std::move(table.sheet);
     if (table.sheetsWithCells > 1)
-        source.notes = "the rows of its sheet \"" + source.sheet + "\", the first of " +
-                       std::to_string(table.sheetsWithCells) + " sheets with cells";
+        source.notes = Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                                "the rows of its sheet \"%1\", the first of %2 "
+                                                "sheets with cells"),
+                               {source.sheet, std::to_string(table.sheetsWithCells)});
     source.findings.insert(source.findings.begin(), table.findings.begin(), table.findings.end());
 }
 
@@ -323,13 +358,15 @@ void keepErrorAtItsPlace(ImportSource &source, const FormatReader &reader,
     if (error.aboutWholeFile())
         throw error;
     if (reader.info().input != FormatInput::Bytes) {
-        source.findings.push_back({source.file, error.line(), Severity::Error, error.sentence()});
+        source.findings.push_back(
+            findingOf(source.file, error.line(), Severity::Error, error.sentenceMessage()));
         return;
     }
     // A workbook's error names its cell.
     if (source.description.empty())
-        source.description = "a workbook";
-    source.findings.push_back({source.file, kWholeFile, Severity::Error, error.sentence()});
+        source.description = Message(QUORINTH_MESSAGE("quorinth::ImportSource", "a workbook"));
+    source.findings.push_back(
+        findingOf(source.file, kWholeFile, Severity::Error, error.sentenceMessage()));
 }
 
 // Reads source's file with reader: its records become rows as options say; the rows before an
@@ -373,7 +410,9 @@ std::string sourceBytes(const std::filesystem::path &file)
     RegularFileRead read = readRegularFile(file, kLargestSource);
     if (read.refusal == RegularFileRead::Refusal::None)
         return std::move(read.bytes);
-    const ReadRefusal refusal = describeRefusal(read, kLargestSource, "a list to import");
+    const ReadRefusal refusal =
+        describeRefusal(read, kLargestSource,
+                        Message(QUORINTH_MESSAGE("quorinth::ImportSource", "a list to import")));
     if (refusal.action.empty())
         throw cannotImport(file, refusal.reason);
     throw RuntimeError::unreadable(file, refusal.action, refusal.reason);
@@ -476,7 +515,8 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
     try {
         decoded = decodeContentText(bytes, file);
     } catch (const RuntimeError &error) {
-        throw cannotImport(file, "line " + std::to_string(error.line()) + ": " + error.sentence());
+        throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::ImportSource", "line %1: %2"),
+                                         {std::to_string(error.line()), error.sentenceMessage()}));
     }
     if (decoded.utf8.find('\0') != std::string::npos)
         throw cannotImport(file, kNotText);
@@ -486,9 +526,11 @@ ImportSource parseImportSource(std::string_view bytes, const std::filesystem::pa
         throw cannotImport(file, kNotText);
     // An XML parser reads the bytes, where a Ctrl-Z ends nothing.
     if (decoded.ctrlZLine > 0 && reader->info().input == FormatInput::Text)
-        source.findings.push_back({file, decoded.ctrlZLine, Severity::Warning,
-                                   "a Ctrl-Z here ends the text, as old editors marked the end "
-                                   "of a file; what follows it is left out"});
+        source.findings.push_back(
+            findingOf(file, decoded.ctrlZLine, Severity::Warning,
+                      Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                               "a Ctrl-Z here ends the text, as old editors marked "
+                                               "the end of a file; what follows it is left out"))));
     readWith(source, *reader, input, options, kept);
     return source;
 }
@@ -502,18 +544,26 @@ ColumnChoice playedColumns(const ImportSource &source)
 
 std::string describeSource(const ImportSource &source)
 {
-    const std::string notes = source.notes.empty() ? "" : "; " + source.notes;
+    return sourceDescription(source).english();
+}
+
+Message sourceDescription(const ImportSource &source)
+{
     // No sheet when a cell stopped the reading: the finding names the cell.
-    if (source.sheet.empty())
-        return source.description + notes;
-    return source.description + ", sheet \"" + source.sheet + "\"" + notes;
+    const Message read =
+        source.sheet.empty()
+            ? source.description
+            : Message(QUORINTH_MESSAGE("quorinth::ImportSource", "%1, sheet \"%2\""),
+                      {source.description, source.sheet});
+    return source.notes.empty() ? read : Message(kJoinedNotes, {read, source.notes});
 }
 
 Finding tooLargeToImport(const std::filesystem::path &file)
 {
-    return {file, kWholeFile, Severity::Error,
-            "cannot import it: it is too large to import (reading it took more memory than "
-            "there is)"};
+    return findingOf(file, kWholeFile, Severity::Error,
+                     Message(QUORINTH_MESSAGE("quorinth::ImportSource",
+                                              "cannot import it: it is too large to import "
+                                              "(reading it took more memory than there is)")));
 }
 
 } // namespace quorinth

@@ -4,6 +4,7 @@
 
 #include "content/ContentCheck.h"
 #include "formats/FormatReader.h"
+#include "text/Message.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -55,9 +56,9 @@ struct ImportRow {
 struct ImportSource {
     std::filesystem::path file;
     FormatKind kind = FormatKind::Sheet; // of the format it was read in
-    std::string description; // what its reader says it is: "an Excel workbook (.xlsx)" ...
-    std::string sheet;       // the sheet of a workbook the rows come from
-    std::string notes;       // which sheet and which columns were taken, when it was a choice
+    Message description; // what its reader says it is: "an Excel workbook (.xlsx)" ...
+    std::string sheet;   // the sheet of a workbook the rows come from
+    Message notes;       // which sheet and which columns were taken, when it was a choice
     std::vector<ImportRow> rows;
     // What a preview shows: the records as read (as KeptRecords says), those without text without
     // fields; on which line the sheet's table starts, whether with column titles, on which line,
@@ -130,6 +131,8 @@ ColumnChoice playedColumns(const ImportSource &source);
 // "a KDE vocabulary file (kvtml)", "text in UTF-8, separated by ';'", a workbook's sheet and the
 // like, with the notes.
 std::string describeSource(const ImportSource &source);
+// The same, for the player's language.
+Message sourceDescription(const ImportSource &source);
 
 // What an import or a preview of file says when reading it took more memory than there was: a
 // file whose few bytes declare far more than any quiz.

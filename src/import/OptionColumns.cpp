@@ -181,15 +181,19 @@ void OptionNumbersWatch::take(const std::string &answer, std::size_t otherCells)
     highest_ = std::max(highest_, value);
 }
 
-std::optional<std::string> OptionNumbersWatch::refusal(std::size_t answerColumn) const
+std::optional<Message> OptionNumbersWatch::refusal(std::size_t answerColumn) const
 {
     if (!any_ || !allNumbers_)
         return std::nullopt;
-    return "the answers in column " + columnLetters(static_cast<int>(answerColumn) + 1) +
-           " are only numbers from " + std::to_string(lowest_) + " to " + std::to_string(highest_) +
-           ", beside columns of options: they would be played as buttons named by those numbers "
-           "instead of the options; title the option columns \"Answer 1\", \"Answer 2\" ... and "
-           "this one \"Correct answer\", or choose the column that holds the answers";
+    return Message(QUORINTH_MESSAGE("quorinth::OptionColumns",
+                                    "the answers in column %1 are only numbers from %2 to %3, "
+                                    "beside columns of options: they would be played as buttons "
+                                    "named by those numbers instead of the options; title the "
+                                    "option columns \"Answer 1\", \"Answer 2\" ... and this one "
+                                    "\"Correct answer\", or choose the column that holds the "
+                                    "answers"),
+                   {columnLetters(static_cast<int>(answerColumn) + 1), std::to_string(lowest_),
+                    std::to_string(highest_)});
 }
 
 } // namespace quorinth

@@ -57,7 +57,7 @@ public:
     void take(const std::string &answer, std::size_t otherCells);
     // Why the rows taken cannot be played, when every answer was from 1 to as many as the other
     // cells of its row, two or more ("2" in a row of four options).
-    std::optional<std::string> refusal(std::size_t answerColumn) const;
+    std::optional<Message> refusal(std::size_t answerColumn) const;
 
 private:
     bool allNumbers_ = true;

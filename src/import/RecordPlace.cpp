@@ -82,12 +82,14 @@ int recordNumber(const SourceRecord &record)
     return record.number > 0 ? record.number : record.line;
 }
 
-std::string recordName(const ImportSource &source, const SourceRecord &record)
+Message recordName(const ImportSource &source, const SourceRecord &record)
 {
-    const char *noun = source.kind == FormatKind::Vocabulary     ? "entry "
-                       : source.kind == FormatKind::QuestionBank ? "question "
-                                                                 : "row ";
-    return noun + std::to_string(recordNumber(record));
+    return Message(source.kind == FormatKind::Vocabulary
+                       ? QUORINTH_MESSAGE("quorinth::RecordPlace", "entry %1")
+                   : source.kind == FormatKind::QuestionBank
+                       ? QUORINTH_MESSAGE("quorinth::RecordPlace", "question %1")
+                       : QUORINTH_MESSAGE("quorinth::RecordPlace", "row %1"),
+                   {std::to_string(recordNumber(record))});
 }
 
 } // namespace quorinth

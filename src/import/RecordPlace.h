@@ -3,6 +3,7 @@
 #pragma once
 
 #include "import/ImportSource.h"
+#include "text/Message.h"
 
 #include <cstddef>
 #include <optional>
@@ -26,6 +27,6 @@ std::optional<RecordPlace> placeOf(const ImportSource &source, const Finding &fi
 // The record's number as she counts them in the program she made the file with.
 int recordNumber(const SourceRecord &record);
 // "row 12", "entry 3", "question 5": the record by that number.
-std::string recordName(const ImportSource &source, const SourceRecord &record);
+Message recordName(const ImportSource &source, const SourceRecord &record);
 
 } // namespace quorinth

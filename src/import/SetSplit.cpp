@@ -127,22 +127,25 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
 {
     if (rows.empty()) {
         findings.push_back(
-            {source, kWholeFile, Severity::Error, "it holds no clue and answer to import"});
+            findingOf(source, kWholeFile, Severity::Error,
+                      Message(QUORINTH_MESSAGE("quorinth::SetSplit",
+                                               "it holds no clue and answer to import"))));
         return {};
     }
     const Answers answers = answersOf(rows);
     if (answers.names.size() > 2 * kNamesPerSet) {
         // Her way out is to split the list where it overflows: name that row.
         const int overflowRow = answers.firstLines[2 * kNamesPerSet];
-        findings.push_back({source, overflowRow, Severity::Error,
-                            std::to_string(answers.names.size()) +
-                                " different answers, and a game holds at most " +
-                                std::to_string(2 * kNamesPerSet) + " (two boards of " +
-                                std::to_string(kNamesPerSet) +
-                                "): split the list into files of at most " +
-                                std::to_string(2 * kNamesPerSet) + " different answers each; the " +
-                                std::to_string(2 * kNamesPerSet + 1) +
-                                "rd new answer begins at row " + std::to_string(overflowRow)});
+        findings.push_back(findingOf(
+            source, overflowRow, Severity::Error,
+            Message(QUORINTH_MESSAGE("quorinth::SetSplit",
+                                     "%1 different answers, and a game holds at most %2 (two "
+                                     "boards of %3): split the list into files of at most %2 "
+                                     "different answers each; the %4rd new answer begins at row "
+                                     "%5"),
+                    {std::to_string(answers.names.size()), std::to_string(2 * kNamesPerSet),
+                     std::to_string(kNamesPerSet), std::to_string(2 * kNamesPerSet + 1),
+                     std::to_string(overflowRow)})));
         return {};
     }
     std::vector<bool> inFirst = cutInOrder(answers, rows.size());
@@ -164,11 +167,13 @@ std::vector<ImportedSet> splitIntoSets(const std::vector<ImportRow> &rows,
         if (sets[s].pairs.size() <= kPairsPerSet)
             continue;
         tooMany = true;
-        findings.push_back({source, kWholeFile, Severity::Error,
-                            "set " + std::to_string(s + 1) + " would hold " +
-                                std::to_string(sets[s].pairs.size()) + " pairs (with " +
-                                std::to_string(sets[s].names.size()) +
-                                " names); a set holds at most " + std::to_string(kPairsPerSet)});
+        findings.push_back(findingOf(
+            source, kWholeFile, Severity::Error,
+            Message(QUORINTH_MESSAGE("quorinth::SetSplit",
+                                     "set %1 would hold %2 pairs (with %3 names); a set holds at "
+                                     "most %4"),
+                    {std::to_string(s + 1), std::to_string(sets[s].pairs.size()),
+                     std::to_string(sets[s].names.size()), std::to_string(kPairsPerSet)})));
     }
     return tooMany ? std::vector<ImportedSet>{} : sets;
 }

@@ -34,7 +34,7 @@ constexpr const char *kReplacedPrefix = "replaced-";
 // Other imports that make and remove the same new folder can only outrun this one so often.
 constexpr int kMostAttempts = 100;
 
-[[noreturn]] void fail(const std::filesystem::path &path, const std::string &action,
+[[noreturn]] void fail(const std::filesystem::path &path, const Message &action,
                        const std::error_code &error)
 {
     throw RuntimeError::unreadable(path, action, error.message());
@@ -55,7 +55,8 @@ bool makeFolders(const std::filesystem::path &directory, std::vector<std::filesy
         else if (errno == ENOENT)
             return false;
         else if (errno != EEXIST)
-            fail(at, "cannot make", std::error_code(errno, std::generic_category()));
+            fail(at, Message(QUORINTH_MESSAGE("quorinth::StagedContent", "cannot make")),
+                 std::error_code(errno, std::generic_category()));
     }
     return true;
 }
@@ -93,7 +94,8 @@ void writeFile(const std::filesystem::path &path, const std::string &bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out)
-        fail(path, "cannot write", std::error_code(errno, std::generic_category()));
+        fail(path, Message(QUORINTH_MESSAGE("quorinth::StagedContent", "cannot write")),
+             std::error_code(errno, std::generic_category()));
 }
 
 } // namespace
@@ -123,14 +125,15 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
             if (attempt < kMostAttempts)
                 continue;
             removeEmptyFolders(madeFolders_);
-            fail(directory, "cannot make",
+            fail(directory, Message(QUORINTH_MESSAGE("quorinth::StagedContent", "cannot make")),
                  std::make_error_code(std::errc::no_such_file_or_directory));
         }
         lock_ = lockedDirectory(directory);
         if (lock_ < 0) {
             const std::error_code lockError(errno, std::generic_category());
             removeEmptyFolders(madeFolders_);
-            fail(directory, "cannot lock", lockError);
+            fail(directory, Message(QUORINTH_MESSAGE("quorinth::StagedContent", "cannot lock")),
+                 lockError);
         }
         if (struct stat status{}; fstat(lock_, &status) == 0 && status.st_nlink == 0)
             close(std::exchange(lock_, -1));
@@ -140,7 +143,8 @@ StagedContent::StagedContent(const std::filesystem::path &directory,
         const std::error_code mkdtempError(errno, std::generic_category());
         removeEmptyFolders(madeFolders_);
         close(lock_);
-        fail(directory, "cannot write in", mkdtempError);
+        fail(directory, Message(QUORINTH_MESSAGE("quorinth::StagedContent", "cannot write in")),
+             mkdtempError);
     }
     staging_ = pattern;
     try {
@@ -186,14 +190,16 @@ std::vector<std::string> StagedContent::commit()
             const std::filesystem::path unmoved = directory_ / replaced[i];
             replaced.resize(i);
             putBack();
-            fail(unmoved, "cannot replace", error);
+            fail(unmoved, Message(QUORINTH_MESSAGE("quorinth::StagedContent", "cannot replace")),
+                 error);
         }
     }
     for (const std::string &name : names_) {
         std::filesystem::rename(staging_ / name, directory_ / name, error);
         if (error) {
             putBack();
-            fail(directory_ / name, "cannot write", error);
+            fail(directory_ / name,
+                 Message(QUORINTH_MESSAGE("quorinth::StagedContent", "cannot write")), error);
         }
         movedIn.push_back(name);
     }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lists/CachedImport.h"
 
+#include "content/ContentCheck.h"
 #include "formats/ImportRefusal.h"
 #include "text/PrintableText.h"
 #include "text/RuntimeError.h"
@@ -26,7 +27,7 @@ namespace
 // Long enough for any name a file manager shows, short of the 255 bytes a folder name may have.
 constexpr std::size_t kLongestStem = 64;
 
-[[noreturn]] void fail(const std::filesystem::path &path, const std::string &action)
+[[noreturn]] void fail(const std::filesystem::path &path, const Message &action)
 {
     throw RuntimeError::unreadable(path, action, std::strerror(errno));
 }
@@ -52,9 +53,13 @@ void checkReadable(const std::filesystem::path &file)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error)
-        throw RuntimeError::unreadable(file, "cannot open", error.message());
+        throw RuntimeError::unreadable(
+            file, Message(QUORINTH_MESSAGE("quorinth::CachedImport", "cannot open")),
+            error.message());
     if (!std::filesystem::is_regular_file(status))
-        throw cannotImport(file, "it is neither a folder of content nor a file");
+        throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::CachedImport",
+                                                          "it is neither a folder of content nor a "
+                                                          "file")));
 }
 
 // Puts incoming where folder is: exchanged with the earlier folder in one step where the file
@@ -66,16 +71,16 @@ void putInPlace(const std::filesystem::path &incoming, const std::filesystem::pa
     if (std::rename(incoming.c_str(), folder.c_str()) == 0)
         return;
     if (errno != ENOTEMPTY && errno != EEXIST)
-        fail(folder, "cannot write");
+        fail(folder, Message(QUORINTH_MESSAGE("quorinth::CachedImport", "cannot write")));
     if (renameat2(AT_FDCWD, incoming.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) != 0) {
         const std::filesystem::path aside = incoming.string() + "-earlier";
         if (std::rename(folder.c_str(), aside.c_str()) != 0)
-            fail(folder, "cannot replace");
+            fail(folder, Message(QUORINTH_MESSAGE("quorinth::CachedImport", "cannot replace")));
         if (std::rename(incoming.c_str(), folder.c_str()) != 0) {
             const int renameError = errno;
             std::rename(aside.c_str(), folder.c_str());
             errno = renameError;
-            fail(folder, "cannot write");
+            fail(folder, Message(QUORINTH_MESSAGE("quorinth::CachedImport", "cannot write")));
         }
         std::filesystem::remove_all(aside, ignored);
         return;
@@ -132,17 +137,23 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
     try {
         checkReadable(file);
         if (root.empty())
-            throw cannotImport(file, "no folder to keep the import in (neither XDG_CACHE_HOME "
-                                     "nor HOME names an absolute path to a folder)");
+            throw cannotImport(file, Message(QUORINTH_MESSAGE("quorinth::CachedImport",
+                                                              "no folder to keep the import in "
+                                                              "(neither XDG_CACHE_HOME nor HOME "
+                                                              "names an absolute path to a "
+                                                              "folder)")));
         // New imports are made apart from the folders to play, on the same file system.
         const std::filesystem::path incomingRoot = root / ".incoming";
         std::error_code error;
         std::filesystem::create_directories(incomingRoot, error);
         if (error)
-            throw RuntimeError::unreadable(incomingRoot, "cannot make", error.message());
+            throw RuntimeError::unreadable(
+                incomingRoot, Message(QUORINTH_MESSAGE("quorinth::CachedImport", "cannot make")),
+                error.message());
         std::string pattern = (incomingRoot / "XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
-            fail(incomingRoot, "cannot write in");
+            fail(incomingRoot,
+                 Message(QUORINTH_MESSAGE("quorinth::CachedImport", "cannot write in")));
         incoming = pattern;
 
         ImportOptions intoNewFolder = options;
@@ -156,7 +167,8 @@ CachedImport importIntoCache(const std::filesystem::path &file, const std::files
             putInPlace(incoming, imported.directory);
     } catch (const RuntimeError &error) {
         report.outcome = ImportOutcome::Unreadable;
-        report.findings.push_back({error.file(), kWholeFile, Severity::Error, error.sentence()});
+        report.findings.push_back(
+            findingOf(error.file(), kWholeFile, Severity::Error, error.sentenceMessage()));
     }
     std::error_code ignored;
     if (!incoming.empty())

@@ -5,6 +5,7 @@
 #include "import/ImportPreview.h"
 #include "lists/CachedImport.h"
 #include "lists/RememberedChoices.h"
+#include "text/Message.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,6 +20,8 @@ namespace quorinth
 // The first of these that applies; empty when the table is as it was and every finding is one she
 // saw.
 std::string changeSince(const RememberedChoices &choices, const ImportPreview &preview);
+// The same as a message, for the player's language.
+Message changeSinceMessage(const RememberedChoices &choices, const ImportPreview &preview);
 
 // Whether the table itself is another than the one she made choices for (its width or its column
 // titles changed), so that the columns she chose would name others, or none.

@@ -4,6 +4,9 @@
 
 #include "content/ContentFileName.h"
 #include "content/ContentSet.h"
+#include "text/Message.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,11 +95,15 @@ findContentDirectory(const std::vector<std::filesystem::path> &searchPath)
 
 std::string noContentMessage(const std::vector<std::filesystem::path> &searchPath)
 {
-    std::string message =
-        std::string("no content to play: none of these folders holds ") + kFirstNamesFile + ":";
+    std::string folders;
     for (std::size_t i = 0; i < searchPath.size(); ++i)
-        message += (i == 0 ? " " : ", ") + searchPath[i].string();
-    return message;
+        folders += (i == 0 ? "" : ", ") + searchPath[i].string();
+    // Filled byte for byte: a folder's name that is not UTF-8 is escaped when it is printed.
+    return fillPattern(
+        QCoreApplication::translate("quorinth::ContentLocation",
+                                    "no content to play: none of these folders holds %1: %2")
+            .toStdString(),
+        std::nullopt, {kFirstNamesFile, folders});
 }
 
 } // namespace quorinth

@@ -20,7 +20,7 @@ std::string_view environment(const char *name)
 
 } // namespace
 
-std::optional<std::string> displayProblem()
+std::optional<Message> displayProblem()
 {
     // "xcb:option=value" and "xcb;wayland" choose xcb too.
     const std::string_view platform = environment("QT_QPA_PLATFORM");
@@ -31,10 +31,12 @@ std::optional<std::string> displayProblem()
         return std::nullopt;
     const std::string_view display = environment("DISPLAY");
     if (display.empty())
-        return "cannot open the display: DISPLAY is not set";
+        return Message(QUORINTH_MESSAGE("quorinth::DisplayCheck",
+                                        "cannot open the display: DISPLAY is not set"));
     Display *connection = XOpenDisplay(nullptr);
     if (!connection)
-        return "cannot open the display \"" + std::string(display) + "\"";
+        return Message(QUORINTH_MESSAGE("quorinth::DisplayCheck", "cannot open the display \"%1\""),
+                       {std::string(display)});
     XCloseDisplay(connection);
     return std::nullopt;
 }

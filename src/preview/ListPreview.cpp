@@ -5,6 +5,7 @@
 #include "formats/CellNames.h"
 #include "import/RecordPlace.h"
 #include "import/WrongOptions.h"
+#include "language/SaidMessage.h"
 #include "preview/ColumnWidths.h"
 #include "preview/RecordTable.h"
 #include "window/Announcement.h"
@@ -33,6 +34,13 @@ namespace quorinth
 
 namespace
 {
+
+// The words Qt puts on the Cancel button, as the platform theme without a desktop's own and
+// GNOME's word them, translated along with the program's: Qt's translations are a package apart.
+[[maybe_unused]] constexpr const char *kQtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
+};
 
 // The preview's size when her rows need no more width, and how much of the screen it may take
 // for rows that do.
@@ -209,10 +217,11 @@ void ListPreview::readAgain()
 void ListPreview::showPreview()
 {
     const ImportSource &source = preview_.source;
-    QString readAs =
-        preview_.readable ? tr("Read as %1.").arg(text(describeSource(source))) : QString();
-    if (const std::string note = titlesNote(preview_); !note.empty()) {
-        QString sentence = text(note);
+    QString readAs = preview_.readable
+                         ? tr("Read as %1.").arg(text(said(sourceDescription(source))))
+                         : QString();
+    if (const Message note = titlesNoteMessage(preview_); !note.empty()) {
+        QString sentence = text(said(note));
         sentence[0] = sentence[0].toUpper();
         readAs += QLatin1Char(' ') + sentence + QLatin1Char('.');
     }
@@ -239,14 +248,14 @@ void ListPreview::showPreview()
     }
     // Only a file with multiple-choice questions has wrong options to leave off.
     wrongOptions_->setEnabled(preview_.readable && offersWrongOptions(source.rows));
-    played_->setText(text(playedSummary(preview_)));
+    played_->setText(text(said(playedSummaryMessage(preview_))));
     const QSignalBlocker blocker(problems_);
     problems_->clear();
     for (Finding finding : preview_.findings) {
         // Her file is named above: its name alone says where.
         if (finding.file == file_)
             finding.file = file_.filename();
-        problems_->addItem(text(formatFinding(finding)));
+        problems_->addItem(text(said(finding)));
     }
     if (preview_.findings.empty())
         problems_->addItem(tr("No errors and no warnings."));

@@ -4,6 +4,7 @@
 
 #include "formats/CellNames.h"
 #include "import/RecordPlace.h"
+#include "language/SaidMessage.h"
 
 #include <QFont>
 
@@ -122,7 +123,7 @@ QVariant RecordTable::headerData(int section, Qt::Orientation orientation, int r
 
 QString recordCaption(const ImportSource &source, const SourceRecord &record)
 {
-    QString caption = QString::fromStdString(recordName(source, record));
+    QString caption = QString::fromStdString(said(recordName(source, record)));
     caption[0] = caption[0].toUpper();
     return caption;
 }

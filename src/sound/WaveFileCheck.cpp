@@ -112,7 +112,8 @@ CheckedWave checkedWaveFile(const QString &path)
     const RegularFileRead read =
         readRegularFile(QFile::encodeName(path).toStdString(), kMaxCueFileBytes);
     if (read.refusal != RegularFileRead::Refusal::None) {
-        const std::string reason = describeRefusal(read, kMaxCueFileBytes, "a sound cue").reason;
+        const std::string reason =
+            describeRefusal(read, kMaxCueFileBytes, "a sound cue").reason.english();
         return {{}, QStringLiteral("cannot be read: ") + QString::fromLocal8Bit(reason)};
     }
     QByteArray bytes = QByteArray::fromStdString(read.bytes);

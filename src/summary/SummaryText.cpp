@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/SummaryText.h"
 
+#include "language/CountedText.h"
+#include "language/SaidMessage.h"
 #include "text/RuntimeError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,34 +28,58 @@ std::string csvField(const std::string &field)
     return quoted + '"';
 }
 
-inline constexpr const char *kMissedTitle = "Missed at least once:";
-inline constexpr const char *kNoneMissed = "Every clue was right at the first try.";
+// The summary's words in the player's language, filled byte for byte: a clue keeps its bytes.
+std::string inWords(const char *pattern, const std::vector<std::string> &arguments = {})
+{
+    return filled(QCoreApplication::translate("quorinth::SummaryText", pattern), arguments);
+}
+
+std::string missedTitle()
+{
+    return inWords(QT_TRANSLATE_NOOP("quorinth::SummaryText", "Missed at least once:"));
+}
+
+std::string noneMissed()
+{
+    return inWords(
+        QT_TRANSLATE_NOOP("quorinth::SummaryText", "Every clue was right at the first try."));
+}
 
 std::string missedLine(const MissedClue &missed)
 {
-    return missed.clue + ": " + missed.answer + ", " + wrongTriesText(missed.wrongTries);
+    //: a missed clue, its answer and how many wrong tries it had
+    return inWords(QT_TRANSLATE_NOOP("quorinth::SummaryText", "%1: %2, %3"),
+                   {missed.clue, missed.answer, wrongTriesText(missed.wrongTries)});
 }
 
 } // namespace
 
 std::string countsText(const RoundSummary &summary)
 {
-    return "Clues: " + std::to_string(summary.clues) +
-           "\nRight at the first try: " + std::to_string(summary.rightAtFirstTry) +
-           "\nWrong tries: " + std::to_string(summary.wrongTries);
+    return inWords(QT_TRANSLATE_NOOP("quorinth::SummaryText", "Clues: %1"),
+                   {std::to_string(summary.clues)}) +
+           "\n" +
+           inWords(QT_TRANSLATE_NOOP("quorinth::SummaryText", "Right at the first try: %1"),
+                   {std::to_string(summary.rightAtFirstTry)}) +
+           "\n" +
+           inWords(QT_TRANSLATE_NOOP("quorinth::SummaryText", "Wrong tries: %1"),
+                   {std::to_string(summary.wrongTries)});
 }
 
 std::string wrongTriesText(int tries)
 {
-    return std::to_string(tries) + (tries == 1 ? " wrong try" : " wrong tries");
+    return countedText("quorinth::SummaryText",
+                       QT_TRANSLATE_N_NOOP("quorinth::SummaryText", "%n wrong tries"),
+                       "%n wrong try", tries)
+        .toStdString();
 }
 
 std::string summaryText(const RoundSummary &summary)
 {
     std::string text = countsText(summary) + "\n\n";
     if (summary.missed.empty())
-        return text + kNoneMissed + "\n";
-    text += std::string(kMissedTitle) + "\n";
+        return text + noneMissed() + "\n";
+    text += missedTitle() + "\n";
     for (const MissedClue &missed : summary.missed)
         text += missedLine(missed) + "\n";
     return text;
@@ -60,12 +87,16 @@ std::string summaryText(const RoundSummary &summary)
 
 std::string spokenSummary(const RoundSummary &summary)
 {
-    std::string spoken = "Game over. Clues: " + std::to_string(summary.clues) +
-                         ". Right at the first try: " + std::to_string(summary.rightAtFirstTry) +
-                         ". Wrong tries: " + std::to_string(summary.wrongTries) + ". ";
+    std::string spoken =
+        inWords(
+            QT_TRANSLATE_NOOP("quorinth::SummaryText",
+                              "Game over. Clues: %1. Right at the first try: %2. Wrong tries: %3."),
+            {std::to_string(summary.clues), std::to_string(summary.rightAtFirstTry),
+             std::to_string(summary.wrongTries)}) +
+        ' ';
     if (summary.missed.empty())
-        return spoken + kNoneMissed;
-    spoken += kMissedTitle;
+        return spoken + noneMissed();
+    spoken += missedTitle();
     for (const MissedClue &missed : summary.missed) {
         spoken += ' ';
         spoken += missedLine(missed);
@@ -74,6 +105,8 @@ std::string spokenSummary(const RoundSummary &summary)
     return spoken;
 }
 
+// The title row stays English in every language: the file is data, which the game and other
+// programs read back by its titles, not a text for the player.
 std::string summaryCsv(const RoundSummary &summary)
 {
     std::string csv = "Clue,Answer,Wrong tries\r\n";
@@ -91,8 +124,9 @@ void writeSummaryCsv(const std::filesystem::path &file, const RoundSummary &summ
         saved.write(csv.data(), static_cast<qint64>(csv.size())) !=
             static_cast<qint64>(csv.size()) ||
         !saved.commit())
-        throw RuntimeError::unreadable(file, "cannot save the summary as",
-                                       saved.errorString().toStdString());
+        throw RuntimeError::unreadable(
+            file, Message(QUORINTH_MESSAGE("quorinth::SummaryText", "cannot save the summary as")),
+            saved.errorString().toStdString());
 }
 
 } // namespace quorinth

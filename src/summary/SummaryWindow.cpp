@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summary/SummaryWindow.h"
 
+#include "language/SaidMessage.h"
 #include "summary/MissedCluesModel.h"
 #include "summary/SummaryText.h"
 #include "text/RuntimeError.h"
@@ -128,7 +129,7 @@ void SummaryWindow::save()
     try {
         writeSummaryCsv(file.toStdString(), summary_);
     } catch (const RuntimeError &error) {
-        reportError(this, error.what());
+        reportError(this, said(error));
     }
 }
 

@@ -14,8 +14,9 @@ IconvConverter::IconvConverter(const char *from, const char *to)
     : handle_(iconv_open(to, from))
 {
     if (handle_ == reinterpret_cast<iconv_t>(-1))
-        throw RuntimeError(std::string("cannot convert text from ") + from + " to " + to + ": " +
-                           std::strerror(errno));
+        throw RuntimeError(
+            Message(QUORINTH_MESSAGE("quorinth::Iconv", "cannot convert text from %1 to %2: %3"),
+                    {from, to, std::strerror(errno)}));
 }
 
 IconvConverter::~IconvConverter()

@@ -100,34 +100,39 @@ RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_
     return read;
 }
 
-std::string notRegularFile(mode_t mode)
+Message notRegularFile(mode_t mode)
 {
-    const char *kind = S_ISDIR(mode)                    ? "a folder"
-                       : S_ISFIFO(mode)                 ? "a named pipe"
-                       : S_ISSOCK(mode)                 ? "a socket"
-                       : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-                                                        : "not a file";
-    return std::string("not a regular file (") + kind + ")";
+    const MessagePattern kind =
+        S_ISDIR(mode)                    ? QUORINTH_MESSAGE("quorinth::RegularFile", "a folder")
+        : S_ISFIFO(mode)                 ? QUORINTH_MESSAGE("quorinth::RegularFile", "a named pipe")
+        : S_ISSOCK(mode)                 ? QUORINTH_MESSAGE("quorinth::RegularFile", "a socket")
+        : S_ISCHR(mode) || S_ISBLK(mode) ? QUORINTH_MESSAGE("quorinth::RegularFile", "a device")
+                                         : QUORINTH_MESSAGE("quorinth::RegularFile", "not a file");
+    return Message(QUORINTH_MESSAGE("quorinth::RegularFile", "not a regular file (%1)"),
+                   {Message(kind)});
 }
 
 ReadRefusal describeRefusal(const RegularFileRead &read, std::uintmax_t maxBytes,
-                            std::string_view that)
+                            const Message &that)
 {
     constexpr std::uintmax_t kMebibyte = std::uintmax_t{1} << 20;
     switch (read.refusal) {
     case Refusal::None:
         break;
     case Refusal::CannotOpen:
-        return {"cannot open", std::strerror(read.error)};
+        return {Message(QUORINTH_MESSAGE("quorinth::RegularFile", "cannot open")),
+                std::strerror(read.error)};
     case Refusal::CannotRead:
-        return {"cannot read", std::strerror(read.error)};
+        return {Message(QUORINTH_MESSAGE("quorinth::RegularFile", "cannot read")),
+                std::strerror(read.error)};
     case Refusal::NotRegular:
         return {{}, notRegularFile(read.mode)};
     case Refusal::TooLarge:
         return {{},
-                std::to_string((read.size + kMebibyte - 1) / kMebibyte) + " MiB is too large for " +
-                    std::string(that) + " (at most " + std::to_string(maxBytes / kMebibyte) +
-                    " MiB)"};
+                Message(QUORINTH_MESSAGE("quorinth::RegularFile",
+                                         "%1 MiB is too large for %2 (at most %3 MiB)"),
+                        {std::to_string((read.size + kMebibyte - 1) / kMebibyte), that,
+                         std::to_string(maxBytes / kMebibyte)})};
     }
     return {};
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text/Message.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,22 +44,22 @@ RegularFileRead readRegularFile(const std::filesystem::path &path, std::uintmax_
 
 // Why a file refused as NotRegular was, in the words of every such refusal: "not a regular file
 // (a named pipe)", or a folder, a socket or a device.
-std::string notRegularFile(mode_t mode);
+Message notRegularFile(mode_t mode);
 
 // A refused read in the words of every message about one.
 struct ReadRefusal {
     // "cannot open" or "cannot read" when the file could not be; empty when it was refused for
     // what it is, which the caller's own action says ("cannot import"), or its name alone.
-    std::string action;
+    Message action;
     // What follows the file's name: the system's words ("No such file or directory"), "not a
     // regular file (a named pipe)", or for a file of more than maxBytes "17 MiB is too large for
     // THAT (at most 16 MiB)", its size rounded up so that it is always shown above the limit.
-    std::string reason;
+    Message reason;
 };
 
 // Why read, refused by readRegularFile(path, maxBytes), was; that names what the file was to be
 // ("a content file").
 ReadRefusal describeRefusal(const RegularFileRead &read, std::uintmax_t maxBytes,
-                            std::string_view that);
+                            const Message &that);
 
 } // namespace quorinth

@@ -58,7 +58,9 @@ void refuseNul(std::string_view text, const std::filesystem::path &file)
     const std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
         throw RuntimeError(file, countLineEnds(text.substr(0, nul)) + 1,
-                           "a NUL byte, which no text holds; save the file as UTF-8");
+                           Message(QUORINTH_MESSAGE("quorinth::TextDecoding",
+                                                    "a NUL byte, which no text holds; save the "
+                                                    "file as UTF-8")));
 }
 
 std::string_view beforeCtrlZ(std::string_view text)
@@ -77,13 +79,15 @@ int ctrlZLine(std::string_view text)
 }
 
 [[noreturn]] void undecodable(const std::filesystem::path &file, const Conversion &conversion,
-                              std::string_view bytes, const std::string &what)
+                              std::string_view bytes, const Message &what)
 {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X",
                   static_cast<unsigned char>(bytes[*conversion.failedAt]));
-    throw RuntimeError(file, countLineEnds(conversion.text) + 1,
-                       "byte " + std::string(hex) + " " + what + "; save the file as UTF-8");
+    throw RuntimeError(
+        file, countLineEnds(conversion.text) + 1,
+        Message(QUORINTH_MESSAGE("quorinth::TextDecoding", "byte %1 %2; save the file as UTF-8"),
+                {std::string(hex), what}));
 }
 
 } // namespace
@@ -94,7 +98,8 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
         // iconv's "UTF-16" reads the byte-order mark and drops it.
         Conversion utf16 = convertWithIconv(bytes, "UTF-16", "UTF-8");
         if (utf16.failedAt)
-            undecodable(file, utf16, bytes, "is not valid UTF-16");
+            undecodable(file, utf16, bytes,
+                        Message(QUORINTH_MESSAGE("quorinth::TextDecoding", "is not valid UTF-16")));
         const std::string_view text = beforeCtrlZ(utf16.text);
         refuseNul(text, file);
         return {std::string(text), TextEncoding::Utf16, ctrlZLine(utf16.text)};
@@ -103,9 +108,11 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
     // would count twice.
     if (looksLikeUtf16WithoutBom(bytes))
         throw RuntimeError(file, kWholeFile,
-                           "looks like UTF-16 without a byte-order mark (a NUL byte at every "
-                           "other position); save it as UTF-8, or as \"Unicode\" with its "
-                           "byte-order mark");
+                           Message(QUORINTH_MESSAGE(
+                               "quorinth::TextDecoding",
+                               "looks like UTF-16 without a byte-order mark (a NUL byte at every "
+                               "other position); save it as UTF-8, or as \"Unicode\" with its "
+                               "byte-order mark")));
 
     // Ctrl-Z ends the file before anything after it can spoil the choice of encoding.
     std::string_view text = beforeCtrlZ(bytes);
@@ -120,11 +127,13 @@ DecodedText decodeContentText(std::string_view bytes, const std::filesystem::pat
     // A byte-order mark promises UTF-8, so a broken sequence after it is an error, not a hint.
     if (hasBom)
         undecodable(file, {std::string(text.substr(0, *invalid)), invalid}, text,
-                    "is not valid UTF-8");
+                    Message(QUORINTH_MESSAGE("quorinth::TextDecoding", "is not valid UTF-8")));
 
     Conversion windows1252 = convertWithIconv(text, "WINDOWS-1252", "UTF-8");
     if (windows1252.failedAt)
-        undecodable(file, windows1252, text, "is neither UTF-8 nor Windows-1252 text");
+        undecodable(file, windows1252, text,
+                    Message(QUORINTH_MESSAGE("quorinth::TextDecoding",
+                                             "is neither UTF-8 nor Windows-1252 text")));
     return {std::move(windows1252.text), TextEncoding::Windows1252, ctrlZLine(bytes)};
 }
 

@@ -94,14 +94,14 @@ void Form1::createTextBoxes()
 {
     const QFont font = boldFont(layout::kTextBoxFontFamily, layout::kTextBoxPointSize);
 
-    text1_ = new TextBox(QStringLiteral("Clue"), Qt::AlignLeft | Qt::AlignTop, true, this);
+    text1_ = new TextBox(tr("Clue"), Qt::AlignLeft | Qt::AlignTop, true, this);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(layout::pixelsFromTwips(layout::kText1));
     text1_->setStyle(controlStyle_);
     text1_->setFont(font);
     setColour(text1_, QPalette::Text, layout::kClueBlue);
 
-    text2_ = new TextBox(QStringLiteral("Score"), Qt::AlignCenter, false, this);
+    text2_ = new TextBox(tr("Score"), Qt::AlignCenter, false, this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setGeometry(layout::pixelsFromTwips(layout::kText2));
     text2_->setStyle(controlStyle_);
@@ -149,7 +149,7 @@ void Form1::createButtons()
         CaptionButton *button =
             makeButton(QString(), layout::nameButton(i), nameFont, layout::kNameYellow);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        button->setAccessibleDescription(QStringLiteral("Name button %1").arg(i));
+        button->setAccessibleDescription(tr("Name button %1").arg(i));
         const auto index = static_cast<std::int16_t>(i);
         connect(button, &QPushButton::clicked, this, [this, button, index] {
             lastClickedName_ = button;

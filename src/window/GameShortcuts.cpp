@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/GameShortcuts.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QStringList>
 
@@ -17,14 +18,16 @@ QString named(const std::array<QKeyCombination, N> &keys)
     QStringList names;
     for (const QKeyCombination key : keys)
         names.append(QKeySequence(key).toString(QKeySequence::PortableText));
-    return names.join(QStringLiteral(" or "));
+    return names.join(QCoreApplication::translate("quorinth::GameShortcuts", " or "));
 }
 
 } // namespace
 
 QString gameShortcutsSentence()
 {
-    return QStringLiteral("%1 presses Reset and %2 the set toggle, wherever the focus is.")
+    return QCoreApplication::translate(
+               "quorinth::GameShortcuts",
+               "%1 presses Reset and %2 the set toggle, wherever the focus is.")
         .arg(named(kResetKeys), named(kToggleKeys));
 }
 

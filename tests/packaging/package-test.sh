@@ -60,6 +60,10 @@ done
 version=$(env -u DISPLAY quorinth --version)
 [ "$version" = "quorinth $expected_version" ] || { echo "--version printed: $version"; exit 1; }
 
+# The installed program finds its translations among its data, in /usr/share/quorinth.
+LANGUAGE=fr env -u DISPLAY quorinth --help | grep -q '^Utilisation :' \
+    || { echo "the installed game does not speak French with LANGUAGE=fr"; exit 1; }
+
 # The installed program finds its own content, beside it in /usr/share/quorinth.
 env -u DISPLAY quorinth --check
 
