@@ -9,6 +9,21 @@
 namespace quorinth
 {
 
+namespace
+{
+
+// The words Qt puts on the standard buttons the program shows (the preview's Cancel, the
+// summary's Close), as the platform theme without a desktop's own and GNOME's word them,
+// translated along with the program's: Qt's own translations are a package apart.
+[[maybe_unused]] constexpr const char *kQtButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&Close"),
+};
+
+} // namespace
+
 bool speakPlayersLanguage(const std::vector<std::filesystem::path> &dataDirectories)
 {
     for (const QString &name : QLocale::system().uiLanguages()) {

@@ -35,13 +35,6 @@ namespace quorinth
 namespace
 {
 
-// The words Qt puts on the Cancel button, as the platform theme without a desktop's own and
-// GNOME's word them, translated along with the program's: Qt's translations are a package apart.
-[[maybe_unused]] constexpr const char *kQtButtonTexts[] = {
-    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
-    QT_TRANSLATE_NOOP("QGnomeTheme", "&Cancel"),
-};
-
 // The preview's size when her rows need no more width, and how much of the screen it may take
 // for rows that do.
 constexpr QSize kLeastSize(560, 520);
