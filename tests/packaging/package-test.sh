@@ -52,8 +52,11 @@ done
 
 # The modules the game loads from ../lib.../quorinth beside it: sound at its first cue, the file
 # formats at a teacher's first file (the spreadsheets opened below).
+# Outputs are read whole before grep: grep -q would end at its first match, and the writer's
+# broken pipe then fails the pipeline.
+installed=$(dpkg -L quorinth)
 for module in sound formats; do
-    dpkg -L quorinth | grep -q "^/usr/lib/.*quorinth/quorinth-$module\.so\$" \
+    grep -q "^/usr/lib/.*quorinth/quorinth-$module\.so\$" <<<"$installed" \
         || { echo "the $module module is not installed"; exit 1; }
 done
 
@@ -61,7 +64,8 @@ version=$(env -u DISPLAY quorinth --version)
 [ "$version" = "quorinth $expected_version" ] || { echo "--version printed: $version"; exit 1; }
 
 # The installed program finds its translations among its data, in /usr/share/quorinth.
-LANGUAGE=fr env -u DISPLAY quorinth --help | grep -q '^Utilisation :' \
+help=$(LANGUAGE=fr env -u DISPLAY quorinth --help)
+grep -q '^Utilisation :' <<<"$help" \
     || { echo "the installed game does not speak French with LANGUAGE=fr"; exit 1; }
 
 # The installed program finds its own content, beside it in /usr/share/quorinth.
